@@ -105,6 +105,27 @@ public:
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void showdialog(int32_t& code, void* daten) override;
   void setzekomponenten() override;
+
+  // Picture, report and summary (gebaeudebericht.cpp). The picture is
+  // Bildbreite wide, one slice of the first picture height for each of
+  // ventilation, heating and cooling the building has, white transparent.
+  static constexpr int32_t Bildbreite = 61;
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  void getmaininfo(TMainInfo& info) override;
+  // The sector and floors the air collectors supply ("SuEdlich, Erdgeschoss",
+  // "alle Etagen").
+  std::string Versorgungsbereichstext() const;
+  // The orientation name of wall 1 to 4; empty for another wall.
+  std::string Wandausrichtungstext(int wand) const;
+  // The year strip of the heat-source profile's calendar saved for the
+  // report; the file, or "-" when it cannot be made or saved.
+  std::string speichereJahresnutzungsbild() const;
+  // The two caption lines under the picture: size and floors; insulation
+  // and construction weight.
+  void setzeBildbeschriftung();
+  // The caption lines, for the tests.
+  const std::array<std::string, 2>& Bildbeschriftung() const { return m_texte; }
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   std::span<const TPlatzregel> Platzregeln() const override;
 
@@ -152,6 +173,9 @@ public:
   double SommerAuslegung() const { return m_tAuslegungSommer; }  // [°C]
 
 private:
+  // The picture files of the slices from the top; empty after the last.
+  std::array<std::string, 3> Bildscheiben() const;
+
   // Generation (gebaeude_erzeugung.cpp).
   std::string Vorlagenpfad(const std::string& datei) const;
   TXMLProjekt ladeVorlage(const std::string& pfad) const;

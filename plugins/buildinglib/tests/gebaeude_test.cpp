@@ -1,18 +1,29 @@
 // The dynamic building as a component: its room groups and result records,
 // defaults and a new variant's values, use profiles, the share the air
 // collectors supply, the preparation and the owner's start of a run, the
-// collector flow check, the dialog and a saved building.
+// collector flow check, the dialog, a saved building, and its picture,
+// report section and summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "foundation/anlagen/importsaetze.h"
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/berichte/tests/pixelbild.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -710,4 +721,184 @@ TEST_F(GebaeudeTest, FullStartOfTheDefaults) {
   }
   Pfade().Programmpfad.clear();
   Pfade().Binpfad.clear();
+}
+
+namespace {
+
+// Pictures that load from any existing file as 61 × 47 pixels and remember
+// the file, whose copies onto them are recorded as the top edge and the
+// file copied, and that save as a text of their size.
+class TScheibenbild : public TPixelBild {
+ public:
+  using TPixelBild::TPixelBild;
+  bool Laden(const std::string& datei) override {
+    if (!std::filesystem::is_regular_file(datei)) return false;
+    m_datei = std::filesystem::path(datei).filename().string();
+    return true;
+  }
+  int32_t Breite() const override { return m_datei.empty() ? TPixelBild::Breite() : 61; }
+  int32_t Hoehe() const override { return m_datei.empty() ? TPixelBild::Hoehe() : 47; }
+  void KopiereBild(const TRechteck& r, TBild& bild, std::optional<TFarbe>) override {
+    Kopien.emplace_back(r.Top, static_cast<TScheibenbild&>(bild).m_datei);
+  }
+  bool Speichern(const std::string& datei) const override {
+    std::ofstream(datei) << Breite() << " x " << Hoehe();
+    return true;
+  }
+  std::vector<std::pair<int32_t, std::string>> Kopien;
+
+ private:
+  std::string m_datei;
+};
+
+class TScheibenBackend : public TZeichenBackend {
+ public:
+  TScheibenBackend() { SetzeZeichenBackend(this); }
+  ~TScheibenBackend() override { SetzeZeichenBackend(nullptr); }
+  std::unique_ptr<TBild> NeuesBild(int32_t breite, int32_t hoehe) override {
+    return std::make_unique<TScheibenbild>(breite, hoehe);
+  }
+};
+
+std::string Inhalt(const std::string& datei) {
+  std::ifstream f(datei);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The rows of a report section, each as its entries "name=value" joined by
+// " | ".
+std::vector<std::string> Zeilen(const pugi::xml_node& bericht) {
+  std::vector<std::string> zeilen;
+  for (const pugi::xml_node z : bericht.child("Gruppe").child("Felder").children("Zeilen")) {
+    std::string zeile;
+    for (int k = 0;; ++k) {
+      const std::string n = k == 0 ? "" : std::to_string(k);
+      if (!z.attribute(("Name" + n).c_str())) break;
+      zeile += (k ? " | " : "") + std::string(z.attribute(("Name" + n).c_str()).value()) + "=" +
+               z.attribute(("Wert" + n).c_str()).value();
+    }
+    zeilen.push_back(zeile);
+  }
+  return zeilen;
+}
+
+}  // namespace
+
+// The picture has a slice of 47 pixels for each of ventilation, heating and
+// cooling, from the top; a missing picture file leaves its slice empty and
+// is named in the debug log.
+TEST_F(GebaeudeTest, PictureStacksASliceForVentilationHeatingAndCooling) {
+  for (const char* datei : {"abluftzuluftWRG.bmp", "abluft.bmp", "hzg_radiator.bmp", "hzg_fussboden.bmp",
+                            "klt_konvektor.bmp", "klt_kuehldecken.bmp"})
+    legeAn(std::string("bilder/") + datei);
+  struct Fall {
+    uint8_t Mechanisch, WRG, NurAbluft, HeizungAn, Heizart, KuehlungMoeglich, HeizungMoeglich, Kuehlart;
+    int32_t Hoehe;
+    std::vector<std::pair<int32_t, std::string>> Kopien;
+  };
+  const Fall faelle[] = {
+      {1, 1, 0, 1, 0, 1, 0, 1, 141, {{0, "abluftzuluftWRG.bmp"}, {47, "hzg_radiator.bmp"}, {94, "klt_kuehldecken.bmp"}}},
+      {0, 0, 0, 0, 0, 0, 1, 0, 0, {}},
+      {0, 0, 0, 0, 1, 1, 1, 0, 94, {{0, "hzg_fussboden.bmp"}, {47, "klt_konvektor.bmp"}}},
+      {0, 0, 0, 0, 0, 1, 0, 0, 47, {{0, "klt_konvektor.bmp"}}},
+      {1, 0, 1, 1, 1, 0, 0, 0, 94, {{0, "abluft.bmp"}, {47, "hzg_fussboden.bmp"}}},
+      {1, 0, 0, 1, 0, 0, 0, 0, 94, {{47, "hzg_radiator.bmp"}}},  // abluftzuluft.bmp missing
+  };
+  TScheibenBackend backend;
+  TBuilding& g = neuesGebaeude();
+  for (size_t i = 0; i < std::size(faelle); ++i) {
+    SCOPED_TRACE(i);
+    const Fall& f = faelle[i];
+    Gebaeudeparameter& p = g.Parameter();
+    p.MechanischeLueftung = f.Mechanisch;
+    p.Waermerueckgewinnung = f.WRG;
+    p.NurAbluft = f.NurAbluft;
+    p.HeizungAn = f.HeizungAn;
+    p.Heizungsart = f.Heizart;
+    p.KuehlungMoeglich = f.KuehlungMoeglich;
+    p.HeizungMoeglich = f.HeizungMoeglich;
+    p.Kuehlart = f.Kuehlart;
+    TPunkt ende;
+    g.initpaint({10, 20}, ende, true);
+    auto* bild = dynamic_cast<TScheibenbild*>(g.getBild());
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->Breite(), 61);
+    EXPECT_EQ(bild->Hoehe(), f.Hoehe);
+    EXPECT_EQ(bild->Transparenz(), std::optional<TFarbe>(0xFFFFFF));
+    EXPECT_EQ(bild->Kopien, f.Kopien);
+    EXPECT_EQ(ende.X, 71);
+    EXPECT_EQ(ende.Y, 20 + f.Hoehe);
+  }
+  EXPECT_TRUE(gesagt("abluftzuluft.bmp"));
+}
+
+TEST_F(GebaeudeTest, WallAndSupplyAreaNames) {
+  TBuilding& g = neuesGebaeude();
+  Gebaeudeparameter& p = g.Parameter();
+  struct Wand {
+    uint8_t Ausrichtung;
+    std::vector<std::string> Namen;
+  };
+  for (const Wand& w : {Wand{2, {"Westen", "Norden", "Osten", "SuEden"}},
+                        Wand{7, {"SuEdosten", "SuEdwesten", "Nordwesten", "Nordosten"}}}) {
+    p.Ausrichtung = w.Ausrichtung;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(g.Wandausrichtungstext(k), w.Namen[static_cast<size_t>(k - 1)]) << k;
+    EXPECT_EQ(g.Wandausrichtungstext(0), "");
+    EXPECT_EQ(g.Wandausrichtungstext(5), "");
+  }
+  struct Bereich {
+    uint8_t Sektor, Geschosse;
+    const char* Text;
+  };
+  for (const Bereich& b : {Bereich{8, 0, "alle Etagen"}, Bereich{0, 1, "SuEdlich, Erdgeschoss"},
+                           Bereich{7, 3, "SuEdostlich, Dachgeschoss"}, Bereich{4, 2, "NoErdlich, Mittlere Geschosse"}}) {
+    p.LukoBereich = b.Sektor;
+    p.LukoGeschosse = b.Geschosse;
+    EXPECT_EQ(g.Versorgungsbereichstext(), b.Text);
+  }
+}
+
+// The defaults (the dwelling's use, every day week A) with ten days unused,
+// in a metric units table: the report section is the golden file's, row by
+// row as the report program lays it out.
+TEST_F(GebaeudeTest, ReportAndSummaryOfTheDefaults) {
+  legeNutzungAn("Wohnhaus", "QUEL_House");
+  TScheibenBackend backend;
+  TBuilding& g = neuesGebaeude();
+  Gebaeudeparameter& p = g.Parameter();
+  for (int t = 100; t < 110; ++t) p.Jahreskalender[t] = 0;
+  TPunkt ende;
+  g.initpaint({0, 0}, ende, true);
+
+  pugi::xml_document dokument;
+  pugi::xml_node bericht = dokument.append_child("Projektbericht");
+  g.SchreibeBericht(bericht);
+  const std::vector<std::string> zeilen = Zeilen(bericht);
+  ASSERT_GE(zeilen.size(), 10u);
+  EXPECT_EQ(zeilen.back(), "leer=2 | Zwischentitel= | text=Tage nicht benutzt | wert=10");
+  pugi::xml_attribute bild = bericht.child("Gruppe").child("Felder").first_child().attribute("Wert3");
+  EXPECT_EQ(Inhalt(bild.value()), "61 x 47");
+  EXPECT_EQ(Inhalt(BerichtBilddatei(&g, "Assignment", ".bmp")), "376 x 40");
+  // The picture's file is named after the component's address.
+  bild.set_value("TBuilding.bmp");
+  std::ostringstream xml;
+  dokument.save(xml);
+  EXPECT_EQ(xml.str(), Inhalt(QUEL_GEBAEUDE_TESTDATEN "gebaeudebericht.xml"));
+
+  TMainInfo info{};
+  g.getmaininfo(info);
+  EXPECT_TRUE(info.mitGebaeude);
+  EXPECT_EQ(info.UnusedBuildingDays, 10);
+  EXPECT_EQ(info.Gebaeude.Laenge, 9.0);
+  EXPECT_EQ(info.Gebaeude.Breite, 9.0);
+  EXPECT_EQ(info.Gebaeude.AnzahlEtagen, 2.0);
+  EXPECT_EQ(info.Gebaeude.SolltemperaturMax, 21.0);
+  EXPECT_EQ(info.Gebaeude.SolltemperaturProfil.str(), "QUEL_House");
+  EXPECT_EQ(info.Gebaeude.LueftungProfil.str(), "-");
+  EXPECT_EQ(info.Gebaeude.Nutzung.str(), "Wohnhaus");
+  EXPECT_EQ(info.Gebaeude.Heizgeraete.str(), "Radiatoren");
+  EXPECT_EQ(info.Gebaeude.LuftkollektorBereich.str(), "alle Etagen");
+  EXPECT_EQ(info.Gebaeude.HeizperiodeBeginn, 244);
+  EXPECT_EQ(g.Bildbeschriftung()[0], "9 m x 9 m, Etagenzahl 2. ");
+  EXPECT_EQ(g.Bildbeschriftung()[1], "standard, mittel");
 }
