@@ -104,3 +104,6 @@ std::vector<TBildzeichnung> Seravonbilder();
 std::vector<TBildzeichnung> Schwimmbadbilder();
 // The information and warning symbols of the EnEV dialog's message list.
 std::vector<TBildzeichnung> Meldungsbilder();
+// The slices of the dynamic building's picture: ventilation, heating and
+// cooling (standardbitmaps/).
+std::vector<TBildzeichnung> Gebaeudebilder();

@@ -35,6 +35,8 @@
 //                                             hall drawn over an indoor pool
 //   meldungen_info.bmp, meldungen_warnung.bmp  the message symbols of the
 //                                             EnEV dialog
+//   standardbitmaps/abluft.bmp, hzg_radiator.bmp, klt_kuehldecken.bmp, ...
+//                                             the slices of the dynamic building
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -84,6 +86,7 @@ const TGruppe Gruppen[] = {
     Seravonbilder,
     Schwimmbadbilder,
     Meldungsbilder,
+    Gebaeudebilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the
