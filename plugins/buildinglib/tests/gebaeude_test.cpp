@@ -23,6 +23,7 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/berichte/berichtbild.h"
+#include "foundation/berichte/berichtdaten.h"
 #include "foundation/berichte/tests/pixelbild.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateischreiber.h"
@@ -899,6 +900,13 @@ TEST_F(GebaeudeTest, ReportAndSummaryOfTheDefaults) {
   EXPECT_EQ(info.Gebaeude.Heizgeraete.str(), "Radiatoren");
   EXPECT_EQ(info.Gebaeude.LuftkollektorBereich.str(), "alle Etagen");
   EXPECT_EQ(info.Gebaeude.HeizperiodeBeginn, 244);
+  // The presentation report's building group prints them.
+  const TBerichtDaten daten(info);
+  EXPECT_TRUE(daten.MitGebaeude());
+  EXPECT_EQ(daten.GebaeudeLaengeText(), "9.0 m");
+  EXPECT_EQ(daten.GebaeudeBreiteText(), "9.0 m");
+  EXPECT_EQ(daten.AnzahlEtagenText(), "2");
+  EXPECT_EQ(daten.SolltemperaturMaxText(), "21.0 GGGC");
   EXPECT_EQ(g.Bildbeschriftung()[0], "9 m x 9 m, Etagenzahl 2. ");
   EXPECT_EQ(g.Bildbeschriftung()[1], "standard, mittel");
 }
