@@ -119,6 +119,7 @@
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
+#include "plugins/buildinglib/gebaeude.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
@@ -1366,6 +1367,22 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmKomponentenbild(komponente(f, "Kessel"))); }},
       // The pool's picture outdoors, in a hall (the hall drawn over it) and
       // during a run with its water at 25 °C.
+      // The dynamic building with all three slices: mechanical ventilation
+      // with heat recovery, radiators, and cooling ceilings as the owner of a
+      // run allows them.
+      {"Gebaeudebild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TKomponentenPlatz gebaeude(ErzeugeKomponente("BuildingModels", "TBuilding"));
+         if (!gebaeude) throw std::runtime_error("kein GebaEude");
+         gebaeude->init(true, "", nullptr, nullptr, 0, 0);
+         gebaeude->setzedefaultwerte(0, nullptr);
+         Gebaeudeparameter& p = dynamic_cast<TBuilding&>(*gebaeude).Parameter();
+         p.MechanischeLueftung = p.Waermerueckgewinnung = 1;
+         p.KuehlungMoeglich = 1;
+         TPunkt ende;
+         gebaeude->initpaint({0, 0}, ende, true);
+         a.Bild(*BildschirmKomponentenbild(*gebaeude));
+       }},
       {"Schwimmbadbild",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmKomponentenbild(*neuesSchwimmbad(false)));
