@@ -80,7 +80,7 @@ TDlgAsmnt::TDlgAsmnt(QWidget* eltern) : TNubForm(eltern) {
   P_WocheC = NeuesWochentypfeld(*this, "P_WocheC", 3, N_("Woche C"));
   P_NoWeek = NeuesWochentypfeld(*this, "P_NoWeek", 0, N_("keine Nutzung"));
   for (QLabel* feld : {P_WocheA, P_WocheB, P_WocheC, P_NoWeek}) {
-    feld->setMinimumSize(90, 22);
+    feld->setFixedSize(90, 22);
     legende->addWidget(feld);
   }
   legende->addStretch();

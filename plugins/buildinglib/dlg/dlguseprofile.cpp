@@ -91,7 +91,7 @@ TDlgProfil::TDlgProfil(QWidget* eltern) : TNubForm(eltern) {
   Chart_Day->setObjectName("Chart_Day");
   Chart_Day->setMinimumSize(430, 240);
   Chart_Day->Zeichne = [this](QPainter& maler) {
-    const std::string einheit = m_umrechnung.EinhStr;
+    const std::string einheit = _(m_umrechnung.EinhStr);
     const QRect r = Chart_Day->rect().adjusted(50, 24, -8, -24);
     maler.fillRect(Chart_Day->rect(), Qt::white);
     maler.drawText(QRect(0, 2, Chart_Day->width(), 20), Qt::AlignCenter,

@@ -24,9 +24,7 @@ QLabel* NeuesWochentypfeld(QWidget& eltern, const char* name, uint8_t wochentyp,
   auto* feld = new QLabel(*text ? QtText(_(text)) : QString(), &eltern);
   feld->setObjectName(name);
   feld->setAlignment(Qt::AlignCenter);
-  feld->setAutoFillBackground(true);
-  QPalette palette = feld->palette();
-  palette.setColor(QPalette::Window, QtFarbe(Wochentypfarbe(wochentyp)));
-  feld->setPalette(palette);
+  // A style sheet, which the form's styling of labels does not replace.
+  feld->setStyleSheet("background-color: " + QtFarbe(Wochentypfarbe(wochentyp)).name() + ";");
   return feld;
 }
