@@ -119,6 +119,9 @@
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
+#include "plugins/buildinglib/dlg/bildschirme.h"
+#include "plugins/buildinglib/dlg/dlgassignment.h"
+#include "plugins/buildinglib/dlg/dlguseprofile.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/poollib/schwimmbadparameter.h"
@@ -1294,6 +1297,14 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
       {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},
+      // The building's year use and its three kinds of use profile.
+      {"TDlgAsmnt", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmDlgAsmnt()); }},
+      {"TDlgProfil_Solltemperatur",
+       [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmDlgProfil(TProfilart::Solltemperatur)); }},
+      {"TDlgProfil_Waermequellen",
+       [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmDlgProfil(TProfilart::Waermequellen)); }},
+      {"TDlgProfil_Lueftung",
+       [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmDlgProfil(TProfilart::Lueftung)); }},
       // The hot-water store's dialog and the stores' scheme pictures.
       {"TStdWWSpeicherDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
