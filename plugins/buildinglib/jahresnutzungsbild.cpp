@@ -3,17 +3,16 @@
 #include <array>
 #include <string>
 
+#include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 
 namespace {
-
-constexpr std::array<int32_t, 12> Monatstage = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The x of the black line that closes month m (0 to 11); December's lies one
 // right of the strip.
 constexpr int32_t Monatsende(int32_t m) {
   int32_t x = 0;
-  for (int32_t i = 0; i <= m; ++i) x += Monatstage[static_cast<size_t>(i)] + 1;
+  for (int32_t i = 0; i <= m; ++i) x += Monatslaengen[static_cast<size_t>(i)] + 1;
   return x - 1;
 }
 
@@ -38,7 +37,7 @@ void ZeichneJahresstreifen(TZeichenflaeche& flaeche, std::span<const uint8_t, Ka
   int32_t x = 0;
   size_t tag = 0;
   for (int32_t m = 0; m < 12; ++m) {
-    for (int32_t t = 0; t < Monatstage[static_cast<size_t>(m)]; ++t, ++x, ++tag) {
+    for (int32_t t = 0; t < Monatslaengen[static_cast<size_t>(m)]; ++t, ++x, ++tag) {
       stift.Farbe = Wochentypfarbe(kalender[tag]);
       flaeche.SetzeStift(stift);
       flaeche.Linie(x, 0, x, hoehe);
@@ -56,7 +55,7 @@ void ZeichneJahresstreifen(TZeichenflaeche& flaeche, std::span<const uint8_t, Ka
     std::string name;
     MonatsKuerzel(m + 1, name);
     const int32_t e = Monatsende(m) + 1;
-    flaeche.Text(e - (Monatstage[static_cast<size_t>(m)] + 25) / 2, hoehe / 2 - 5, name);
+    flaeche.Text(e - (Monatslaengen[static_cast<size_t>(m)] + 25) / 2, hoehe / 2 - 5, name);
   }
 }
 

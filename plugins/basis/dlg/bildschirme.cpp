@@ -25,13 +25,6 @@ namespace {
 // The layouts that the filling asked for are done before a picture is taken.
 void ordneAn() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
 
-template <typename T>
-std::unique_ptr<T> gezeigt(std::unique_ptr<T> fenster) {
-  fenster->show();
-  ordneAn();
-  return fenster;
-}
-
 void zeigeSeite(TParameterDlggross& dialog, int seite) {
   dialog.show();  // FormShow fills the controls and opens the first page
   dialog.PageControl1->setCurrentIndex(seite);
@@ -64,20 +57,20 @@ std::unique_ptr<TStdanlageDlg> BildschirmStdanlageDlg(TAbstractKomp& anlage, int
 std::unique_ptr<TJahrdetail2> BildschirmJahrdetail(const uint8_t* tage) {
   auto form = std::make_unique<TJahrdetail2>();
   form->SetzeWerte(tage);
-  return gezeigt(std::move(form));
+  return Gezeigt(std::move(form));
 }
 
 std::unique_ptr<TTagesUhr> BildschirmTagesuhr(TTagesUhr::TWochenzeiten& zeiten) {
   auto uhr = std::make_unique<TTagesUhr>();
   uhr->SetZeitenArray(&zeiten);
   uhr->SetWochentag(0);
-  return gezeigt(std::move(uhr));
+  return Gezeigt(std::move(uhr));
 }
 
 std::unique_ptr<TZeitEdit> BildschirmZeitEdit(int32_t minuten) {
   auto edit = std::make_unique<TZeitEdit>();
   edit->setMinuten(minuten);
-  return gezeigt(std::move(edit));
+  return Gezeigt(std::move(edit));
 }
 
 std::unique_ptr<TDlgComponentSelection> BildschirmKomponentenauswahl(TProduktauswahl& auswahl,
@@ -135,5 +128,5 @@ std::unique_ptr<TDatenimportDlg> BildschirmDatenimportDlg(TAbstractKomp& anlage,
 std::unique_ptr<TMesslueckenDlg> BildschirmMesslueckenDlg() {
   auto dialog = std::make_unique<TMesslueckenDlg>();
   dialog->setzeListe({{N_("Aussentemperatur"), 3, 27, 8760}, {N_("Warmwasserverbrauch"), 1, 168, 8760}});
-  return gezeigt(std::move(dialog));
+  return Gezeigt(std::move(dialog));
 }

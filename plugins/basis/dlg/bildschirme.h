@@ -27,6 +27,15 @@ class Tstdkompdlg;
 class TDatenimportDlg;
 class TMesslueckenDlg;
 
+// A window shown (offscreen there) with the layouts its filling asked for
+// done, ready for its picture.
+template <typename T>
+std::unique_ptr<T> Gezeigt(std::unique_ptr<T> fenster) {
+  fenster->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return fenster;
+}
+
 // A parameter dialog bound to the component (mode 0), shown (offscreen) so
 // that its FormShow fills the controls, on page `seite` with its layout done.
 template <typename TDlg>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <stdexcept>
 
+#include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/buildinglib/dlg/dlgassignment.h"
 #include "plugins/buildinglib/dlg/dlguseprofile.h"
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
@@ -16,23 +17,16 @@ TNutzungsprofil wohnhausprofil(TProfilart art) {
   return *profil;
 }
 
-template <typename T>
-std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog) {
-  dialog->show();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  return dialog;
-}
-
 }  // namespace
 
 std::unique_ptr<TDlgAsmnt> BildschirmDlgAsmnt() {
   auto dialog = std::make_unique<TDlgAsmnt>();
   dialog->setzeNutzungsprofil(wohnhausprofil(TProfilart::Solltemperatur));
-  return gezeigt(std::move(dialog));
+  return Gezeigt(std::move(dialog));
 }
 
 std::unique_ptr<TDlgProfil> BildschirmDlgProfil(TProfilart art) {
   auto dialog = std::make_unique<TDlgProfil>();
   dialog->setzeNutzungsprofil(wohnhausprofil(art));
-  return gezeigt(std::move(dialog));
+  return Gezeigt(std::move(dialog));
 }

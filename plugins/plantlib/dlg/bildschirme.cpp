@@ -16,32 +16,33 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/anlagenregelung.h"
 #include "plugins/basis/dlg/basisdialoge.h"
-#include "plugins/plantlib/enev/enevanlagenkopie.h"
-#include "plugins/plantlib/enev/enevmodell.h"
+#include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/dlg/dlgsaelektro.h"
+#include "plugins/plantlib/dlg/dlgsakombi.h"
+#include "plugins/plantlib/dlg/dlgsaorvata1.h"
+#include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
+#include "plugins/plantlib/dlg/dlgsapw_1.h"
+#include "plugins/plantlib/dlg/dlgsapw_3.h"
+#include "plugins/plantlib/dlg/dlgsaseravon1.h"
+#include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
-#include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+#include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
+#include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
-#include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
 #include "plugins/plantlib/dlg/dlgsatypsiphon.h"
+#include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
-#include "plugins/plantlib/dlg/dlgsatest.h"
-#include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
-#include "plugins/plantlib/dlg/dlgsapufferfws.h"
-#include "plugins/plantlib/dlg/dlgsaorvata1.h"
-#include "plugins/plantlib/dlg/dlgsapw_3.h"
-#include "plugins/plantlib/dlg/dlgsapw_1.h"
-#include "plugins/plantlib/dlg/dlgsakombi.h"
-#include "plugins/plantlib/dlg/dlgsaseravon1.h"
-#include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
+#include "plugins/plantlib/enev/enevanlagenkopie.h"
+#include "plugins/plantlib/enev/enevmodell.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 
@@ -49,13 +50,6 @@ namespace {
 
 constexpr TPunkt Zeichenursprung{10, 0};  // as the variant window draws
 constexpr int Rand = 20;                  // [px]
-
-template <typename T>
-std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog) {
-  dialog->show();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  return dialog;
-}
 
 }  // namespace
 
@@ -130,7 +124,7 @@ std::unique_ptr<TSATypA_spanischDlg> BildschirmSATypA_spanischDlg(TAbstractKomp&
 }
 
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {
-  return gezeigt(std::make_unique<TCorvellSystemregelungDLG>(StandardSystemregelung()));
+  return Gezeigt(std::make_unique<TCorvellSystemregelungDLG>(StandardSystemregelung()));
 }
 
 std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
@@ -145,7 +139,7 @@ std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEV
     modell.Simulation().simuliere();
     if (!modell.Simulation().ErgebnisseGueltig()) throw std::runtime_error("die EnEV-Simulation ist ungueltig");
   }
-  auto dialog = gezeigt(std::make_unique<TDlgEnEVDialog>());
+  auto dialog = Gezeigt(std::make_unique<TDlgEnEVDialog>());
   dialog->zeigeModell(modell);
   for (const EnEVMeldung& m : modell.Meldungen()) dialog->fuegeMeldungHinzu(m.Text, m.Art);
   dialog->schalteUm(seite);
@@ -156,7 +150,7 @@ std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten() {
   const TSystemregelungRec d = StandardSystemregelung();
   auto dialog = std::make_unique<Tdlgbetriebszeiten>();
   dialog->setzeWerte(d.Betriebszeiten, d.NurImSommer != 0, d.AlleTageGleich != 0);
-  return gezeigt(std::move(dialog));
+  return Gezeigt(std::move(dialog));
 }
 
 std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve() {
@@ -166,7 +160,7 @@ std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve() {
   auto dialog = std::make_unique<THeizkurveDLG>();
   dialog->FrNetzvorlauftemperatur1->setzeWerte(&einheiten, d.Aussentemperaturgrenze,
                                                d.MinAussentemperatur, d.MinVorlauf, d.HzgZielwert);
-  return gezeigt(std::move(dialog));
+  return Gezeigt(std::move(dialog));
 }
 
 std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage, int seite) {
@@ -248,7 +242,7 @@ std::unique_ptr<TDlg> bankdialog(TAbstractKomp& bank, Speichere speichere) {
   auto dialog = std::make_unique<TDlg>();
   BindeDialog(*dialog, bank, 0);
   speichere(*dialog);
-  return gezeigt(std::move(dialog));
+  return Gezeigt(std::move(dialog));
 }
 
 }  // namespace
@@ -273,7 +267,7 @@ std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& ban
 }
 
 std::unique_ptr<TEnEVSimulationProgressDlg> BildschirmEnEVFortschritt(int tag) {
-  auto fenster = gezeigt(std::make_unique<TEnEVSimulationProgressDlg>());
+  auto fenster = Gezeigt(std::make_unique<TEnEVSimulationProgressDlg>());
   fenster->zeigeTag(tag);
   return fenster;
 }
