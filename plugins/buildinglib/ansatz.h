@@ -58,14 +58,55 @@ public:
     this->externalTemperature = externalTemperature;
   }
   // Refreshes the coefficients from the boundary conditions, then
-  // P = a0 + a1·(externalTemperature − T1) [W], T2 unused; a flow against the
-  // allowed direction is 0.
-  double Power(int32_t dt, double T1, double T2) override;
-  // Each law sets a0, a1 and externalTemperature of the step here from the
-  // boundary conditions and the node temperature T1 [°C]; a2 stays 0.
-  virtual void UpdateCoefficients(int32_t dt, double T1) = 0;
+  // P = a0 + a1·(externalTemperature − T1) [W]; a flow against the allowed
+  // direction is 0. An edge whose law is a boundary law calls it directly.
+  double ExternalPower(int32_t dt, double T1) {
+    UpdateCoefficients(dt, T1);
+    const double P = a0 + a1 * (externalTemperature - T1);
+    if ((direction > 0 && P < 0.0) || (direction < 0 && P > 0.0)) return 0.0;
+    return P;
+  }
+  // ExternalPower; T2 is unused.
+  double Power(int32_t dt, double T1, double /*T2*/) final { return ExternalPower(dt, T1); }
+
+  // A law whose flow is linear in the node temperature, both ways, names
+  // here the values its terms are read from (SetTerms) and returns true:
+  // a0 = source × factor, a1 = conductance and the external temperature.
+  // The values must stay where they are while the law is evaluated; an edge
+  // binds its law when it takes it. Other laws return false and set their
+  // coefficients in UpdateCoefficients.
+  virtual bool BindTerms() { return false; }
+  // Sets a0, a1 and externalTemperature of the step from the boundary
+  // conditions and the node temperature T1 [°C]; a2 stays 0. By default
+  // from the terms, bound anew.
+  virtual void UpdateCoefficients(int32_t /*dt*/, double /*T1*/) {
+    BindTerms();
+    readTerms();
+  }
+  // The flow of a law with bound terms [W], without a virtual call.
+  double TermPower(double T1) {
+    readTerms();
+    return a0 + a1 * (externalTemperature - T1);
+  }
 
 protected:
+  // nullptr reads 0; the flow goes both ways.
+  void SetTerms(const double* source, const double* factor, const double* conductance, const double* temperature);
+
   double externalTemperature = 0.0;  // [°C]
   int32_t direction = 0;
+
+private:
+  static constexpr double Zero = 0.0;
+
+  void readTerms() {
+    a0 = *source * *factor;
+    a1 = *conductance;
+    externalTemperature = *temperature;
+  }
+
+  const double* source = &Zero;
+  const double* factor = &Zero;
+  const double* conductance = &Zero;
+  const double* temperature = &Zero;
 };

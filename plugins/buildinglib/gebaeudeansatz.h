@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "plugins/buildinglib/ansatz.h"
 
@@ -23,6 +24,13 @@ public:
   void SetSurface(int32_t surface) { this->surface = surface; }
 
 protected:
+  // Where a term of the law's room, of its room's surface or of the whole
+  // record lies in the record; nullptr without a record or outside its
+  // arrays. The record's arrays are sized before its laws are made.
+  const double* RoomValue(const std::vector<double> TConditions::*values) const;
+  const double* SurfaceValue(const std::vector<double> TConditions::*values) const;
+  const double* RecordValue(const double TConditions::*value) const;
+
   TConditions* conditions = nullptr;
   int32_t room = -1;
   int32_t surface = -1;

@@ -30,6 +30,8 @@ void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) {
 void TEdge::classify() {
   if (m_node1 == nullptr || !m_approach) m_kind = TKind::Incomplete;
   else if (typeid(*m_approach) == typeid(TEdgeApproach)) m_kind = TKind::Quadratic;
+  else if (auto* grenze = dynamic_cast<TExternalEdgeApproach*>(m_approach.get()))
+    m_kind = grenze->BindTerms() ? TKind::Terms : TKind::External;
   else m_kind = TKind::Other;
 }
 

@@ -26,6 +26,7 @@ public:
   const std::string& GetName() const { return m_name; }
   // The first call sets the first node, every later one the second.
   void AddNode(TNode* node);
+  // Binds a boundary law's terms (BindTerms): the law's settings are made.
   void SetApproach(std::unique_ptr<TEdgeApproach> approach);
   // The flow into the first node of the last Simulate [W].
   double GetPower() const { return m_power; }
@@ -42,7 +43,12 @@ public:
       failIncomplete();
     const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
     const double T1 = m_node1->GetTemperature(false);
-    m_power = m_kind == TKind::Quadratic ? m_approach->QuadraticPower(T1, T2) : m_approach->Power(dt, T1, T2);
+    switch (m_kind) {
+      case TKind::Quadratic: m_power = m_approach->QuadraticPower(T1, T2); break;
+      case TKind::Terms: m_power = static_cast<TExternalEdgeApproach&>(*m_approach).TermPower(T1); break;
+      case TKind::External: m_power = static_cast<TExternalEdgeApproach&>(*m_approach).ExternalPower(dt, T1); break;
+      default: m_power = m_approach->Power(dt, T1, T2); break;
+    }
     const double Q = dt * m_power;  // [J]
     m_node1->AddEnergy(Q);
     if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
@@ -57,8 +63,10 @@ public:
 
 private:
   // What a step does: fail (no first node or no law), evaluate the plain
-  // quadratic law itself without a virtual call, or call the law's Power.
-  enum class TKind : uint8_t { Incomplete, Quadratic, Other };
+  // quadratic law or a boundary law with bound terms itself without a
+  // virtual call, evaluate another boundary law with only its coefficients'
+  // virtual call, or call the law's Power.
+  enum class TKind : uint8_t { Incomplete, Quadratic, Terms, External, Other };
 
   void classify();
   [[noreturn, gnu::cold]] void failIncomplete() const;

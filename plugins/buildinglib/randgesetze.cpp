@@ -8,35 +8,39 @@ double TAirChangeApproach::Largest(bool switchable, double n) const {
   return std::max({a1, scheduled, switchable ? n * airCapacity : 0.0});
 }
 
-void TFreeAirChange::UpdateCoefficients(int32_t, double) {
-  const TConditions& c = *conditions;
-  SetExternal(0, 0.0, c.freeAirConductance[room], 0.0, c.TOutside);
+bool TFreeAirChange::BindTerms() {
+  SetTerms(nullptr, nullptr, RoomValue(&TConditions::freeAirConductance), RecordValue(&TConditions::TOutside));
+  return true;
 }
 
 double TFreeAirChange::LargestConductance() const {
   return Largest(conditions->ventilateOnOverheating != 0, conditions->nManualCooling);
 }
 
-void TVentilation::UpdateCoefficients(int32_t, double) {
-  const TConditions& c = *conditions;
-  SetExternal(0, 0.0, c.ventilationConductance[room], 0.0, c.TSupplyAir);
+bool TVentilation::BindTerms() {
+  SetTerms(nullptr, nullptr, RoomValue(&TConditions::ventilationConductance), RecordValue(&TConditions::TSupplyAir));
+  return true;
 }
 
 double TVentilation::LargestConductance() const {
   return Largest(conditions->nightVentilationActive != 0, conditions->nSummerNight);
 }
 
-void TYieldApproach::UpdateCoefficients(int32_t, double) {
-  SetExternal(0, conditions->gains[room], 0.0, 0.0, 0.0);
+bool TYieldApproach::BindTerms() {
+  static constexpr double one = 1.0;
+  SetTerms(RoomValue(&TConditions::gains), &one, nullptr, nullptr);
+  return true;
 }
 
-void TWindowLosses::UpdateCoefficients(int32_t, double) {
-  const TConditions& c = *conditions;
-  SetExternal(0, c.solarGains[room] * c.fRadiationAir, c.windowConductance[room], 0.0, c.TOutside);
+bool TWindowLosses::BindTerms() {
+  SetTerms(RoomValue(&TConditions::solarGains), RecordValue(&TConditions::fRadiationAir),
+           RoomValue(&TConditions::windowConductance), RecordValue(&TConditions::TOutside));
+  return true;
 }
 
-void TWallRadiation::UpdateCoefficients(int32_t, double) {
-  SetExternal(0, conditions->solarGains[room] * factor, 0.0, 0.0, 0.0);
+bool TWallRadiation::BindTerms() {
+  SetTerms(RoomValue(&TConditions::solarGains), &factor, nullptr, nullptr);
+  return true;
 }
 
 double TOuterLayer::LayerConductance(double area, double d, double lambda, double h) {
@@ -47,8 +51,8 @@ double TOuterLayer::LayerRadiationFactor(double a, double d, double lambda, doub
   return a / (1.0 + h * d / (2.0 * lambda));
 }
 
-void TOuterLayer::UpdateCoefficients(int32_t, double) {
-  const TConditions& c = *conditions;
-  SetExternal(0, c.outerRadiation[room * 6 + surface] * radiationFactor, conductance, 0.0,
-              outside ? c.TOutside : c.TGround);
+bool TOuterLayer::BindTerms() {
+  SetTerms(SurfaceValue(&TConditions::outerRadiation), &radiationFactor, &conductance,
+           RecordValue(outside ? &TConditions::TOutside : &TConditions::TGround));
+  return true;
 }

@@ -33,7 +33,7 @@ private:
 // Outside air entering the room air: freeAirConductance × (TOutside − T).
 class TFreeAirChange : public TAirChangeApproach {
 public:
-  void UpdateCoefficients(int32_t dt, double T1) override;
+  bool BindTerms() override;
   // The occupants open up to nManualCooling when the room overheats.
   double LargestConductance() const override;
 };
@@ -41,7 +41,7 @@ public:
 // Mechanical supply air: ventilationConductance × (TSupplyAir − T).
 class TVentilation : public TAirChangeApproach {
 public:
-  void UpdateCoefficients(int32_t dt, double T1) override;
+  bool BindTerms() override;
   // The summer night ventilation runs at nSummerNight.
   double LargestConductance() const override;
 };
@@ -49,14 +49,14 @@ public:
 // The room's internal gains [W], whatever the air temperature.
 class TYieldApproach : public TBuildingApproach {
 public:
-  void UpdateCoefficients(int32_t dt, double T1) override;
+  bool BindTerms() override;
 };
 
 // Conduction through the room's windows to the outside air, and the share of
 // the transmitted sun that warms the air at once (fRadiationAir).
 class TWindowLosses : public TBuildingApproach {
 public:
-  void UpdateCoefficients(int32_t dt, double T1) override;
+  bool BindTerms() override;
 };
 
 // The transmitted sun that one inner surface absorbs, into its first layer.
@@ -64,7 +64,7 @@ class TWallRadiation : public TBuildingApproach {
 public:
   // (1 − fRadiationAir) × the surface's share of the radiation [-].
   void SetFactor(double factor) { this->factor = factor; }
-  void UpdateCoefficients(int32_t dt, double T1) override;
+  bool BindTerms() override;
 
 private:
   double factor = 0.0;  // [-]
@@ -88,7 +88,7 @@ public:
   void SetOutside(bool outside) { this->outside = outside; }
   void SetConductance(double conductance) { this->conductance = conductance; }
   void SetRadiationFactor(double radiationFactor) { this->radiationFactor = radiationFactor; }
-  void UpdateCoefficients(int32_t dt, double T1) override;
+  bool BindTerms() override;
 
 private:
   bool outside = true;

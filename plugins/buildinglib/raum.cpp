@@ -191,12 +191,16 @@ void TRoom::UpdateSun() {
   const size_t r = static_cast<size_t>(index);
   // Program mode 1 hands over a measured transmitted radiation, encoded as
   // −(value + 1), in place of the sun of the weather, in every step.
-  if (c.transmittedFirstRoom < 0.0 || sun.stand == 0 || sun.stand != orientations->Stand()) ComputeSun();
-  for (size_t s = 0; s < walls.size(); ++s) {
-    c.outerRadiation[r * SurfaceCount + s] = sun.outer[s];
-    if (r == 0 && walls[s].orientationIndex >= 0) c.incidentFirstRoom[s] = sun.incident[s];
+  // Only the room writes its sun into the record, and the record is made
+  // anew with the rooms for every run: kept values are there already.
+  if (c.transmittedFirstRoom < 0.0 || sun.stand == 0 || sun.stand != orientations->Stand()) {
+    ComputeSun();
+    for (size_t s = 0; s < walls.size(); ++s) {
+      c.outerRadiation[r * SurfaceCount + s] = sun.outer[s];
+      if (r == 0 && walls[s].orientationIndex >= 0) c.incidentFirstRoom[s] = sun.incident[s];
+    }
+    if (r == 0 && sun.windowOfFirstRoom) c.transmittedFirstRoom = sun.transmittedFirstRoom;
   }
-  if (r == 0 && sun.windowOfFirstRoom) c.transmittedFirstRoom = sun.transmittedFirstRoom;
   const bool shadingAllowed = c.roomDependingShading == 0 || c.THeatingSetpoint + c.heatingHysteresis < c.roomTemperatures[r];
   c.solarGains[r] = shadingAllowed ? sun.gainsShaded : sun.gainsUnshaded;
   c.windowConductance[r] = sun.windowConductance;
