@@ -108,7 +108,7 @@ void TBuildingDLG::FormShow() {
 void TBuildingDLG::setdata() {
   m_bereit = false;
   Gebaeudeparameter& p = parameter();
-  Edit1->setText(QtText(Komponente()->getKennungPtr()->Name.str()));
+  Edit1->setText(QtText(Uebersetze(Komponente()->getKennungPtr()->Name.str())));
   setNeditData(*NBuildingWidth, QUEL_FELDBEZUG(p.Breite), 1, 0, 0);
   setNeditData(*NBuildingLength, QUEL_FELDBEZUG(p.Laenge), 1, 0, 0);
   setNeditData(*NBuildingFloorHeight, QUEL_FELDBEZUG(p.Geschosshoehe), 1, 0, 0);
@@ -176,7 +176,10 @@ void TBuildingDLG::setdata() {
 
 void TBuildingDLG::getdata() {
   Gebaeudeparameter& p = parameter();
-  Komponente()->getKennungPtr()->Name = StdText(Edit1->text());
+  // A name left as shown keeps its untranslated text.
+  TKomponentenKennung& kennung = *Komponente()->getKennungPtr();
+  if (Edit1->text() != QtText(Uebersetze(kennung.Name.str())))
+    kennung.Name = Utf8ErsteZeichen(StdText(Edit1->text()), 255);
   getNeditData(*NBuildingWidth, QUEL_FELDBEZUG(p.Breite), 1, 0, 0);
   getNeditData(*NBuildingLength, QUEL_FELDBEZUG(p.Laenge), 1, 0, 0);
   getNeditData(*NBuildingFloorHeight, QUEL_FELDBEZUG(p.Geschosshoehe), 1, 0, 0);

@@ -255,7 +255,7 @@ void TBuildingDLG::baueHeizen() {
 void TBuildingDLG::baueKuehlen() {
   QVBoxLayout* spalte = nullptr;
   TabKuehlen = neueSeite("TabKuehlen", spalte);
-  ChBNeedsColdGenerator = Benannt(new QCheckBox(QtText(_("KuEhlung"))), "ChBNeedsColdGenerator");
+  ChBNeedsColdGenerator = Benannt(new QCheckBox(QtText(_("GebaEude kuEhlen"))), "ChBNeedsColdGenerator");
   spalte->addWidget(ChBNeedsColdGenerator);
   GRP_Cooling = NeueGruppe("GRP_Cooling", N_("KuEhlung"));
   auto* k = new QGridLayout(GRP_Cooling);

@@ -181,8 +181,10 @@ TEST_F(BuildingDlgTest, EveryControlRoundTripsAndCancelRestoresTheBlock) {
       dialog.getdata();
       EXPECT_EQ(std::memcmp(&q, &soll, sizeof q), 0);
 
+      dialog.Edit1->setText("Haus B");
       tippe(*dialog.NBuildingWidth, "20");
       dialog.EditOnExit(*dialog.NBuildingWidth);
+      EXPECT_EQ(gebaeude.getKennungPtr()->Name.str(), "Haus B");
       dialog.ChBAerationByWindow->click();
       dialog.ChBNeedsColdGenerator->click();
       dialog.RBIntakeExhaust->click();
@@ -193,6 +195,7 @@ TEST_F(BuildingDlgTest, EveryControlRoundTripsAndCancelRestoresTheBlock) {
     });
     EXPECT_EQ(code, DialogAbbruch);
     EXPECT_EQ(std::memcmp(&q, &soll, sizeof q), 0);
+    EXPECT_EQ(gebaeude.getKennungPtr()->Name.str(), "GebaEude");
     EXPECT_TRUE(meldungen.Meldungen.empty());
   }
 }
