@@ -35,19 +35,9 @@
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/profilauswertung.h"
+#include "plugins/buildinglib/tests/nutzungstestdaten.h"
 
 namespace {
-
-// A profile of the kind whose every hour of week A holds `wert`.
-TNutzungsprofil Profil(const std::string& name, TProfilart art, double wert) {
-  TNutzungsprofil p{};
-  p.Beschreibbar = 1;
-  setzeProfilname(p, name);
-  p.Art = static_cast<uint8_t>(art);
-  for (int tag = 0; tag < ProfilWochentage; ++tag)
-    for (int h = 0; h < ProfilStunden; ++h) setzeStundenwert(p, 1, tag, h, wert);
-  return p;
-}
 
 bool alle(const uint8_t* tage, uint8_t eintrag) {
   return std::all_of(tage, tage + KalenderTage, [&](uint8_t t) { return t == eintrag; });
@@ -75,17 +65,6 @@ class BuildingDlgTest : public DlgUmgebung {
   }
   Gebaeudeparameter& p() { return gebaeude.Parameter(); }
 
-  // The profiles of `profil` (set point, heat sources, ventilation of every
-  // hour of week A) and the year use `nutzung` with every day `woche`.
-  static void legeNutzungAn(const std::string& nutzung, const std::string& profil, uint8_t woche,
-                            std::array<double, 3> werte = {21.0, 3.0, 0.4}) {
-    TJahreskalender kalender;
-    kalender.fill(woche);
-    SchreibeJahresnutzung(Jahresnutzungsdatei(nutzung), kalender);
-    for (int art = 0; art < 3; ++art)
-      SchreibeProfildatei(Profildatei(profil, TProfilart(art)),
-                          Profil(profil, TProfilart(art), werte[static_cast<size_t>(art)]));
-  }
   static void schreibeBytes(const std::string& datei, size_t anzahl) {
     std::ofstream(datei, std::ios::binary) << std::string(anzahl, '\1');
   }
@@ -307,7 +286,7 @@ TEST_F(BuildingDlgTest, ANewUseLoadsItsProfilesAndYearUse) {
     gebaeude.setzedefaultwerte(0, nullptr);
     for (size_t i = 0; i < 3; ++i) p().Profile[i] = Profil("Alt", TProfilart(i), 0.0);
     std::fill(std::begin(p().Jahreskalender), std::end(p().Jahreskalender), 1);
-    legeNutzungAn("Schule", "QUEL_Inst", 2);
+    LegeNutzungAn("Schule", "QUEL_Inst", 2, {21.0, 3.0, 0.4});
     f.verderbe();
     TBuildingDLG dialog;
     BindeDialog(dialog, gebaeude, 0);
@@ -337,7 +316,7 @@ TEST_F(BuildingDlgTest, ANewUseLoadsItsProfilesAndYearUse) {
 
 // "Nein" keeps the use and its profiles; a custom use shows as such.
 TEST_F(BuildingDlgTest, DecliningANewUseKeepsTheOldOne) {
-  legeNutzungAn("Schule", "QUEL_Inst", 2);
+  LegeNutzungAn("Schule", "QUEL_Inst", 2, {21.0, 3.0, 0.4});
   p().Nutzung = 255;
   p().HeizSollwert = Profilmaximum(p().Profile[ProfilSolltemperatur]);
   const Gebaeudeparameter vorher = p();
