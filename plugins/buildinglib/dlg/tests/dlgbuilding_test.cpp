@@ -294,6 +294,7 @@ TEST_F(BuildingDlgTest, ANewUseLoadsItsProfilesAndYearUse) {
       meldungen.Antworten = {mrYes};
       dialog.CBBuildingUse->setCurrentIndex(6);
       dialog.CBBuildingUseChange();
+      EXPECT_EQ(dialog.CBBuildingUse->currentIndex(), f.nutzung == 255 ? -1 : 6);
       dialog.BtnOK->click();
     });
     EXPECT_EQ(p().Nutzung, f.nutzung);
