@@ -17,6 +17,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/buildinglib/gebaeude.h"
+#include "plugins/buildinglib/gebaeudenamen.h"
 #include "plugins/buildinglib/jahresnutzungsbild.h"
 #include "plugins/buildinglib/profilauswertung.h"
 
@@ -25,32 +26,6 @@ namespace {
 constexpr TFarbe Weiss = RGBFarbe(255, 255, 255);
 constexpr const char* TypText = "LL_TEXT";
 constexpr const char* TypBild = "LL_IMAGE";
-constexpr uint8_t BenutzerdefinierteNutzung = 255;
-
-constexpr std::array<const char*, 8> Ausrichtungsnamen = {N_("SuEden"),  N_("SuEdwesten"), N_("Westen"),
-                                                          N_("Nordwesten"), N_("Norden"),  N_("Nordosten"),
-                                                          N_("Osten"),  N_("SuEdosten")};
-constexpr std::array<const char*, 8> Sektornamen = {N_("SuEdlich"),  N_("SuEdwestlich"), N_("Westlich"),
-                                                    N_("Nordwestlich"), N_("NoErdlich"),  N_("Nordostlich"),
-                                                    N_("OEstlich"),  N_("SuEdostlich")};
-constexpr std::array<const char*, 4> Geschossnamen = {N_("alle Etagen"), N_("Erdgeschoss"), N_("Mittlere Geschosse"),
-                                                      N_("Dachgeschoss")};
-constexpr std::array<const char*, 3> Bauweisennamen = {N_("leicht"), N_("mittel"), N_("schwer")};
-constexpr std::array<const char*, 4> Daemmungsnamen = {N_("ungedaEmmt"), N_("standard"), N_("hoch"), N_("gering")};
-constexpr std::array<const char*, 3> Fenstertypnamen = {N_("1 -fach Verglasung"), N_("2 -fach Verglasung"),
-                                                        N_("3 -fach Verglasung")};
-constexpr std::array<const char*, 2> Heizungsartnamen = {N_("Radiatoren"), N_("FuSZbodenheizung")};
-
-// The translated name of a code, empty for a code the table does not hold.
-template <size_t N>
-std::string Name(const std::array<const char*, N>& namen, size_t code) {
-  return code < N ? Uebersetze(namen[code]) : std::string();
-}
-
-std::string Nutzungsname(uint8_t nutzung) {
-  if (nutzung == BenutzerdefinierteNutzung) return _("Benutzerdefiniert");
-  return nutzung < Jahresnutzungsnamen.size() ? Uebersetze(Jahresnutzungsnamen[nutzung]) : std::string();
-}
 
 int32_t UnbenutzteTage(const Gebaeudeparameter& p) {
   return static_cast<int32_t>(std::count(std::begin(p.Jahreskalender), std::end(p.Jahreskalender), 0));

@@ -72,6 +72,14 @@ std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname) {
   return profil;
 }
 
+std::optional<TNutzungsprofil> LeseProfildateiDerArt(const std::string& dateiname, TProfilart art) {
+  std::optional<TNutzungsprofil> profil = LeseProfildatei(dateiname);
+  if (profil && profil->Art != static_cast<uint8_t>(art))
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, N_("Die Datei %s enthaElt ein Profil der Art %d statt %d"),
+                             {dateiname, int32_t{profil->Art}, static_cast<int32_t>(art)});
+  return profil;
+}
+
 std::optional<TJahreskalender> LeseJahresnutzung(const std::string& dateiname) {
   const std::optional<std::string> bytes = leseSatzdatei(
       dateiname, KalenderTage, N_("Die Datei %s ist keine Jahresnutzung: sie hat %d Bytes statt %d"));

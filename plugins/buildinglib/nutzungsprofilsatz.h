@@ -87,6 +87,9 @@ std::string Jahresnutzungsdatei(std::string_view name, const std::string& ordner
 // of any other size than one record, or whose kind byte names no kind,
 // raises QuelException(FehlerDatenBeschaedigt) naming it.
 std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname);
+// The same for a profile of the kind `art`: a file holding another kind
+// raises QuelException(FehlerDatenBeschaedigt) naming it.
+std::optional<TNutzungsprofil> LeseProfildateiDerArt(const std::string& dateiname, TProfilart art);
 // Reads a year-use file: nothing when missing, empty or not named; any other size than
 // one calendar raises QuelException(FehlerDatenBeschaedigt) naming it.
 std::optional<TJahreskalender> LeseJahresnutzung(const std::string& dateiname);

@@ -121,6 +121,7 @@
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/buildinglib/dlg/bildschirme.h"
 #include "plugins/buildinglib/dlg/dlgassignment.h"
+#include "plugins/buildinglib/dlg/dlgbuilding.h"
 #include "plugins/buildinglib/dlg/dlguseprofile.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
@@ -1297,6 +1298,20 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
       {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},
+      // The building's dialog, every page, on a new building with its
+      // defaults in the example's system, whose owner would allow heating,
+      // cooling and air collectors.
+      {"TBuildingDLG",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz gebaeude(ErzeugeKomponente("BuildingModels", "TBuilding"));
+         if (!gebaeude) throw std::runtime_error("kein GebaEude");
+         gebaeude->init(true, "", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         gebaeude->setzedefaultwerte(0, nullptr);
+         Gebaeudeparameter& p = dynamic_cast<TBuilding&>(*gebaeude).Parameter();
+         p.HeizungMoeglich = p.KuehlungMoeglich = p.Luftkollektoren = 1;
+         const char* seiten[] = {"Geometrie", "Bauart", "Nutzung", "Heizen", "Kuehlen"};
+         for (int seite = 0; seite < 5; ++seite) a.Bild(*BildschirmBuildingDLG(*gebaeude, seite), seiten[seite]);
+       }},
       // The building's year use and its three kinds of use profile.
       {"TDlgAsmnt", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmDlgAsmnt()); }},
       {"TDlgProfil_Solltemperatur",

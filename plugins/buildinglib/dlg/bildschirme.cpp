@@ -5,6 +5,7 @@
 
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/buildinglib/dlg/dlgassignment.h"
+#include "plugins/buildinglib/dlg/dlgbuilding.h"
 #include "plugins/buildinglib/dlg/dlguseprofile.h"
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
 
@@ -29,4 +30,8 @@ std::unique_ptr<TDlgProfil> BildschirmDlgProfil(TProfilart art) {
   auto dialog = std::make_unique<TDlgProfil>();
   dialog->setzeNutzungsprofil(wohnhausprofil(art));
   return Gezeigt(std::move(dialog));
+}
+
+std::unique_ptr<TBuildingDLG> BildschirmBuildingDLG(TAbstractKomp& gebaeude, int seite) {
+  return GezeigterDialog(std::make_unique<TBuildingDLG>(), gebaeude, seite);
 }

@@ -7,6 +7,8 @@
 
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
 
+class TAbstractKomp;
+class TBuildingDLG;
 class TDlgAsmnt;
 class TDlgProfil;
 
@@ -16,3 +18,5 @@ std::unique_ptr<TDlgAsmnt> BildschirmDlgAsmnt();
 // The use-profile dialog on the shipped profile of that kind of a new
 // building's use.
 std::unique_ptr<TDlgProfil> BildschirmDlgProfil(TProfilart art);
+// The building's dialog on the building, on page `seite`.
+std::unique_ptr<TBuildingDLG> BildschirmBuildingDLG(TAbstractKomp& gebaeude, int seite);

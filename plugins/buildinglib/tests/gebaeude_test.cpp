@@ -40,6 +40,7 @@
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
 #include "plugins/buildinglib/profilauswertung.h"
+#include "plugins/buildinglib/tests/nutzungstestdaten.h"
 #include "plugins/buildinglib/tests/raumverbundumgebung.h"
 
 namespace {
@@ -52,17 +53,6 @@ TAbstractKomp* Gebaeudefabrik(const std::string&, const std::string& klasse) {
     k = new TBuilding;
   if (k != nullptr) ++Pfade().Urkompindex;
   return k;
-}
-
-// A profile of the kind whose every hour of week A holds `wert`.
-TNutzungsprofil Profil(const std::string& name, TProfilart art, double wert) {
-  TNutzungsprofil p{};
-  p.Beschreibbar = 1;
-  setzeProfilname(p, name);
-  p.Art = static_cast<uint8_t>(art);
-  for (int tag = 0; tag < ProfilWochentage; ++tag)
-    for (int h = 0; h < ProfilStunden; ++h) setzeStundenwert(p, 1, tag, h, wert);
-  return p;
 }
 
 class GebaeudeTest : public RaumverbundUmgebung {
@@ -93,13 +83,7 @@ class GebaeudeTest : public RaumverbundUmgebung {
   // The three profiles of a use and its calendar (every day week A) in the
   // building profile folder.
   void legeNutzungAn(const std::string& nutzung, const std::string& profil, double tSoll = 21.0) const {
-    std::filesystem::create_directories(Gebaeudeprofilordner());
-    TJahreskalender kalender;
-    kalender.fill(1);
-    SchreibeJahresnutzung(Jahresnutzungsdatei(nutzung), kalender);
-    const double werte[] = {tSoll, 3.0, 0.4};
-    for (int art = 0; art < 3; ++art)
-      SchreibeProfildatei(Profildatei(profil, TProfilart(art)), Profil(profil, TProfilart(art), werte[art]));
+    LegeNutzungAn(nutzung, profil, 1, {tSoll, 3.0, 0.4});
   }
 
   Ergrec& ergebnis(TBuilding& g, TGebaeudeergebnis e) { return *g.getErgrecListe()[static_cast<size_t>(e)]; }
