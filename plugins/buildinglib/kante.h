@@ -38,7 +38,10 @@ public:
   // Evaluates the law on the committed temperatures (the second 0 without a
   // second node) and adds the step's energy to both nodes; returns the
   // power [W]. Raises ECalculation for an edge without a first node or law.
-  double Simulate(int32_t dt) override {
+  double Simulate(int32_t dt) override { return Step(dt, dt); }
+  // Simulate with the step also as a double [s], which the network converts
+  // once for all its edges.
+  double Step(int32_t dt, double dtSekunden) {
     if (m_kind == TKind::Incomplete) [[unlikely]]
       failIncomplete();
     const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
@@ -49,7 +52,7 @@ public:
       case TKind::External: m_power = static_cast<TExternalEdgeApproach&>(*m_approach).ExternalPower(dt, T1); break;
       default: m_power = m_approach->Power(dt, T1, T2); break;
     }
-    const double Q = dt * m_power;  // [J]
+    const double Q = dtSekunden * m_power;  // [J]
     m_node1->AddEnergy(Q);
     if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
     return m_power;

@@ -28,7 +28,9 @@ public:
     for (auto& element : m_elemente) summe += element->Simulate(dt);
     return summe;
   }
+  // Unrolled: the commit is a copy per node, whose loop would cost as much.
   void Update() override {
+#pragma GCC unroll 4
     for (auto& element : m_elemente) element->Update();
   }
   void WriteState(std::vector<std::string>& lines) override {

@@ -1,7 +1,8 @@
 #include "plugins/buildinglib/netzsteuerung.h"
 
 double TNodeController::Simulate(int32_t dt) {
-  m_edges.Simulate(dt);
+  const double dtSekunden = dt;
+  for (const auto& edge : m_edges.Elements()) edge->Step(dt, dtSekunden);
   return m_nodes.Simulate(dt);
 }
 
