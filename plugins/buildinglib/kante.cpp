@@ -14,6 +14,8 @@ void TEdge::SetName(std::string_view name) { m_name = Utf8ErsteZeichen(name, 255
 void TEdge::AddNode(TNode* node) {
   if (m_node1 == nullptr) m_node1 = node;
   else m_node2 = node;
+  m_near = m_node1 != nullptr ? m_node1 : m_absent;
+  m_far = m_node2 != nullptr ? m_node2 : m_absent;
   classify();
 }
 
@@ -33,6 +35,12 @@ void TEdge::classify() {
   else if (auto* grenze = dynamic_cast<TExternalEdgeApproach*>(m_approach.get()))
     m_kind = grenze->BindTerms() ? TKind::Terms : TKind::External;
   else m_kind = TKind::Other;
+}
+
+double TEdge::otherPower(int32_t dt, double T1, double T2) {
+  if (m_kind == TKind::External) return static_cast<TExternalEdgeApproach&>(*m_approach).ExternalPower(dt, T1);
+  if (m_kind == TKind::Other) return m_approach->Power(dt, T1, T2);
+  failIncomplete();
 }
 
 void TEdge::failIncomplete() const { throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name}); }

@@ -17,9 +17,12 @@ class IModelFactory;
 
 class TEdge final : public ISimulation {
 public:
-  // `committing`, when given, is the network's list of the edges whose laws
-  // hold state: SetApproach keeps the edge in it exactly while its law does.
-  explicit TEdge(std::vector<TEdge*>* committing = nullptr) : m_committing(committing) {}
+  // `committing` is the network's list of the edges whose laws hold state:
+  // SetApproach keeps the edge in it exactly while its law does. `absent` is
+  // the network's stand-in for a node not set: it stays at 0 °C and what is
+  // added to it is never read.
+  TEdge(std::vector<TEdge*>* committing, TNode* absent)
+      : m_committing(committing), m_absent(absent), m_near(absent), m_far(absent) {}
 
   // Names of at most 255 characters; a longer one is cut.
   void SetName(std::string_view name);
@@ -42,19 +45,18 @@ public:
   // Simulate with the step also as a double [s], which the network converts
   // once for all its edges.
   double Step(int32_t dt, double dtSekunden) {
-    if (m_kind == TKind::Incomplete) [[unlikely]]
-      failIncomplete();
-    const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
-    const double T1 = m_node1->GetTemperature(false);
-    switch (m_kind) {
-      case TKind::Quadratic: m_power = m_approach->QuadraticPower(T1, T2); break;
-      case TKind::Terms: m_power = static_cast<TExternalEdgeApproach&>(*m_approach).TermPower(T1); break;
-      case TKind::External: m_power = static_cast<TExternalEdgeApproach&>(*m_approach).ExternalPower(dt, T1); break;
-      default: m_power = m_approach->Power(dt, T1, T2); break;
-    }
+    const double T1 = m_near->GetTemperature(false);
+    const double T2 = m_far->GetTemperature(false);
+    // The two kinds nearly every edge has first, by two tests.
+    if (m_kind == TKind::Quadratic)
+      m_power = m_approach->QuadraticPower(T1, T2);
+    else if (m_kind == TKind::Terms)
+      m_power = static_cast<TExternalEdgeApproach&>(*m_approach).TermPower(T1);
+    else
+      m_power = otherPower(dt, T1, T2);
     const double Q = dtSekunden * m_power;  // [J]
-    m_node1->AddEnergy(Q);
-    if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
+    m_near->AddEnergy(Q);
+    m_far->AddEnergy(-Q);
     return m_power;
   }
   // Commits the law's pending state, if it holds any.
@@ -72,15 +74,22 @@ private:
   enum class TKind : uint8_t { Incomplete, Quadratic, Terms, External, Other };
 
   void classify();
+  // The power of the other kinds; raises ECalculation for an incomplete edge.
+  double otherPower(int32_t dt, double T1, double T2);
   [[noreturn, gnu::cold]] void failIncomplete() const;
 
   std::string m_name;
   std::unique_ptr<TEdgeApproach> m_approach;
   TKind m_kind = TKind::Incomplete;
   bool m_holdsState = false;  // the law's HoldsState
-  std::vector<TEdge*>* m_committing = nullptr;
+  std::vector<TEdge*>* m_committing;
+  TNode* m_absent;
   TNode* m_node1 = nullptr;
   TNode* m_node2 = nullptr;
+  // The nodes a step reads and adds to: the first and second, or the
+  // network's stand-in while one is not set.
+  TNode* m_near;
+  TNode* m_far;
   double m_power = 0.0;  // [W]
 };
 

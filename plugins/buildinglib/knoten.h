@@ -40,7 +40,7 @@ public:
   }
   // A fixed node's energy of the last step, as the boundary sees it: the
   // negated energy the network pushed into it [J].
-  double GetBoundaryEnergy() const { return m_boundaryEnergy; }
+  double GetBoundaryEnergy() const { return m_kind == TKind::Fixed ? -m_lastEnergy : 0.0; }
   // The energy the edges added in the last step [J].
   double GetLastEnergy() const { return m_lastEnergy; }
   bool IsFixed() const { return m_fixed; }
@@ -53,12 +53,13 @@ public:
   // ECalculation for a free node without a capacity.
   double Simulate(int32_t /*dt*/) override {
     double gespeichert = 0.0;
-    if (m_kind == TKind::Free) {
+    if (m_kind == TKind::Constant) {
+      m_newTemperature = m_temperature + m_capacity->ConstantTemperatureChange(m_energy);
+      gespeichert = m_energy;
+    } else if (m_kind == TKind::PCM) {
       m_newTemperature = m_temperature + m_capacity->TemperatureChange(m_temperature, m_energy);
       gespeichert = m_energy;
-    } else if (m_kind == TKind::Fixed) {
-      m_boundaryEnergy = -m_energy;
-    } else [[unlikely]] {
+    } else if (m_kind != TKind::Fixed) [[unlikely]] {
       failNoCapacity();
     }
     m_lastEnergy = m_energy;
@@ -70,11 +71,16 @@ public:
   void WriteState(std::vector<std::string>& lines) override;
 
 private:
-  // What a step does: a free node with a capacity takes its energy, a
-  // fixed one records it, a free one without a capacity fails.
-  enum class TKind : uint8_t { NoCapacity, Free, Fixed };
+  // What a step does: a free node with a constant or a phase-change
+  // capacity takes its energy, a fixed one records it, a free one without a
+  // capacity fails.
+  enum class TKind : uint8_t { NoCapacity, Constant, PCM, Fixed };
 
-  void classify() { m_kind = m_fixed ? TKind::Fixed : (m_capacity ? TKind::Free : TKind::NoCapacity); }
+  void classify() {
+    if (m_fixed) m_kind = TKind::Fixed;
+    else if (!m_capacity) m_kind = TKind::NoCapacity;
+    else m_kind = m_capacity->IsConstant() ? TKind::Constant : TKind::PCM;
+  }
   [[noreturn, gnu::cold]] void failNoCapacity() const;
 
   std::string m_name;
@@ -83,7 +89,6 @@ private:
   TKind m_kind = TKind::NoCapacity;
   double m_energy = 0.0;          // [J] added in the step being evaluated
   double m_lastEnergy = 0.0;      // [J]
-  double m_boundaryEnergy = 0.0;  // [J]
   double m_temperature = 18.0;    // committed [°C]
   double m_newTemperature = 18.0; // [°C]
 };

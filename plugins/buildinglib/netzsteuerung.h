@@ -14,12 +14,12 @@
 
 class TNodeController final : public IModelFactory, public ISimulation {
 public:
-  TNodeController() = default;
+  TNodeController() { m_absent.MakeFixed(); }
   // The edges know the list of those that commit.
   TNodeController(const TNodeController&) = delete;
   TNodeController& operator=(const TNodeController&) = delete;
 
-  TEdge* NewEdge() override { return m_edges.Add(&m_committing); }
+  TEdge* NewEdge() override { return m_edges.Add(&m_committing, &m_absent); }
   TNode* NewNode() override { return m_nodes.Add(); }
 
   // The step of `dt` [s]; returns the energy stored in the free nodes [J],
@@ -37,4 +37,5 @@ private:
   TEdgelist m_edges;
   TNodelist m_nodes;
   std::vector<TEdge*> m_committing;  // the edges whose laws hold state
+  TNode m_absent;                     // the edges' node while one is not set
 };
