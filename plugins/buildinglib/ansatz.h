@@ -28,6 +28,10 @@ public:
     const double dT = T2 - T1;
     return a0 + a1 * dT + a2 * dT * dT;
   }
+  // The same without its square term, for a law whose a2 is 0 (a
+  // conductance, the usual edge), which an edge calls directly.
+  double LinearPower(double T1, double T2) const { return a0 + a1 * (T2 - T1); }
+  double A2() const { return a2; }
   // True for a law whose Commit adopts state of its own; the network commits
   // only those. The quadratic law holds none.
   virtual bool HoldsState() const { return false; }

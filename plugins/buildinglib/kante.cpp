@@ -31,13 +31,15 @@ void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) {
 
 void TEdge::classify() {
   if (m_node1 == nullptr || !m_approach) m_kind = TKind::Incomplete;
-  else if (typeid(*m_approach) == typeid(TEdgeApproach)) m_kind = TKind::Quadratic;
+  else if (typeid(*m_approach) == typeid(TEdgeApproach))
+    m_kind = m_approach->A2() == 0.0 ? TKind::Linear : TKind::Quadratic;
   else if (auto* grenze = dynamic_cast<TExternalEdgeApproach*>(m_approach.get()))
     m_kind = grenze->BindTerms() ? TKind::Terms : TKind::External;
   else m_kind = TKind::Other;
 }
 
 double TEdge::otherPower(int32_t dt, double T1, double T2) {
+  if (m_kind == TKind::Quadratic) return m_approach->QuadraticPower(T1, T2);
   if (m_kind == TKind::External) return static_cast<TExternalEdgeApproach&>(*m_approach).ExternalPower(dt, T1);
   if (m_kind == TKind::Other) return m_approach->Power(dt, T1, T2);
   failIncomplete();

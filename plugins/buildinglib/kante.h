@@ -48,8 +48,8 @@ public:
     const double T1 = m_near->GetTemperature(false);
     const double T2 = m_far->GetTemperature(false);
     // The two kinds nearly every edge has first, by two tests.
-    if (m_kind == TKind::Quadratic)
-      m_power = m_approach->QuadraticPower(T1, T2);
+    if (m_kind == TKind::Linear)
+      m_power = m_approach->LinearPower(T1, T2);
     else if (m_kind == TKind::Terms)
       m_power = static_cast<TExternalEdgeApproach&>(*m_approach).TermPower(T1);
     else
@@ -68,10 +68,11 @@ public:
 
 private:
   // What a step does: fail (no first node or no law), evaluate the plain
-  // quadratic law or a boundary law with bound terms itself without a
-  // virtual call, evaluate another boundary law with only its coefficients'
-  // virtual call, or call the law's Power.
-  enum class TKind : uint8_t { Incomplete, Quadratic, Terms, External, Other };
+  // quadratic law (without its square term when that is 0: the law is the
+  // edge's own and set before) or a boundary law with bound terms itself
+  // without a virtual call, evaluate another boundary law with only its
+  // coefficients' virtual call, or call the law's Power.
+  enum class TKind : uint8_t { Incomplete, Linear, Quadratic, Terms, External, Other };
 
   void classify();
   // The power of the other kinds; raises ECalculation for an incomplete edge.
