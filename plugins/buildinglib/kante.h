@@ -21,8 +21,9 @@ public:
   // SetApproach keeps the edge in it exactly while its law does. `absent` is
   // the network's stand-in for a node not set: it stays at 0 °C and what is
   // added to it is never read.
-  TEdge(std::vector<TEdge*>* committing, TNode* absent)
-      : m_committing(committing), m_absent(absent), m_near(absent), m_far(absent) {}
+  // `committed` is the network's committed temperature slot (TNode).
+  TEdge(std::vector<TEdge*>* committing, TNode* absent, const uint32_t* committed)
+      : m_committing(committing), m_absent(absent), m_committed(committed), m_near(absent), m_far(absent) {}
 
   // Names of at most 255 characters; a longer one is cut.
   void SetName(std::string_view name);
@@ -41,12 +42,12 @@ public:
   // Evaluates the law on the committed temperatures (the second 0 without a
   // second node) and adds the step's energy to both nodes; returns the
   // power [W]. Raises ECalculation for an edge without a first node or law.
-  double Simulate(int32_t dt) override { return Step(dt, dt); }
-  // Simulate with the step also as a double [s], which the network converts
-  // once for all its edges.
-  double Step(int32_t dt, double dtSekunden) {
-    const double T1 = m_near->GetTemperature(false);
-    const double T2 = m_far->GetTemperature(false);
+  double Simulate(int32_t dt) override { return Step(dt, dt, *m_committed); }
+  // Simulate with the step also as a double [s] and the committed
+  // temperature slot, which the network finds once for all its edges.
+  double Step(int32_t dt, double dtSekunden, uint32_t slot) {
+    const double T1 = m_near->Temperature(slot);
+    const double T2 = m_far->Temperature(slot);
     // The two kinds nearly every edge has first, by two tests.
     if (m_kind == TKind::Linear)
       m_power = m_approach->LinearPower(T1, T2);
@@ -85,6 +86,7 @@ private:
   bool m_holdsState = false;  // the law's HoldsState
   std::vector<TEdge*>* m_committing;
   TNode* m_absent;
+  const uint32_t* m_committed;
   TNode* m_node1 = nullptr;
   TNode* m_node2 = nullptr;
   // The nodes a step reads and adds to: the first and second, or the

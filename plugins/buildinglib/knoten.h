@@ -21,6 +21,14 @@ public:
   // Temperatures read by the network never exceed this [°C].
   static constexpr double HoechsteTemperatur = 100.0;
 
+  // A node keeps its committed and its new temperature in two slots; which
+  // slot is the committed one the network says through `committed` (0 or
+  // 1), for all its nodes at once, so that a commit flips it rather than
+  // copying every node.
+  explicit TNode(const uint32_t* committed) : m_committed(committed) {}
+  TNode(const TNode&) = delete;
+  TNode& operator=(const TNode&) = delete;
+
   // Names of at most 255 characters; a longer one is cut.
   void SetName(std::string_view name);
   const std::string& GetName() const { return m_name; }
@@ -34,8 +42,10 @@ public:
   void AddEnergy(double Q) { m_energy += Q; }  // [J]
   // The new temperature of the last Simulate, or the committed one [°C],
   // capped at HoechsteTemperatur.
-  double GetTemperature(bool useNew) const {
-    const double T = useNew ? m_newTemperature : m_temperature;
+  double GetTemperature(bool useNew) const { return Temperature(useNew ? *m_committed ^ 1u : *m_committed); }
+  // The temperature of `slot`, capped; the network passes its committed slot.
+  double Temperature(uint32_t slot) const {
+    const double T = m_temperature[slot];
     return T > HoechsteTemperatur ? HoechsteTemperatur : T;
   }
   // A fixed node's energy of the last step, as the boundary sees it: the
@@ -51,13 +61,16 @@ public:
 
   // The energy stored by the step [J], 0 for a fixed node. Raises
   // ECalculation for a free node without a capacity.
-  double Simulate(int32_t /*dt*/) override {
+  double Simulate(int32_t /*dt*/) override { return Step(*m_committed); }
+  // Simulate from the temperature of the committed `slot` into the other.
+  double Step(uint32_t slot) {
     double gespeichert = 0.0;
+    const double T = m_temperature[slot];
     if (m_kind == TKind::Constant) {
-      m_newTemperature = m_temperature + m_capacity->ConstantTemperatureChange(m_energy);
+      m_temperature[slot ^ 1u] = T + m_capacity->ConstantTemperatureChange(m_energy);
       gespeichert = m_energy;
     } else if (m_kind == TKind::PCM) {
-      m_newTemperature = m_temperature + m_capacity->TemperatureChange(m_temperature, m_energy);
+      m_temperature[slot ^ 1u] = T + m_capacity->TemperatureChange(T, m_energy);
       gespeichert = m_energy;
     } else if (m_kind != TKind::Fixed) [[unlikely]] {
       failNoCapacity();
@@ -66,7 +79,8 @@ public:
     m_energy = 0.0;
     return gespeichert;
   }
-  void Update() override { m_temperature = m_newTemperature; }
+  // Commits this node alone: the new temperature into the committed slot.
+  void Update() override { m_temperature[*m_committed] = m_temperature[*m_committed ^ 1u]; }
   // "Node", the name and, for a free node, "Cap= " and its capacity.
   void WriteState(std::vector<std::string>& lines) override;
 
@@ -87,8 +101,8 @@ private:
   std::optional<Tcapacity> m_capacity;
   bool m_fixed = false;
   TKind m_kind = TKind::NoCapacity;
-  double m_energy = 0.0;          // [J] added in the step being evaluated
-  double m_lastEnergy = 0.0;      // [J]
-  double m_temperature = 18.0;    // committed [°C]
-  double m_newTemperature = 18.0; // [°C]
+  const uint32_t* m_committed;
+  double m_energy = 0.0;      // [J] added in the step being evaluated
+  double m_lastEnergy = 0.0;  // [J]
+  double m_temperature[2] = {18.0, 18.0};  // [°C], committed and new in the slots the network names
 };

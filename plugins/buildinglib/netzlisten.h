@@ -1,19 +1,19 @@
 // netzlisten.h: the ordered lists of the network's nodes and edges.
 //
-// A list owns its elements and passes over them in the order they were
-// created, which is the order of every step.
+// A list owns its elements and keeps them in the order they were created,
+// which is the order of every step.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "plugins/buildinglib/kante.h"
 #include "plugins/buildinglib/knoten.h"
-#include "plugins/buildinglib/simulation.h"
 
 template <typename Element>
-class TNetzliste final : public ISimulation {
+class TNetzliste final {
 public:
   template <typename... Arguments>
   Element* Add(Arguments&&... arguments) {
@@ -22,18 +22,7 @@ public:
   // The members in creation order.
   const std::vector<std::unique_ptr<Element>>& Elements() const { return m_elemente; }
 
-  // The sum of the members' results [J or W]; 0 for an empty list.
-  double Simulate(int32_t dt) override {
-    double summe = 0.0;
-    for (auto& element : m_elemente) summe += element->Simulate(dt);
-    return summe;
-  }
-  // Unrolled: the commit is a copy per node, whose loop would cost as much.
-  void Update() override {
-#pragma GCC unroll 4
-    for (auto& element : m_elemente) element->Update();
-  }
-  void WriteState(std::vector<std::string>& lines) override {
+  void WriteState(std::vector<std::string>& lines) {
     for (auto& element : m_elemente) element->WriteState(lines);
   }
 

@@ -2,12 +2,17 @@
 
 double TNodeController::Simulate(int32_t dt) {
   const double dtSekunden = dt;
-  for (const auto& edge : m_edges.Elements()) edge->Step(dt, dtSekunden);
-  return m_nodes.Simulate(dt);
+  const uint32_t slot = m_committedSlot;
+  for (const auto& edge : m_edges.Elements()) edge->Step(dt, dtSekunden, slot);
+  double gespeichert = 0.0;
+  for (const auto& node : m_nodes.Elements()) gespeichert += node->Step(slot);
+  m_simulated = true;
+  return gespeichert;
 }
 
 void TNodeController::Update() {
-  m_nodes.Update();
+  if (m_simulated) m_committedSlot ^= 1u;
+  m_simulated = false;
   for (TEdge* edge : m_committing) edge->Update();
 }
 

@@ -158,9 +158,11 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
   if (s.THeizungVorlauf > 0.0) c.TSupplyHeatingAir = c.TSupplyPanelHeating = s.THeizungVorlauf;
   if (s.TKaltwasserVorlauf > 0.0) c.TSupplyCoolingAir = s.TKaltwasserVorlauf;
 
-  // Before the network step, on the temperatures the step starts from.
+  // Before the network step, on the temperatures the step starts from: the
+  // owner's three rooms, and every room with results.
   std::array<double, ErgebnisraeumeAnzahl> operativ{};
-  for (int32_t i = 0; i < std::min(raeume, ErgebnisraeumeAnzahl); ++i) {
+  const int32_t operativRaeume = std::min(raeume, m_ergRaeume >= 0 ? ErgebnisraeumeAnzahl : 3);
+  for (int32_t i = 0; i < operativRaeume; ++i) {
     const size_t r = static_cast<size_t>(i);
     operativ[r] = m_raeume->Room(i).OperativeTemperature();
     if (m_hatNachtlueftung && i < 3) s.Lueftung[r] = c.ventilationConductance[r];
