@@ -5,7 +5,10 @@
 
 void TNode::SetName(std::string_view name) { m_name = Utf8ErsteZeichen(name, 255); }
 
-void TNode::SetTemperature(double T) { m_temperature[0] = m_temperature[1] = T; }
+void TNode::SetTemperature(double T) {
+  set(0, T);
+  set(1, T);
+}
 
 void TNode::MakeFixed() {
   m_fixed = true;

@@ -44,10 +44,7 @@ public:
   // capped at HoechsteTemperatur.
   double GetTemperature(bool useNew) const { return Temperature(useNew ? *m_committed ^ 1u : *m_committed); }
   // The temperature of `slot`, capped; the network passes its committed slot.
-  double Temperature(uint32_t slot) const {
-    const double T = m_temperature[slot];
-    return T > HoechsteTemperatur ? HoechsteTemperatur : T;
-  }
+  double Temperature(uint32_t slot) const { return m_capped[slot]; }
   // A fixed node's energy of the last step, as the boundary sees it: the
   // negated energy the network pushed into it [J].
   double GetBoundaryEnergy() const { return m_kind == TKind::Fixed ? -m_lastEnergy : 0.0; }
@@ -67,10 +64,10 @@ public:
     double gespeichert = 0.0;
     const double T = m_temperature[slot];
     if (m_kind == TKind::Constant) {
-      m_temperature[slot ^ 1u] = T + m_capacity->ConstantTemperatureChange(m_energy);
+      set(slot ^ 1u, T + m_capacity->ConstantTemperatureChange(m_energy));
       gespeichert = m_energy;
     } else if (m_kind == TKind::PCM) {
-      m_temperature[slot ^ 1u] = T + m_capacity->TemperatureChange(T, m_energy);
+      set(slot ^ 1u, T + m_capacity->TemperatureChange(T, m_energy));
       gespeichert = m_energy;
     } else if (m_kind != TKind::Fixed) [[unlikely]] {
       failNoCapacity();
@@ -80,7 +77,7 @@ public:
     return gespeichert;
   }
   // Commits this node alone: the new temperature into the committed slot.
-  void Update() override { m_temperature[*m_committed] = m_temperature[*m_committed ^ 1u]; }
+  void Update() override { set(*m_committed, m_temperature[*m_committed ^ 1u]); }
   // "Node", the name and, for a free node, "Cap= " and its capacity.
   void WriteState(std::vector<std::string>& lines) override;
 
@@ -96,6 +93,12 @@ private:
     else m_kind = m_capacity->IsConstant() ? TKind::Constant : TKind::PCM;
   }
   [[noreturn, gnu::cold]] void failNoCapacity() const;
+  // The temperature of `slot` and the capped value edges read, which is
+  // kept beside it because edges read every node's many times a step.
+  void set(uint32_t slot, double T) {
+    m_temperature[slot] = T;
+    m_capped[slot] = T > HoechsteTemperatur ? HoechsteTemperatur : T;
+  }
 
   std::string m_name;
   std::optional<Tcapacity> m_capacity;
@@ -105,4 +108,5 @@ private:
   double m_energy = 0.0;      // [J] added in the step being evaluated
   double m_lastEnergy = 0.0;  // [J]
   double m_temperature[2] = {18.0, 18.0};  // [°C], committed and new in the slots the network names
+  double m_capped[2] = {18.0, 18.0};       // [°C], the same at most HoechsteTemperatur
 };
