@@ -2,12 +2,11 @@
 // building: the room groups and the building components that own them.
 //
 // A component's row is the class-table index it writes into its identity.
-// The building system comes later; until a row has its factory, asking for
-// it creates nothing and says so in the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/raumverbund.h"
+#include "plugins/buildinglib/systempcm.h"
 #include "plugins/buildinglib/vergleichsgebaeude.h"
 
 namespace {
@@ -21,7 +20,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},
     {"gebaeude", "TGebaeude", []() -> TAbstractKomp* { return new TGebaeude; }},
     {"Raumverbundmodelle", "TRaumverbund", []() -> TAbstractKomp* { return new TRaumverbund; }},
-    {"Solaranlagen", "TSystemPCM", nullptr},
+    {"Solaranlagen", "TSystemPCM", []() -> TAbstractKomp* { return new TSystemPCM; }},
     {"BuildingModels", "TBuilding", []() -> TAbstractKomp* { return new TBuilding; }},
 };
 
