@@ -13,7 +13,6 @@
 
 #include "app/start/commandline.h"
 #include "app/start/konsolenlauf.h"
-#include "foundation/einstellungen/pfade.h"
 #include "foundation/brennstoffe/waehrung.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
@@ -52,7 +51,6 @@ int main(int argc, char** argv) {
     TCommandLine kommandozeile(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
                                         : std::vector<std::string>());
     kommandozeile.LiesParameter();
-    Pfade().ImHauptprogramm = true;
     // The user's number, date and currency formats come from the locale,
     // without touching the process locale.
     SetzeZahlenformat(ZahlenformatAusLocale());

@@ -103,7 +103,7 @@ struct TPfade {
   bool ProduktdatenbankOk = false;
   bool MitOberflaeche = false;
   // The host is the main program, not a reduced host that runs components
-  // without its weather handling; the program's start-up sets it.
+  // without its weather handling; the main program's start-up sets it.
   bool ImHauptprogramm = false;
   std::string Logdatei;
   std::FILE* Konsolenausgabe = nullptr;  // console of a command-line run

@@ -92,7 +92,7 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"BuildingModels", "TBuilding", "TBuilding", nullptr, nullptr},
       {"Solaranlagen", "tbuilding", "TBuilding", nullptr, nullptr},
       {"gebaeude", "tgebaeude", nullptr, "TGEBAEUDE", nullptr},
-      {"egal", "TSystemPCM", nullptr, "TSYSTEMPCM", nullptr},
+      {"egal", "TSystemPCM", "TSystemPCM", nullptr, nullptr},
       {"BuildingModels", "TBuilding ", nullptr, nullptr,
        "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TBUILDING "},
       {"Raumverbundmodelle", "TRaumverbunde", nullptr, nullptr,
