@@ -83,6 +83,10 @@ void TGebaeude::init(bool voll, const std::string& name, TFensterHandleRef fenst
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_daten;
   Kennung.Parametergroesse = sizeof m_daten;
+  // A minute computed again starts from the records of the one before.
+  RegistriereSchrittzustand(&m_schritte, sizeof m_schritte);
+  RegistriereSchrittzustand(&m_rltSchritt, sizeof m_rltSchritt);
+  RegistriereSchrittzustand(&m_kmSchritt, sizeof m_kmSchritt);
   m_gruppen = {};
   erzeugeErgebnisse();
   const char buchstabe = name.empty() ? '\0' : name.front();

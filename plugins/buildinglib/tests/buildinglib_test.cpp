@@ -37,10 +37,17 @@ class BuildinglibTest : public TPluginModulTest {
   void pruefeKomponente(TAbstractKomp* k, const char* klasse) {
     ++Pfade().Urkompindex;
     k->init(true, "1", nullptr, nullptr, 0, 0);
-    const bool gebaeude = std::string_view(klasse) == "TBuilding";
-    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), gebaeude ? "BuildingModels" : "Raumverbundmodelle");
+    struct Zeile {
+      std::string_view klasse, gruppe;
+      int32_t index;
+    };
+    constexpr Zeile Zeilen[] = {
+        {"TGebaeude", "gebaeude", 2}, {"TRaumverbund", "Raumverbundmodelle", 3}, {"TBuilding", "BuildingModels", 5}};
+    const auto* z = std::find_if(std::begin(Zeilen), std::end(Zeilen), [&](const Zeile& r) { return r.klasse == klasse; });
+    ASSERT_NE(z, std::end(Zeilen)) << klasse;
+    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), z->gruppe);
     EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), klasse);
-    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, gebaeude ? 5 : 3);
+    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, z->index);
     GibKomponenteFrei(k);
   }
   // The debug lines of this library.
@@ -91,7 +98,7 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"BuildingModels", "traumverbund", "TRaumverbund", nullptr, nullptr},
       {"BuildingModels", "TBuilding", "TBuilding", nullptr, nullptr},
       {"Solaranlagen", "tbuilding", "TBuilding", nullptr, nullptr},
-      {"gebaeude", "tgebaeude", nullptr, "TGEBAEUDE", nullptr},
+      {"gebaeude", "tgebaeude", "TGebaeude", nullptr, nullptr},
       {"egal", "TSystemPCM", nullptr, "TSYSTEMPCM", nullptr},
       {"BuildingModels", "TBuilding ", nullptr, nullptr,
        "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TBUILDING "},
@@ -138,7 +145,7 @@ TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourP
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    if (std::string_view(klasse) == "TRaumverbund" || std::string_view(klasse) == "TBuilding") {
+    if (std::string_view(klasse) != "TSystemPCM") {
       ASSERT_NE(k, nullptr);
       pruefeKomponente(k, klasse);
       EXPECT_TRUE(nachrichten.empty());

@@ -459,6 +459,31 @@ TEST_F(VergleichsgebaeudeTest, AnHourOfConstantTemperatureLeavesItsValue) {
     EXPECT_EQ(puffer.Werte[0], 12.5);
   }
   EXPECT_EQ(schritt.TOperativMin, g.Gruppenschritt(0).TOperativ[0]);
+  const auto& e = g.getErgrecListe();
+  EXPECT_EQ(e[VgTAussen]->Wert, 22.0);
+  EXPECT_EQ(e[VgTRLTAbluft]->Wert, schritt.TOperativMin);
+  EXPECT_EQ(e[VgPKaelte]->Wert, 0.0);
+  EXPECT_EQ(e[VgTVLKaelte]->Wert, 25.0);
+}
+
+// The picture: the groups in use from 45 to the right and 160 down, each
+// 25 higher than the one before; the dialog only says it is not there.
+TEST_F(VergleichsgebaeudeTest, PictureOfTheGroupsAndTheDialog) {
+  raum();
+  dokument.projekt.Referenzsystem().Raumparameter().Add();
+  TGebaeude& g = gebundenesGebaeude();
+  ASSERT_EQ(g.LetzterGruppenindex(), 1);
+  TPunkt ende;
+  g.initpaint({100, 50}, ende, true);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(g.Gruppe(i)->getKennungPtr()->ZeichenX, 145) << i;
+    EXPECT_EQ(g.Gruppe(i)->getKennungPtr()->ZeichenY, 210 - 25 * i) << i;
+  }
+  EXPECT_EQ(g.Gruppe(2)->getKennungPtr()->ZeichenX, 0);
+  int32_t code = 0;
+  g.showdialog(code, nullptr);
+  EXPECT_EQ(code, mrCancel);
+  EXPECT_TRUE(gesagt("Hier kann Dialog GebaEudedaten implementiert werden"));
 }
 
 // The bundled document loads, and both variants build their networks of
