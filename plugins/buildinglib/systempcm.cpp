@@ -20,6 +20,7 @@
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/buildinglib/auslegungstemperaturen.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 
 namespace fs = std::filesystem;
@@ -219,17 +220,6 @@ std::array<double, 365> TSystemPCM::GleitendesMittel(const double (&m)[365]) {
   return r;
 }
 
-double TSystemPCM::Auslegungstemperatur(const TStundenwerte& stunden) {
-  std::array<double, 365> minima;
-  for (size_t tag = 0; tag < minima.size(); ++tag) {
-    double t = 1000.0;
-    for (size_t h = 0; h < 24; ++h) t = std::min(t, stunden[ReiheTemperatur * StundenImJahr + tag * 24 + h]);
-    minima[tag] = t;
-  }
-  std::nth_element(minima.begin(), minima.begin() + 3, minima.end());
-  return minima[3];
-}
-
 void TSystemPCM::vorausrechne(void* daten, bool& bereit, void*) {
   if (!MeldeLeerenPlatz(*this) || !vollstaendig()) {
     bereit = false;
@@ -244,7 +234,7 @@ void TSystemPCM::vorausrechne(void* daten, bool& bereit, void*) {
     return;
   }
   m_gleitend = GleitendesMittel(m_wetter.Tagesmittel);
-  m_wetter.Normaussentemperatur = Auslegungstemperatur(**m_wetter.Stundenwerte);
+  m_wetter.Normaussentemperatur = Normauslegungstemperatur(**m_wetter.Stundenwerte);
   m_gebaeude[0]->vorausrechne(&m_wetter, bereit, nullptr);
   if (bereit) m_gebaeude[1]->vorausrechne(&m_wetter, bereit, nullptr);
 }

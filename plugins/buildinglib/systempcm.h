@@ -121,8 +121,6 @@ class TSystemPCM : public TStdSA {
   // The running mean of the outside temperature of a year of daily means:
   // from day index 200, one and a half times round the year with α = 0.8.
   static std::array<double, 365> GleitendesMittel(const double (&tagesmittel)[365]);
-  // The fourth-lowest of the days' lowest hourly outside temperatures.
-  static double Auslegungstemperatur(const TStundenwerte& stunden);
 
   TSystemPCMdata& Parameter() { return m_parameter; }
   const TPCMStundenpuffer& Stundenpuffer() const { return m_puffer; }

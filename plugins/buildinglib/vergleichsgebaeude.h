@@ -112,6 +112,11 @@ public:
   static constexpr double KeinKaltwasser = 1e10;
   // The lowest operative temperature of a building without groups [°C].
   static constexpr double KeineRaumtemperatur = 1e10;
+  // The heating period's days of a building without one.
+  static constexpr int32_t KeinTag = -1;
+  // The cold source kind of a split unit, which the cold source itself
+  // does not run.
+  static constexpr uint8_t Splitgeraet = 6;
 
   TGebaeude();
   ~TGebaeude() override;
@@ -204,5 +209,6 @@ private:
   double m_nachtlueftung = 0.0;            // Σ count × night ventilation capacity [m³/s]
   double m_tAuslegungSommer = 0.0;         // fourth-highest daily maximum outside [°C]
   TStundenpuffer* m_puffer = nullptr;      // the owner's
+  bool m_fehlerGemeldet = false;           // a calculation error was reported in this run
   std::array<int32_t, Vergleichsgebaeudeergebnisanzahl> m_ergebnis{};
 };

@@ -19,6 +19,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/buildinglib/auslegungstemperaturen.h"
 #include "plugins/buildinglib/systempcm.h"
 #include "plugins/buildinglib/tests/raumverbundumgebung.h"
 #include "plugins/presetlib/wetter.h"
@@ -155,7 +156,7 @@ TEST(SystemPCMMittel, AuslegungstemperaturIstDasViertkaeltesteTagesminimum) {
   for (size_t h = 0; h < StundenImJahr; ++h) (*stunden)[h] = 10.0 + static_cast<double>(h % 24);
   // Days 5, 6, 7, 8 and 9 with the lowest minima, each reached by one hour.
   for (size_t tag : {5, 6, 7, 8, 9}) (*stunden)[tag * 24 + 3] = -static_cast<double>(tag);
-  EXPECT_DOUBLE_EQ(TSystemPCM::Auslegungstemperatur(*stunden), -6.0);
+  EXPECT_DOUBLE_EQ(Normauslegungstemperatur(*stunden), -6.0);
 }
 
 TEST_F(SystemPCMTest, BlockIdentitaetUndMinutenschritt) {
@@ -170,8 +171,9 @@ TEST_F(SystemPCMTest, BlockIdentitaetUndMinutenschritt) {
   EXPECT_EQ(k.Klassenindex, 4);
   EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0");
   ASSERT_EQ(anlage.getUnterkomponenten().size(), 3u);
-  EXPECT_EQ(anlage.Referenz()->getKennungPtr()->Name.str(), "Ref");
-  EXPECT_EQ(anlage.PCM()->getKennungPtr()->Name.str(), "PCM");
+  // The buildings are named by the first letter of their parameter-set names.
+  EXPECT_EQ(anlage.Referenz()->Parameter().Detailschluessel, 'R');
+  EXPECT_EQ(anlage.PCM()->Parameter().Detailschluessel, 'P');
   ASSERT_EQ(anlage.getErgrecListe().size(), 1u);
   EXPECT_EQ(anlage.getErgrecListe()[0]->Kurzname.str(), "Tgl");
 
@@ -347,7 +349,7 @@ TEST_F(SystemPCMTest, SchrittNimmtDasMittelDesTages) {
 
 // A PCM variant without a night-setback value is not simulated: only the
 // reference building steps and fills its buffer.
-TEST_F(SystemPCMTest, DISABLED_PCMVarianteOhneNachtabsenkungWirdNichtGerechnet) {
+TEST_F(SystemPCMTest, PCMVarianteOhneNachtabsenkungWirdNichtGerechnet) {
   TSystemPCM& anlage = gestarteteAnlage("");
   EXPECT_FALSE(anlage.PCMVariante());
   for (int32_t m = 0; m < 3; ++m) anlage.rechne(minute(100, 60 + m), nullptr);
