@@ -30,6 +30,7 @@
 #include "foundation/komponenten/kopierteergebnisse.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/systempcm.h"
+#include "plugins/buildinglib/tests/systempcmfabrik.h"
 #include "plugins/presetlib/wetter.h"
 
 namespace fs = std::filesystem;
@@ -38,20 +39,6 @@ namespace {
 
 const std::string Programm = QUEL_PROGRAMMORDNER "/";
 const std::string Beispiel = Programm + "Examples/Beispiel Anlagentypen/PCM-Vergleich.var";
-
-TAbstractKomp* Fabrik(const std::string&, const std::string& klasse) {
-  TAbstractKomp* k = nullptr;
-  if (GleichOhneGross(klasse, "TWetter"))
-    k = new TWetter;
-  else if (GleichOhneGross(klasse, "TGebaeude"))
-    k = new TGebaeude;
-  else if (GleichOhneGross(klasse, "TRaumverbund"))
-    k = new TRaumverbund;
-  else if (GleichOhneGross(klasse, "TSystemPCM"))
-    k = new TSystemPCM;
-  if (k != nullptr) ++Pfade().Urkompindex;
-  return k;
-}
 
 // A record's short name without its place, and the place ("R_0": the
 // reference building's first group).
@@ -104,9 +91,9 @@ class PCMVergleichJahrTest : public testing::Test {
     p.Benutzerpfad.clear();
     p.Temppfad.clear();
     p.ImHauptprogramm = true;
-    fabrik = SetzeKomponentenFabrik(&Fabrik);
+    fabrik = SetzeKomponentenFabrik(&SystemPCMFabrik);
     ausgabe = SetzeMeldungsAusgabe(&meldungen);
-    anlage = LadeAnlage(&Fabrik, nullptr, Beispiel);
+    anlage = LadeAnlage(&SystemPCMFabrik, nullptr, Beispiel);
     erste = rechneJahr(&bild);
     zweite = rechneJahr(nullptr);
   }

@@ -21,6 +21,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/buildinglib/auslegungstemperaturen.h"
 #include "plugins/buildinglib/systempcm.h"
+#include "plugins/buildinglib/tests/systempcmfabrik.h"
 #include "plugins/buildinglib/tests/raumverbundumgebung.h"
 #include "plugins/presetlib/wetter.h"
 
@@ -29,20 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Wetterdatei = QUEL_PROGRAMMORDNER "/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv";
-
-TAbstractKomp* Fabrik(const std::string&, const std::string& klasse) {
-  TAbstractKomp* k = nullptr;
-  if (GleichOhneGross(klasse, "TWetter"))
-    k = new TWetter;
-  else if (GleichOhneGross(klasse, "TGebaeude"))
-    k = new TGebaeude;
-  else if (GleichOhneGross(klasse, "TRaumverbund"))
-    k = new TRaumverbund;
-  else if (GleichOhneGross(klasse, "TSystemPCM"))
-    k = new TSystemPCM;
-  if (k != nullptr) ++Pfade().Urkompindex;
-  return k;
-}
 
 // A variant of buildings without room groups: the buildings step and fill
 // their buffers' running mean, cheaply. `nachtabsenkung` empty leaves the
@@ -63,7 +50,7 @@ class SystemPCMTest : public RaumverbundUmgebung {
  protected:
   void SetUp() override {
     RaumverbundUmgebung::SetUp();
-    vorherFabrik = SetzeKomponentenFabrik(&Fabrik);
+    vorherFabrik = SetzeKomponentenFabrik(&SystemPCMFabrik);
     TPfade& p = Pfade();
     programmVorher = p.Programmpfad;
     binVorher = p.Binpfad;
