@@ -55,6 +55,7 @@ MainPresenter::~MainPresenter() { GibModuleFrei(); }
 void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
   TPfade& pfade = Pfade();
   pfade.Urkompindex = 0;
+  pfade.ImHauptprogramm = true;
   pfade.SetzeAnzeigeFlags();
   pfade.Konfigurator.Init(ProgrammDatei());
   m_programmIniNeu = !existiert(ProgrammIniDatei());

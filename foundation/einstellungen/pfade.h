@@ -102,6 +102,9 @@ struct TPfade {
   std::string Favoritendatei;
   bool ProduktdatenbankOk = false;
   bool MitOberflaeche = false;
+  // The host is the main program, not a reduced host that runs components
+  // without its weather handling; the main program's start-up sets it.
+  bool ImHauptprogramm = false;
   std::string Logdatei;
   std::FILE* Konsolenausgabe = nullptr;  // console of a command-line run
   TConfigurator Konfigurator;

@@ -2,13 +2,12 @@
 // building: the room groups and the building components that own them.
 //
 // A component's row is the class-table index it writes into its identity.
-// The comparison system's building and the building system come later;
-// until a row has its factory, asking for it creates nothing and says so in
-// the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/raumverbund.h"
+#include "plugins/buildinglib/systempcm.h"
+#include "plugins/buildinglib/vergleichsgebaeude.h"
 
 namespace {
 
@@ -19,9 +18,9 @@ constexpr const char* Bibliothek = "buildinglib.so";
 // with a reference and a PCM variant, 5 the dynamic building.
 const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},
-    {"gebaeude", "TGebaeude", nullptr},
+    {"gebaeude", "TGebaeude", []() -> TAbstractKomp* { return new TGebaeude; }},
     {"Raumverbundmodelle", "TRaumverbund", []() -> TAbstractKomp* { return new TRaumverbund; }},
-    {"Solaranlagen", "TSystemPCM", nullptr},
+    {"Solaranlagen", "TSystemPCM", []() -> TAbstractKomp* { return new TSystemPCM; }},
     {"BuildingModels", "TBuilding", []() -> TAbstractKomp* { return new TBuilding; }},
 };
 

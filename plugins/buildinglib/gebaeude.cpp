@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -27,6 +26,7 @@
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/buildinglib/auslegungstemperaturen.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
@@ -40,8 +40,6 @@ namespace {
 constexpr int32_t Klassenindex = 5;  // row of the building plug-in's class table
 constexpr uint8_t Angeboten = ErgrecAusgeben;  // output flag: offered and recorded
 constexpr uint8_t NichtAngeboten = 3;          // kept, not offered
-constexpr double MinAuslegungstemperatur = -30.0;  // lowest outside design temperature [°C]
-constexpr double AbstandHeizgrenze = 5.0;          // design temperature at least this below TheatingCurvemax [K]
 constexpr double MaxLuftwechsel = 4.0;             // the collectors' largest air change of the supplied part [1/h]
 constexpr double Rueckgewinnungsgrad = 0.8;        // effectiveness of the heat recovery [-]
 constexpr uint8_t GanzesGeschoss = 8;              // field LukoBereich: the collectors supply the whole floor
@@ -112,18 +110,6 @@ auto liesOderWarne(Lesen lesen) -> decltype(lesen()) {
     MeldungsDialog(e.what(), mtWarning, mbOKOnly, 0, mbOK);
     return std::nullopt;
   }
-}
-
-// The fourth-highest of the days' largest hourly outside temperatures.
-double SommerAuslegungstemperatur(const TStundenwerte& stunden) {
-  std::array<double, 365> maxima;
-  for (size_t tag = 0; tag < maxima.size(); ++tag) {
-    double m = -1000.0;
-    for (size_t h = 0; h < 24; ++h) m = std::max(m, stunden[ReiheTemperatur * StundenImJahr + tag * 24 + h]);
-    maxima[tag] = m;
-  }
-  std::nth_element(maxima.begin(), maxima.begin() + 3, maxima.end(), std::greater<>());
-  return maxima[3];
 }
 
 }  // namespace
@@ -279,10 +265,9 @@ void TBuilding::vorausrechne(void* daten, bool& bereit, void* lage) {
   if (daten == nullptr) return;
   const TWetterDaten& wetter = *static_cast<const TWetterDaten*>(daten);
   TCalcParams& c = *m_parameter;
-  c.TDesignWinter =
-      std::min(std::max(wetter.Normaussentemperatur, MinAuslegungstemperatur), c.TheatingCurvemax - AbstandHeizgrenze);
+  c.TDesignWinter = Winterauslegungstemperatur(wetter.Normaussentemperatur, c.TheatingCurvemax);
   if (wetter.Stundenwerte != nullptr && *wetter.Stundenwerte != nullptr)
-    m_tAuslegungSommer = SommerAuslegungstemperatur(**wetter.Stundenwerte);
+    m_tAuslegungSommer = Sommerauslegungstemperatur(**wetter.Stundenwerte);
   m_einstrahlung->SetLocation(wetter);
   if (lage != nullptr) leseMessreihen(*static_cast<const TGebaeudeImportRec*>(lage));
 }

@@ -107,3 +107,5 @@ std::vector<TBildzeichnung> Meldungsbilder();
 // The slices of the dynamic building's picture: ventilation, heating and
 // cooling (standardbitmaps/).
 std::vector<TBildzeichnung> Gebaeudebilder();
+// A building of the comparison system (standardbitmaps/).
+std::vector<TBildzeichnung> Vergleichsgebaeudebilder();

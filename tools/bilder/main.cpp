@@ -37,6 +37,7 @@
 //                                             EnEV dialog
 //   standardbitmaps/abluft.bmp, hzg_radiator.bmp, klt_kuehldecken.bmp, ...
 //                                             the slices of the dynamic building
+//   standardbitmaps/Gebaeude.bmp              a building of the comparison system
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -87,6 +88,7 @@ const TGruppe Gruppen[] = {
     Schwimmbadbilder,
     Meldungsbilder,
     Gebaeudebilder,
+    Vergleichsgebaeudebilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -3,12 +3,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPixmap>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -87,6 +89,7 @@
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/uebersetzung.h"
@@ -100,6 +103,7 @@
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/jahrdetail.h"
+#include "foundation/ui/qtmeldungen.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/zeitedit.h"
@@ -2426,6 +2430,28 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz e = beispielAnlage(f, "TsaelektroOW");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAElektroDlg(*e, seite); });
+       }},
+      // The comparison of a reference and a PCM building: its scheme and the
+      // question its dialog asks, answered Yes.
+      {"Anlagenschema_PCM1",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSystemPCM"))); }},
+      {"TSystemPCM_Frage",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz pcm = beispielAnlage(f, "TSystemPCM");
+         TQtMeldungen boxen;
+         TMeldungsAusgabe* vorher = SetzeMeldungsAusgabe(&boxen);
+         bool aufgenommen = false;
+         QTimer::singleShot(0, &f, [&] {
+           QWidget* box = QApplication::activeModalWidget();
+           if (box == nullptr) return;
+           a.Bild(*box);
+           aufgenommen = true;
+           if (auto* ja = box->findChild<QPushButton*>("Yes")) ja->click();
+         });
+         int32_t code = 0;
+         pcm->showdialog(code, nullptr);
+         SetzeMeldungsAusgabe(vorher);
+         if (!aufgenommen) throw std::runtime_error("die Frage der Anlage wurde nicht gezeigt");
        }},
       // The pool system of the example with the pool water through the
       // collectors: its scheme, its year's energy flows and its dialog.

@@ -116,6 +116,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-SB-System Puffer Frischwasserstation", 1},
     {"Solaranlagen", "TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17",
      "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
+    {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

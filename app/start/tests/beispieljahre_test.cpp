@@ -109,6 +109,12 @@ constexpr TBedeutung Bedeutungen[] = {
     {"WV-SP", TRolle::Verlust},       {"E-Zirk", TRolle::Verlust},    {"WV-WT", TRolle::Verlust},
     {"E-SP Inhalt", TRolle::Gespeichert}, {"E-Kess Inhalt", TRolle::Gespeichert},
     {"E-SB Strahlung", TRolle::Zufuhr},   {"WV-SB", TRolle::Verlust},     {"E-SB Inhalt", TRolle::Gespeichert},
+    // A room group of a building: gains, heating by its rooms and by their
+    // supply air, cooling of both, its losses and the heat its walls store.
+    {"PGew", TRolle::Zufuhr},         {"PH", TRolle::Zufuhr},         {"PHAF", TRolle::Zufuhr},
+    {"PK", TRolle::Last},             {"PKAF", TRolle::Last},
+    {"PVerl", TRolle::Verlust},       {"PLWf", TRolle::Verlust},      {"PLWm", TRolle::Verlust},
+    {"Pkapaz", TRolle::Gespeichert},
 };
 
 TRolle rolle(const Ergrec& e) {
@@ -300,6 +306,10 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   RecordProperty("SolarWW_kWh", std::to_string(info.ESolarWW / 1000));
   RecordProperty("Einsparung", std::to_string(info.BrennstoffEinsparung) + " " + info.Brennstoff.Mengeneinheit.str());
   RecordProperty("Nutzungsgrad", std::to_string(info.Nutzungsgrad));
+  // A system without collectors (the comparison of two buildings) has no
+  // solar figures to report; its year is checked on its own
+  // (pcmvergleichjahr_test.cpp).
+  if (info.GKollektor == 0.0 && batch.Felder.count("G Bezug, Versch.") == 0) return;
   ASSERT_GE(werte.size(), 5u);
   for (const TBerichtswert& w : werte) {
     EXPECT_GE(w.Zahl, 0.0) << w.Text << ": " << w.Zahl << " " << w.Einheit;

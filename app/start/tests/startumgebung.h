@@ -48,6 +48,7 @@ class StartUmgebung : public BenutzerUmgebung {
     p.Datenbank = TDatabaseConfig{};
     p.ProduktdatenbankOk = false;
     p.InterpoliereStrahlung = false;
+    p.ImHauptprogramm = false;
     p.Urkompindex = 0;
     BenutzerUmgebung::TearDown();
   }

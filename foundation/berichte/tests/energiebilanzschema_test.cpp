@@ -24,7 +24,9 @@ TEST(EBSSchablonendatei, ChoosesTheFileBySystemTypeNumber) {
   const std::vector<std::pair<uint8_t, std::string>> faelle = {
       {0, "EBS_A1.xml"},     {1, "EBS_A1.xml"},  {21, "EBS_A6.xml"},          {13, "EBS_A5.xml"},
       {172, "EBS_A8.xml"},   {169, "EBS_A1-OW.xml"}, {234, "EBS_B18.xml"},    {11, ""},
-      {AnlagentypNummer("gibt es nicht"), ""}};
+      {AnlagentypNummer("gibt es nicht"), ""},
+      // The comparison of two buildings has no number in the table.
+      {AnlagentypNummer("PCM1"), ""}};
   for (const auto& [nummer, datei] : faelle) EXPECT_EQ(EBSSchablonendatei(nummer), datei) << int(nummer);
   EXPECT_EQ(EBSSchablonendatei(AnlagentypNummer("A1.1")), "EBS_A1.xml");
 }
@@ -119,6 +121,8 @@ TEST_F(SchemaTest, LoadingShowsArrowsAndGraphicsAndKeepsTheOldDocumentOnErrors) 
   EXPECT_EQ(s->PfeilId(0), 7) << "the old document stays";
 
   s->LadeSchablone(11);
+  EXPECT_FALSE(s->HatDokument());
+  s->LadeSchablone(AnlagentypNummer("PCM1"));
   EXPECT_FALSE(s->HatDokument());
   EXPECT_EQ(s->AnzahlObjekte(), 0);
 }

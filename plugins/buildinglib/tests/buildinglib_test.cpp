@@ -37,10 +37,20 @@ class BuildinglibTest : public TPluginModulTest {
   void pruefeKomponente(TAbstractKomp* k, const char* klasse) {
     ++Pfade().Urkompindex;
     k->init(true, "1", nullptr, nullptr, 0, 0);
-    const bool gebaeude = std::string_view(klasse) == "TBuilding";
-    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), gebaeude ? "BuildingModels" : "Raumverbundmodelle");
+    struct Zeile {
+      std::string_view klasse, gruppe;
+      int32_t index;
+    };
+    constexpr Zeile Zeilen[] = {
+        {"TGebaeude", "gebaeude", 2},
+        {"TRaumverbund", "Raumverbundmodelle", 3},
+        {"TSystemPCM", "Solaranlagen", 4},
+        {"TBuilding", "BuildingModels", 5}};
+    const auto* z = std::find_if(std::begin(Zeilen), std::end(Zeilen), [&](const Zeile& r) { return r.klasse == klasse; });
+    ASSERT_NE(z, std::end(Zeilen)) << klasse;
+    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), z->gruppe);
     EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), klasse);
-    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, gebaeude ? 5 : 3);
+    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, z->index);
     GibKomponenteFrei(k);
   }
   // The debug lines of this library.
@@ -91,8 +101,8 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"BuildingModels", "traumverbund", "TRaumverbund", nullptr, nullptr},
       {"BuildingModels", "TBuilding", "TBuilding", nullptr, nullptr},
       {"Solaranlagen", "tbuilding", "TBuilding", nullptr, nullptr},
-      {"gebaeude", "tgebaeude", nullptr, "TGEBAEUDE", nullptr},
-      {"egal", "TSystemPCM", nullptr, "TSYSTEMPCM", nullptr},
+      {"gebaeude", "tgebaeude", "TGebaeude", nullptr, nullptr},
+      {"egal", "TSystemPCM", "TSystemPCM", nullptr, nullptr},
       {"BuildingModels", "TBuilding ", nullptr, nullptr,
        "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TBUILDING "},
       {"Raumverbundmodelle", "TRaumverbunde", nullptr, nullptr,
@@ -123,9 +133,8 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
 }
 
 // The program's module manager scans the program folder's dlls/ and serves
-// exactly the library's four pairs from it: the room group and the
-// building are created, a row without its class reaches the library (and
-// its debug line), a pair under another group does not.
+// exactly the library's four pairs from it: each is created, a pair under
+// another group is not.
 TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourPairs) {
   Pfade().Dllpfad = QUEL_PROGRAMM_DIR "/dlls/";
   TModulBindung bindung;
@@ -138,15 +147,9 @@ TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourP
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    if (std::string_view(klasse) == "TRaumverbund" || std::string_view(klasse) == "TBuilding") {
-      ASSERT_NE(k, nullptr);
-      pruefeKomponente(k, klasse);
-      EXPECT_TRUE(nachrichten.empty());
-    } else {
-      EXPECT_EQ(k, nullptr);
-      ASSERT_EQ(nachrichten.size(), 1u);
-      EXPECT_NE(nachrichten[0].find("Klasse noch nicht enthalten"), std::string::npos);
-    }
+    ASSERT_NE(k, nullptr);
+    pruefeKomponente(k, klasse);
+    EXPECT_TRUE(nachrichten.empty());
   }
   vergiss();
   for (const char* klasse : {"TBuilding", "TRaumverbund"}) {

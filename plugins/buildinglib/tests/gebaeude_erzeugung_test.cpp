@@ -20,9 +20,6 @@ namespace {
 
 const std::string Vorlage = std::string(QUEL_PROGRAMMORDNER) + "/SimuTemplate.xml";
 
-TAbstractKomp* Gruppenfabrik(const std::string& gruppe, const std::string& klasse) {
-  return gruppe == "Raumverbundmodelle" && klasse == "TRaumverbund" ? new TRaumverbund : nullptr;
-}
 TAbstractKomp* OhneGruppen(const std::string&, const std::string&) { return nullptr; }
 
 std::string Dateiinhalt(const std::string& datei) {
@@ -56,7 +53,7 @@ class GebaeudeErzeugungTest : public RaumverbundUmgebung {
  protected:
   void SetUp() override {
     RaumverbundUmgebung::SetUp();
-    vorherFabrik = SetzeKomponentenFabrik(Gruppenfabrik);
+    vorherFabrik = SetzeKomponentenFabrik(Raumverbundfabrik);
     Pfade().Programmpfad = pfad("programm/");
     Pfade().Binpfad = std::string(QUEL_PROGRAMMORDNER) + "/bin/";
     std::filesystem::create_directories(pfad("programm"));

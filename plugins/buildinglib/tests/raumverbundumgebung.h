@@ -12,6 +12,11 @@
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/raumverbund.h"
 
+// A component factory that makes room groups only.
+inline TAbstractKomp* Raumverbundfabrik(const std::string& gruppe, const std::string& klasse) {
+  return gruppe == "Raumverbundmodelle" && klasse == "TRaumverbund" ? new TRaumverbund : nullptr;
+}
+
 class RaumverbundUmgebung : public BasisUmgebung {
 protected:
   void SetUp() override {

@@ -48,6 +48,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/hzg_fussboden.bmp",
       "standardbitmaps/klt_konvektor.bmp",
       "standardbitmaps/klt_kuehldecken.bmp",
+      // The class picture of the comparison system's buildings (TGebaeude).
+      "standardbitmaps/Gebaeude.bmp",
       "Buttonbitmap/klima_btn.bmp",
       "Buttonbitmap/TWW_btn.bmp",
       "Buttonbitmap/HEIZWAERME_BTN.bmp",
