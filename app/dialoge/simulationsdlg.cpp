@@ -31,12 +31,6 @@ constexpr const char* Monate[] = {N_("ganzjaEhrig"), N_("Januar"),    N_("Februa
 constexpr const char* Vorlaufeinheiten[] = {N_("Tage"), N_("Wochen"), N_("Monate"), N_("Jahre")};
 constexpr int32_t Jahre = 3;  // the pre-run unit whose count is at most 10
 
-bool gueltigesDatum(const QLineEdit& edit) {
-  int32_t tag = 0, monat = 0, status = 0;
-  LiesDatum(StdText(edit.text()), tag, monat, status);
-  return status == 0;
-}
-
 template <typename T>
 T* mitName(T* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -204,7 +198,7 @@ void TSimulationsDlg::Uebernehmen() {
 
 void TSimulationsDlg::BtnOKClick() {
   if (!Standardzeitraum) {
-    if (!gueltigesDatum(*m_start) || !gueltigesDatum(*m_ende)) return;
+    if (!m_start->DatumGueltig() || !m_ende->DatumGueltig()) return;
     if (m_ende->getZeit() < m_start->getZeit()) {
       MeldungsDialog(_("Es kann nicht uEber die Jahresgrenze simuliert werden!"), mtError, mbOKOnly, 0, mbOK);
       m_ende->setFocus();
@@ -232,8 +226,8 @@ void TSimulationsDlg::CBSimZeitCBEnter(QObject* sender) {
 
 void TSimulationsDlg::DStartSimChange() {
   if (m_zeigtAn) return;
-  const auto* datum = qobject_cast<const QLineEdit*>(sender());
-  if (datum != nullptr && gueltigesDatum(*datum)) SetzeModus(m_standard->isChecked());
+  const auto* datum = dynamic_cast<const TDateEdit*>(sender());
+  if (datum != nullptr && datum->DatumGueltig()) SetzeModus(m_standard->isChecked());
 }
 
 void TSimulationsDlg::CBVorlaufCBChange() {

@@ -89,6 +89,12 @@ void TDateEdit::SetaGesamt(int gesamt) {
   setMaxLength(gesamt);
 }
 
+bool TDateEdit::DatumGueltig() const {
+  int32_t tag = 0, monat = 0, status = 0;
+  LiesDatum(StdText(text()), tag, monat, status);
+  return status == 0;
+}
+
 bool TDateEdit::PruefeDatum() {
   int32_t tag = 0, monat = 0, status = 0;
   LiesDatum(StdText(text()), tag, monat, status);

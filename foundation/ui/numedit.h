@@ -60,6 +60,9 @@ class TDateEdit : public QLineEdit {
   int aGesamt() const { return m_gesamt; }
 
   bool istGueltig() { return PruefeDatum(); }
+  // Whether the text is a valid day and month, without a word or a beep;
+  // unlike getZeit, 1 January (minute 0) counts.
+  bool DatumGueltig() const;
   // An invalid day or a text that cannot be read gives an error box (for the
   // latter naming the expected order, "DD.MM." or "MM/DD/"), a beep, and
   // keeps the focus here; then false.

@@ -473,14 +473,8 @@ void TBuilding::ladeNutzungsprofile() {
   Gebaeudeparameter& p = m_daten;
   for (size_t i = 0; i < std::size(p.Profile); ++i) {
     const auto art = static_cast<TProfilart>(i);
-    std::optional<TNutzungsprofil> profil = liesOderWarne([&] {
-      const std::string datei = Profildatei(Profilname(p.Profile[i]), art);
-      std::optional<TNutzungsprofil> gelesen = LeseProfildatei(datei);
-      if (gelesen && gelesen->Art != static_cast<uint8_t>(art))
-        throw QuelException::Fmt(FehlerDatenBeschaedigt, N_("Die Datei %s enthaElt ein Profil der Art %d statt %d"),
-                                 {datei, int32_t{gelesen->Art}, static_cast<int32_t>(i)});
-      return gelesen;
-    });
+    std::optional<TNutzungsprofil> profil =
+        liesOderWarne([&] { return LeseProfildateiDerArt(Profildatei(Profilname(p.Profile[i]), art), art); });
     if (!profil) return;
     std::copy(std::begin(p.Jahreskalender), std::end(p.Jahreskalender), std::begin(profil->Kalender));
     p.Profile[i] = *profil;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "foundation/kern/gepackt.h"
+#include "foundation/kern/uebersetzung.h"
 
 // What a profile gives: its unit key, file extension and range.
 enum class TProfilart : uint8_t { Solltemperatur = 0, Waermequellen = 1, Lueftung = 2 };
@@ -61,8 +62,8 @@ inline constexpr std::string_view Jahresnutzungsendung = "upa";
 // the untranslated names of the use list (its msgids), whatever language
 // the program shows.
 inline constexpr std::array<std::string_view, 9> Jahresnutzungsnamen = {
-    "Wohnhaus", "Ferienhaus", "BuErogebaEude",   "Krankenhaus",     "Kaufhaus",
-    "Kirche",   "Schule",     "Konstante Werte", "Produktionshalle"};
+    N_("Wohnhaus"), N_("Ferienhaus"), N_("BuErogebaEude"),   N_("Krankenhaus"),     N_("Kaufhaus"),
+    N_("Kirche"),   N_("Schule"),     N_("Konstante Werte"), N_("Produktionshalle")};
 
 // The building profile folder, with '/': the component library's building
 // sub-folder, where profiles and year-use files are kept.

@@ -79,6 +79,23 @@ TEST_F(DeutscheEditsTest, DateEditShowsAndReadsADayOfTheYear) {
   EXPECT_EQ(piepser.Anzahl, 2);
 }
 
+// The silent query: 1 January is a date although getZeit gives 0 for it as
+// for no date; nothing is said or beeped.
+TEST_F(DeutscheEditsTest, DateEditTellsSilentlyWhetherItHoldsADate) {
+  TDateEdit edit;
+  const struct {
+    const char* text;
+    bool gueltig;
+  } faelle[] = {{" 1.1.", true}, {"31.12.", true}, {"31.2.", false}, {"x", false}, {"", false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    edit.setText(f.text);
+    EXPECT_EQ(edit.DatumGueltig(), f.gueltig);
+  }
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+  EXPECT_EQ(piepser.Anzahl, 0);
+}
+
 TEST_F(DeutscheEditsTest, YearClockSwitchesWholeMonths) {
   std::array<uint8_t, 365> werte{};
   QLabel betrieb;

@@ -66,12 +66,6 @@ double angezeigt(const QLineEdit& edit) {
   return fehler == 0 ? wert : 0.0;
 }
 
-bool datumGueltig(const TDateEdit& edit) {
-  int32_t tag = 0, monat = 0, status = 0;
-  LiesDatum(StdText(edit.text()), tag, monat, status);
-  return status == 0;
-}
-
 // A value in the display unit of the quantity; the bare number when the
 // units table cannot be read.
 std::string mitEinheit(std::string_view groesse, int dezimalen, double wert) {
@@ -223,11 +217,21 @@ void TBuildingDLG::getdata() {
   p.Kuehlart = index(*CBCoolingType);
 }
 
-bool TBuildingDLG::holeDaten() {
-  for (QWidget* w : numerischeEdits()) {
-    double wert = 0.0;
-    if (auto* edit = dynamic_cast<TNEdit*>(w); edit != nullptr && !GueltigerWert(*edit, wert)) return false;
+bool TBuildingDLG::eingabenGueltig(bool melden) {
+  if (melden) {
+    if (!pruefeEingaben()) return false;
+  } else {
+    for (QWidget* w : numerischeEdits()) {
+      double wert = 0.0;
+      if (auto* edit = dynamic_cast<TNEdit*>(w); edit != nullptr && !GueltigerWert(*edit, wert)) return false;
+    }
   }
+  // A date that is none keeps the dialog as it is without a word, as OK does.
+  return TXT_HeizperiodeVon->DatumGueltig() && TXT_HeizperiodeBis->DatumGueltig();
+}
+
+bool TBuildingDLG::holeDaten() {
+  if (!eingabenGueltig(false)) return false;
   getdata();
   return true;
 }
@@ -297,7 +301,9 @@ void TBuildingDLG::aktiviereHeizung() {
 }
 
 void TBuildingDLG::EditOnExit(TNEdit& edit) {
-  if (PruefeNEdit(edit, false)) uebernimm();
+  if (!edit.isModified() || !pruefeEingaben()) return;
+  edit.setModified(false);
+  uebernimm();
 }
 
 void TBuildingDLG::CBOrientationWall1Change() { uebernimm(); }
@@ -362,10 +368,15 @@ void TBuildingDLG::InnereWaermeBtnClick() { bearbeiteProfil(ProfilWaermequellen)
 void TBuildingDLG::LuftungBtnClick() { bearbeiteProfil(ProfilLueftung); }
 
 void TBuildingDLG::bearbeiteProfil(int platz) {
-  uebernimm();
+  if (!eingabenGueltig(true)) return;
+  getdata();
   Gebaeudeparameter& p = parameter();
+  // The slot decides the kind, whatever its stored record says: the dialog
+  // shows and limits the values by it and loads only profiles of it.
+  TNutzungsprofil vorlage = p.Profile[platz];
+  vorlage.Art = static_cast<uint8_t>(platz);
   TDlgProfil profildialog(this);
-  profildialog.setzeNutzungsprofil(p.Profile[platz]);
+  profildialog.setzeNutzungsprofil(vorlage);
   if (ZeigeModal(profildialog) == mrYes) {
     const TNutzungsprofil profil = profildialog.holeNutzungsprofil();
     std::copy(std::begin(profil.Kalender), std::end(profil.Kalender), std::begin(p.Jahreskalender));
@@ -381,17 +392,21 @@ void TBuildingDLG::CBBuildingUseChange() {
   const int nutzung = CBBuildingUse->currentIndex();
   Gebaeudeparameter& p = parameter();
   if (nutzung < 0 || nutzung == p.Nutzung) return;
-  if (!bejaht(FrageNutzung)) {
+  if (!eingabenGueltig(true) || !bejaht(FrageNutzung)) {
     CBBuildingUse->setCurrentIndex(p.Nutzung < CBBuildingUse->count() ? p.Nutzung : -1);
     return;
   }
   UebernimmGebaeudenutzung(p, nutzung);
-  uebernimm();
+  getdata();
+  setdata();
 }
 
 void TBuildingDLG::BtnOKClick(int32_t knopf) {
   setResult(0);
-  if (!datumGueltig(*TXT_HeizperiodeVon) || !datumGueltig(*TXT_HeizperiodeBis)) return;
+  if (!TXT_HeizperiodeVon->DatumGueltig() || !TXT_HeizperiodeBis->DatumGueltig()) return;
+  // The note is for a height: a text that is none is named first. Its
+  // limits are questioned once, by the base dialog's check after the note.
+  if (!PruefeNEdit(*NBuildingFloorHeight, false)) return;
   double hoehe = parameter().Geschosshoehe;
   GueltigerWert(*NBuildingFloorHeight, hoehe);
   if (hoehe > HoheRaeume && MeldungsDialog(_(HinweisRaumhoehe), mtInformation, mbOKCancel, 0, mbOK) != mrOk) {

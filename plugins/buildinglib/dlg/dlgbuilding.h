@@ -33,8 +33,8 @@ class TBuildingDLG : public TParameterDlggross {
   void BtnOKClick(int32_t knopf = DialogOK) override;
 
   // Handlers. ----------------------------------------------------------------
-  // A numeric edit was left: when its input passes, the block and the
-  // displays follow it.
+  // A numeric edit was left: when it was changed and every input passes the
+  // check, the block and the displays follow it.
   void EditOnExit(TNEdit& edit);
   void CBOrientationWall1Change();
   void ChBNeedsHeatGeneratorClick();
@@ -138,8 +138,13 @@ class TBuildingDLG : public TParameterDlggross {
   void baueKuehlen();
   void verbinde();
 
-  // getdata when every numeric edit holds a number (else nothing is taken
-  // until the input is mended); false when it did not run.
+  // Whether getdata may run: every numeric edit holds a number and both
+  // heating-period dates are days of the year. With `melden` the numeric
+  // edits go through the base dialog's check with its messages and limits;
+  // else, and for the dates always, nothing is said.
+  bool eingabenGueltig(bool melden);
+  // getdata when the inputs are valid (else nothing is taken until the
+  // input is mended); false when it did not run.
   bool holeDaten();
   // getdata, the derived displays and setdata, when getdata can run.
   void uebernimm();

@@ -342,7 +342,7 @@ bool TDlgProfil::Einfuegen() {
 bool TDlgProfil::ladeProfil(const std::string& datei) {
   std::optional<TNutzungsprofil> geladen;
   try {
-    geladen = LeseProfildatei(datei);
+    geladen = LeseProfildateiDerArt(datei, static_cast<TProfilart>(m_profil.Art));
   } catch (const std::exception& f) {
     fehler(f.what());
     return false;

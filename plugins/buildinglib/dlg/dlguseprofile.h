@@ -85,7 +85,7 @@ class TDlgProfil : public TNubForm {
   void setzeGeaendert();
   void uebernimmZelle(QTableWidgetItem& zelle);
   // Loads the file into the record but its calendar; false when nothing was
-  // loaded (an error was shown).
+  // loaded (an error was shown), also for a profile of another kind.
   bool ladeProfil(const std::string& datei);
   // Loads the profile file of the dialog's profile when there is one.
   void ladeGespeichertes();

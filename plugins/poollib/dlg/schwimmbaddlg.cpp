@@ -67,14 +67,6 @@ TDateEdit* neuesDatum(QGridLayout& raster, const char* name, const char* beschri
   return datum;
 }
 
-// A valid day and month; unlike the edit's own check it shows no message,
-// and unlike getZeit it takes 1 January (minute 0) as a date.
-bool gueltigesDatum(const TDateEdit& datum) {
-  int32_t tag = 0, monat = 0, status = 0;
-  LiesDatum(datum.text().toStdString(), tag, monat, status);
-  return status == 0;
-}
-
 void setzeIndex(QComboBox& box, int32_t index) { box.setCurrentIndex(index >= 0 && index < box.count() ? index : 0); }
 
 }  // namespace
@@ -391,7 +383,7 @@ void TSchwimmbadDlg::getdata() {
 }
 
 void TSchwimmbadDlg::BtnOKClick(int32_t knopf) {
-  if (!gueltigesDatum(*dBetriebstart) || !gueltigesDatum(*dBetriebende)) return;
+  if (!dBetriebstart->DatumGueltig() || !dBetriebende->DatumGueltig()) return;
   TParameterDlggross::BtnOKClick(knopf);
 }
 

@@ -1,9 +1,11 @@
 // The building's dialog on a building of its own with its defaults, and a
 // building profile folder of the test's own: what each control edits, the
 // derived displays, the lists' codes, the use change with its files, the
-// profiles edited through the use-profile dialog, the supplied part, the
-// checks of OK and the ventilation warnings, and the way in through the
-// building's showdialog.
+// profiles edited through the use-profile dialog, input that cannot be
+// taken, what the stored switches enable, the supplied part, the checks of
+// OK and the ventilation warnings, and the way in through the building's
+// showdialog.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -22,7 +24,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/sprachen/sprachen.h"
+#include "foundation/sprachen/textdomains.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/numedit.h"
@@ -34,6 +39,7 @@
 #include "plugins/buildinglib/dlg/gebaeudedialoge.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
+#include "plugins/buildinglib/gebaeudenamen.h"
 #include "plugins/buildinglib/profilauswertung.h"
 #include "plugins/buildinglib/tests/nutzungstestdaten.h"
 
@@ -56,7 +62,14 @@ class BuildingDlgTest : public DlgUmgebung {
     gebaeude.init(true, "GebaEude", &fenster, nullptr, 0, 0);
     gebaeude.setzedefaultwerte(0, nullptr);
   }
+  // Also what a test may have changed for the program as a whole, should it
+  // stop early: the drawing backend, the pictures' folder, the registered
+  // dialog and the language.
   void TearDown() override {
+    SetzeZeichenBackend(nullptr);
+    Pfade().StandardBitmapPfad.clear();
+    RegistriereKomponentendialog("TBuildingDLG", nullptr);
+    LoeseTextDomains();
     gebaeude.done();
     SetzeDialogOeffner({});
     Pfade().Komponentenpfad.clear();
@@ -64,6 +77,11 @@ class BuildingDlgTest : public DlgUmgebung {
     DlgUmgebung::TearDown();
   }
   Gebaeudeparameter& p() { return gebaeude.Parameter(); }
+  // Typed text, which the edit marks as changed.
+  static void tippe(TNEdit& edit, const char* text) {
+    edit.setText(text);
+    edit.setModified(true);
+  }
 
   static void schreibeBytes(const std::string& datei, size_t anzahl) {
     std::ofstream(datei, std::ios::binary) << std::string(anzahl, '\1');
@@ -74,6 +92,7 @@ class BuildingDlgTest : public DlgUmgebung {
     return t;
   }
 
+  TQtZeichenBackend zeichenBackend;  // outlives the building's pictures; TearDown lets go of it
   TBuilding gebaeude;
 };
 
@@ -273,6 +292,15 @@ TEST_F(BuildingDlgTest, ANewUseLoadsItsProfilesAndYearUse) {
        true,
        "Die Datei " + Profildatei("QUEL_Inst", TProfilart::Lueftung) +
            " ist kein Nutzungsprofil: sie hat 10 Bytes statt 6008"},
+      {"Quellen anderer Art",
+       [] {
+         SchreibeProfildatei(Profildatei("QUEL_Inst", TProfilart::Waermequellen),
+                             Profil("QUEL_Inst", TProfilart::Lueftung, 9.0));
+       },
+       255,
+       {true, false, true},
+       true,
+       "Die Datei " + Profildatei("QUEL_Inst", TProfilart::Waermequellen) + " enthaElt ein Profil der Art 2 statt 1"},
       {"keine Jahresnutzung",
        [] { std::filesystem::remove(Jahresnutzungsdatei("Schule")); },
        255,
@@ -336,6 +364,129 @@ TEST_F(BuildingDlgTest, DecliningANewUseKeepsTheOldOne) {
   EXPECT_EQ(std::memcmp(&p(), &vorher, sizeof vorher), 0);
 }
 
+// The uses' names come from the German catalogue: the list and the error
+// of a missing year-use file show them in German, and the use's files keep
+// the untranslated names.
+TEST_F(BuildingDlgTest, UsesShowTheirGermanNamesAndKeepTheirFileNames) {
+  SetzeTextDomains(std::string(QUEL_PROGRAMM_DIR) + "/locale");
+  SetzeUebersetzungssprache("deu");
+  LegeNutzungAn("BuErogebaEude", "QUEL_Work", 2, {21.0, 3.0, 0.4});
+  std::filesystem::remove(Jahresnutzungsdatei("BuErogebaEude"));
+  TBuildingDLG dialog;
+  BindeDialog(dialog, gebaeude, 0);
+  zeige(dialog, [&] {
+    EXPECT_EQ(dialog.CBBuildingUse->itemText(0).toStdString(), "Wohnhaus");
+    EXPECT_EQ(dialog.CBBuildingUse->itemText(2).toStdString(), "Bürogebäude");
+    const auto waehleBuero = [&] {
+      meldungen.Antworten = {mrYes};
+      dialog.CBBuildingUse->setCurrentIndex(2);
+      dialog.CBBuildingUseChange();
+    };
+    waehleBuero();
+    ASSERT_EQ(texte().size(), 2u);
+    EXPECT_TRUE(texte()[1].starts_with("Bürogebäude: Kein Profil gefunden!")) << texte()[1];
+    EXPECT_EQ(p().Nutzung, 255);
+    LegeNutzungAn("BuErogebaEude", "QUEL_Work", 2, {21.0, 3.0, 0.4});
+    waehleBuero();
+    EXPECT_EQ(texte().size(), 3u);
+    EXPECT_EQ(p().Nutzung, 2);
+    dialog.BtnAbbruch->click();
+  });
+  EXPECT_EQ(Nutzungsname(2), "Bürogebäude");
+}
+
+// An input getdata cannot take stops a handler before it takes anything:
+// "Bearbeiten" and a new use name a numeric edit that is wrong, and a
+// heating-period date that is none stops them and the others without a
+// word. The planner's texts stay, the profile dialog stays closed, the use
+// is not asked for and the block keeps what it held.
+TEST_F(BuildingDlgTest, InputThatCannotBeTakenStopsAHandlerFirst) {
+  const auto bearbeiten = [](TBuildingDLG& d) { d.SollTempBtn->click(); };
+  const auto nutzung = [](TBuildingDLG& d) {
+    d.CBBuildingUse->setCurrentIndex(6);
+    d.CBBuildingUseChange();
+  };
+  const auto ausrichtung = [](TBuildingDLG& d) {
+    d.CBOrientationWall1->setCurrentIndex(3);
+    d.CBOrientationWall1Change();
+  };
+  const struct {
+    const char* fall;
+    bool datum;  // else the width is no number
+    std::function<void(TBuildingDLG&)> handler;
+  } faelle[] = {
+      {"Bearbeiten, Breite", false, bearbeiten}, {"Nutzung, Breite", false, nutzung},
+      {"Bearbeiten, Datum", true, bearbeiten},   {"Nutzung, Datum", true, nutzung},
+      {"Ausrichtung, Datum", true, ausrichtung},
+  };
+  p().HeizungMoeglich = 1;
+  p().HeizperiodeVon = 274;
+  LegeNutzungAn("Schule", "QUEL_Inst", 2, {21.0, 3.0, 0.4});
+  int geoeffnet = 0;
+  SetzeDialogOeffner([&](QDialog&) {
+    ++geoeffnet;
+    return mrYes;
+  });
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    meldungen.Meldungen.clear();
+    meldungen.Antworten = {mrYes, mrYes};
+    TBuildingDLG dialog;
+    BindeDialog(dialog, gebaeude, 0);
+    zeige(dialog, [&] {
+      const Gebaeudeparameter vorher = p();
+      const QString breite = dialog.NBuildingWidth->text(), datum = dialog.TXT_HeizperiodeVon->text();
+      tippe(*dialog.NBuildingLength, "33");
+      if (f.datum)
+        dialog.TXT_HeizperiodeVon->setText("xx");
+      else
+        tippe(*dialog.NBuildingWidth, "abc");
+      f.handler(dialog);
+      EXPECT_EQ(dialog.NBuildingLength->text(), "33");
+      EXPECT_EQ(dialog.NBuildingWidth->text(), f.datum ? breite : "abc");
+      EXPECT_EQ(dialog.TXT_HeizperiodeVon->text(), f.datum ? "xx" : datum);
+      EXPECT_EQ(dialog.CBBuildingUse->currentIndex(), vorher.Nutzung);
+      EXPECT_EQ(texte().size(), f.datum ? 0u : 1u);
+      for (const std::string& t : texte()) EXPECT_FALSE(t.starts_with("Durch die Wahl")) << t;
+      EXPECT_EQ(std::memcmp(&p(), &vorher, sizeof vorher), 0);
+      dialog.BtnAbbruch->click();
+    });
+    EXPECT_EQ(geoeffnet, 0);
+  }
+}
+
+// Leaving a numeric edit takes the controls only when it was changed and
+// every input passes the check, which names a refused one. The steps run
+// one after the other in one dialog.
+TEST_F(BuildingDlgTest, LeavingAnEditTakesOnlyAChangeThatPasses) {
+  const double breite = p().Breite, laenge = p().Laenge;
+  const struct {
+    const char* fall;
+    TNEdit* TBuildingDLG::*getippt;
+    const char* text;
+    double breite, laenge;
+    size_t meldungen;
+  } schritte[] = {
+      {"unveraEndert verlassen", &TBuildingDLG::NBuildingWidth, "20", breite, laenge, 0},
+      {"abgelehnt", &TBuildingDLG::NBuildingLength, "5000", breite, laenge, 1},
+      {"uebernommen", &TBuildingDLG::NBuildingLength, "30", 20.0, 30.0, 1},
+  };
+  TBuildingDLG dialog;
+  BindeDialog(dialog, gebaeude, 0);
+  zeige(dialog, [&] {
+    for (const auto& s : schritte) {
+      SCOPED_TRACE(s.fall);
+      tippe(*(dialog.*s.getippt), s.text);
+      dialog.EditOnExit(*dialog.NBuildingLength);
+      EXPECT_EQ(p().Breite, s.breite);
+      EXPECT_EQ(p().Laenge, s.laenge);
+      EXPECT_EQ(texte().size(), s.meldungen);
+    }
+    EXPECT_FALSE(dialog.NBuildingLength->isModified());
+    dialog.BtnAbbruch->click();
+  });
+}
+
 // "Bearbeiten" hands the slot's profile to the use-profile dialog; only its
 // yes takes the profile back, makes the use custom and gives its calendar
 // to the building and all three profiles.
@@ -352,6 +503,8 @@ TEST_F(BuildingDlgTest, EditingAProfileMakesTheUseCustom) {
     p().MechanischeLueftung = 1;
     for (size_t i = 0; i < 3; ++i) p().Profile[i] = Profil("Wohn", TProfilart(i), 1.0);
     p().HeizSollwert = Profilmaximum(p().Profile[ProfilSolltemperatur]);
+    // A stored record whose kind byte names no kind is shown as its slot's kind.
+    p().Profile[f.platz].Art = 7;
     const Gebaeudeparameter vorher = p();
     std::string gezeigt;
     SetzeDialogOeffner([&](QDialog& d) {
@@ -376,6 +529,7 @@ TEST_F(BuildingDlgTest, EditingAProfileMakesTheUseCustom) {
     }
     EXPECT_EQ(p().Nutzung, 255);
     EXPECT_EQ(Profilname(p().Profile[f.platz]), "Neu");
+    EXPECT_EQ(p().Profile[f.platz].Art, f.platz);
     EXPECT_TRUE(alle(p().Jahreskalender, 3));
     for (const TNutzungsprofil& q : p().Profile) EXPECT_TRUE(alle(q.Kalender, 3));
   }
@@ -432,6 +586,13 @@ TEST_F(BuildingDlgTest, OkChecksTheFloorHeightAndTheDates) {
     }
     dialog.TXT_HeizperiodeVon->setZeit((274 - 1) * MinutenProTag);
     dialog.TXT_HeizperiodeBis->setZeit((105 - 1) * MinutenProTag);
+    // A height that is no number is named, and not asked about.
+    tippe(*dialog.NBuildingFloorHeight, "vier");
+    dialog.BtnOK->click();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(texte().size(), 1u);
+    EXPECT_FALSE(texte()[0].starts_with("Die RaumhoEhe")) << texte()[0];
+    meldungen.Meldungen.clear();
     tippe(*dialog.NBuildingFloorHeight, "4.5");
     dialog.PageControl1->setCurrentWidget(dialog.TabHeizen);
     meldungen.Antworten = {mrCancel};
@@ -450,40 +611,52 @@ TEST_F(BuildingDlgTest, OkChecksTheFloorHeightAndTheDates) {
 }
 
 // Taking away the mechanical ventilation with preheating ticked asks
-// first, and so does the exhaust-only kind; adding it asks when a supplied
-// area is set. "Nein" leaves the controls as they were.
+// first, and so does the exhaust-only kind: "Nein" leaves the controls as
+// they were, yes drops the preheating. Adding the ventilation asks when a
+// supplied area is set.
 TEST_F(BuildingDlgTest, VentilationChangesAskBeforeDroppingWhatDependsOnThem) {
-  const std::string zuluft = "Wenn Sie das Zuluftsystem entfernen";
-  p().Luftkollektoren = p().HeizungMoeglich = 1;
-  p().MechanischeLueftung = 1;
-  p().Zuluftvorwaermung = 2.0;
-  {
+  const struct {
+    const char* knopf;
+    int antwort;
+    uint8_t mechanisch, nurAbluft;
+  } faelle[] = {
+      {"CBAirChangeMechanical", mrNo, 1, 0},
+      {"RBExhaust", mrNo, 1, 0},
+      {"CBAirChangeMechanical", mrYes, 0, 0},
+      {"RBExhaust", mrYes, 1, 1},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.knopf << ' ' << f.antwort);
+    meldungen.Meldungen.clear();
+    p().Luftkollektoren = p().HeizungMoeglich = 1;
+    p().MechanischeLueftung = 1;
+    p().NurAbluft = 0;
+    p().Zuluftvorwaermung = 2.0;
+    const bool bleibt = f.antwort == mrNo;
     TBuildingDLG dialog;
     BindeDialog(dialog, gebaeude, 0);
     zeige(dialog, [&] {
       EXPECT_TRUE(dialog.CBPreheatingAircollectors->isChecked());
       EXPECT_FALSE(dialog.RBGroundFloor->isEnabled());
-      meldungen.Antworten = {mrNo, mrNo};
-      dialog.CBAirChangeMechanical->click();
-      EXPECT_TRUE(dialog.CBAirChangeMechanical->isChecked());
-      EXPECT_TRUE(dialog.CBPreheatingAircollectors->isChecked());
-      dialog.RBExhaust->click();
-      EXPECT_TRUE(dialog.RBIntakeExhaust->isChecked());
-      EXPECT_TRUE(dialog.CBPreheatingAircollectors->isChecked());
-      ASSERT_EQ(texte().size(), 2u);
-      EXPECT_TRUE(texte()[0].starts_with(zuluft));
-      EXPECT_TRUE(texte()[1].starts_with(zuluft));
-      meldungen.Antworten = {mrYes};
-      dialog.CBAirChangeMechanical->click();
-      EXPECT_FALSE(dialog.CBPreheatingAircollectors->isChecked());
-      EXPECT_FALSE(dialog.CBPreheatingAircollectors->isEnabled());
-      EXPECT_TRUE(dialog.RBGroundFloor->isEnabled());
+      meldungen.Antworten = {f.antwort};
+      dialog.findChild<QAbstractButton*>(f.knopf)->click();
+      EXPECT_EQ(dialog.CBAirChangeMechanical->isChecked(), f.mechanisch != 0);
+      EXPECT_EQ(dialog.RBExhaust->isChecked(), f.nurAbluft != 0);
+      EXPECT_EQ(dialog.RBIntakeExhaust->isChecked(), f.nurAbluft == 0);
+      EXPECT_EQ(dialog.CBPreheatingAircollectors->isChecked(), bleibt);
+      EXPECT_EQ(dialog.CBPreheatingAircollectors->isEnabled(), bleibt);
+      EXPECT_EQ(dialog.RBGroundFloor->isEnabled(), f.mechanisch == 0);
       dialog.BtnOK->click();
     });
-    EXPECT_EQ(p().MechanischeLueftung, 0);
-    EXPECT_EQ(p().Zuluftvorwaermung, 0.0);
+    ASSERT_EQ(texte().size(), 1u);
+    EXPECT_TRUE(texte()[0].starts_with("Wenn Sie das Zuluftsystem entfernen"));
+    EXPECT_EQ(p().MechanischeLueftung, f.mechanisch);
+    EXPECT_EQ(p().NurAbluft, f.nurAbluft);
+    EXPECT_EQ(p().Zuluftvorwaermung, bleibt ? 2.0 : 0.0);
   }
+
   meldungen.Meldungen.clear();
+  p().MechanischeLueftung = p().NurAbluft = 0;
   p().LukoGeschosse = 1;
   TBuildingDLG dialog;
   BindeDialog(dialog, gebaeude, 0);
@@ -501,6 +674,55 @@ TEST_F(BuildingDlgTest, VentilationChangesAskBeforeDroppingWhatDependsOnThem) {
   EXPECT_TRUE(texte()[0].starts_with("Wenn Sie einen mechanischen Luftwechsel hinzufuEgen"));
   EXPECT_EQ(p().MechanischeLueftung, 1);
   EXPECT_EQ(p().LukoGeschosse, 0);
+}
+
+// What the stored switches enable: the heating period and heating type
+// with heating, the cooling controls and their group with cooling, the
+// preheating of the supply air below a recirculation mark of 1 and without
+// exhaust-only (else it is cleared). Heat recovery clears exhaust-only.
+TEST_F(BuildingDlgTest, StoredSwitchesEnableTheirControls) {
+  const struct {
+    uint8_t heizung, kuehlung;
+    double umluft;
+    uint8_t rueckgewinnung, nurAbluft;
+    bool vorwaermung;
+  } faelle[] = {
+      {1, 0, 0.0, 1, 1, true},
+      {0, 1, 1.0, 0, 0, false},
+      {1, 1, 0.5, 0, 1, false},
+      {0, 0, 0.5, 0, 0, true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << int{f.heizung} << int{f.kuehlung} << f.umluft << int{f.nurAbluft});
+    Gebaeudeparameter& q = p();
+    q.HeizungMoeglich = q.KuehlungMoeglich = q.Luftkollektoren = 1;
+    q.MechanischeLueftung = 1;
+    q.Zuluftvorwaermung = 2.0;
+    q.HeizungAn = f.heizung;
+    q.KuehlungAn = f.kuehlung;
+    q.Umluftmerker = f.umluft;
+    q.Waermerueckgewinnung = f.rueckgewinnung;
+    q.NurAbluft = f.nurAbluft;
+    TBuildingDLG dialog;
+    BindeDialog(dialog, gebaeude, 0);
+    zeige(dialog, [&] {
+      for (QWidget* w : std::initializer_list<QWidget*>{dialog.TXT_HeizperiodeVon, dialog.TXT_HeizperiodeBis,
+                                                        dialog.LHeizGeraeteBetriebVon, dialog.LHeizGeraeteBetriebBis,
+                                                        dialog.Label11, dialog.CBHeatingType})
+        EXPECT_EQ(w->isEnabled(), f.heizung != 0) << w->objectName().toStdString();
+      for (QWidget* w :
+           std::initializer_list<QWidget*>{dialog.NTempSetCool, dialog.CBCoolingType, dialog.ChBTempSetCoolIsSliding})
+        EXPECT_EQ(w->isEnabled(), f.kuehlung != 0) << w->objectName().toStdString();
+      EXPECT_EQ(!dialog.GRP_Cooling->isHidden(), f.kuehlung != 0);
+      EXPECT_EQ(dialog.CBPreheatingAircollectors->isEnabled(), f.vorwaermung);
+      EXPECT_EQ(dialog.CBPreheatingAircollectors->isChecked(), f.vorwaermung);
+      EXPECT_EQ(dialog.RBExhaust->isChecked(), f.nurAbluft != 0 && f.rueckgewinnung == 0);
+      EXPECT_EQ(dialog.RBIntakeExhaustwHRV->isChecked(), f.rueckgewinnung != 0);
+      dialog.BtnOK->click();
+    });
+    EXPECT_EQ(q.NurAbluft, f.rueckgewinnung != 0 ? 0 : f.nurAbluft);
+    EXPECT_EQ(q.Zuluftvorwaermung, f.vorwaermung ? 2.0 : 0.0);
+  }
 }
 
 // The pages for heating and cooling and the supplied area show when the
@@ -527,8 +749,7 @@ TEST_F(BuildingDlgTest, PagesShowWhatTheOwnerAllows) {
 // The building's showdialog opens this dialog in its mode and, after OK,
 // draws its picture again: mechanical ventilation adds the slice on top.
 TEST_F(BuildingDlgTest, ShowdialogOpensItAndOkRedrawsThePicture) {
-  TQtZeichenBackend backend;
-  SetzeZeichenBackend(&backend);
+  SetzeZeichenBackend(&zeichenBackend);
   Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
   RegistriereGebaeudedialoge();
   TPunkt ende;
@@ -559,9 +780,6 @@ TEST_F(BuildingDlgTest, ShowdialogOpensItAndOkRedrawsThePicture) {
   EXPECT_EQ(code % DialogParameterGeaendert, DialogOK);
   EXPECT_EQ(p().MechanischeLueftung, 1);
   EXPECT_EQ(gebaeude.getBild()->Hoehe(), 94);
-  RegistriereKomponentendialog("TBuildingDLG", nullptr);
-  Pfade().StandardBitmapPfad.clear();
-  SetzeZeichenBackend(nullptr);
 }
 
 }  // namespace

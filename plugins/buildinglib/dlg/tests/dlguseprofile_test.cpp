@@ -108,11 +108,26 @@ TEST_F(DlgProfilTest, LadenBehaeltDenKalenderDesDialogs) {
   std::memset(datei.Kalender, 3, sizeof datei.Kalender);
   SchreibeProfildatei(imProfilordner("Anders.upt"), datei);
   schreibe("komponenten/Building/leer.upt", "");
+  TNutzungsprofil lueftung = datei;
+  lueftung.Art = static_cast<uint8_t>(TProfilart::Lueftung);
+  SchreibeProfildatei(imProfilordner("Lueftung.upt"), lueftung);
   zeige(profil);
 
-  dateien = {imProfilordner("leer.upt")};
-  dialog->Btn_LoadProfile->click();
-  EXPECT_EQ(letzteMeldung(), "Kein Profil gefunden in dieser Datei!");
+  // A file without a profile, or with one of another kind, is refused.
+  const struct {
+    const char* datei;
+    std::string meldung;
+  } abgelehnt[] = {
+      {"leer.upt", "Kein Profil gefunden in dieser Datei!"},
+      {"Lueftung.upt",
+       "Die Datei " + imProfilordner("Lueftung.upt") + " enthaElt ein Profil der Art 2 statt 0"},
+  };
+  for (const auto& f : abgelehnt) {
+    dateien = {imProfilordner(f.datei)};
+    dialog->Btn_LoadProfile->click();
+    EXPECT_EQ(letzteMeldung(), f.meldung);
+    EXPECT_STREQ(dialog->holeNutzungsprofil().Name, "Buero");
+  }
   dateien = {imProfilordner("Anders.upt")};
   dialog->Btn_LoadProfile->click();
   const TNutzungsprofil geladen = dialog->holeNutzungsprofil();
