@@ -8,6 +8,7 @@
 // creates anything.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
+#include "plugins/airlib/luftkollektor.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                                    // 7
     {"", "", nullptr},                                    // 8
     {"", "", nullptr},                                    // 9
-    {"solarair", "QuelarAirCollector", nullptr},          // 10 air collector
+    {"solarair", "QuelarAirCollector", []() -> TAbstractKomp* { return new QuelarAirCollector; }},  // 10 air collector
     {"solarair", "QuelarAirCircuit", nullptr},            // 11 air-collector circuit
     {"solarair", "QuelarAirDummyBuilding", nullptr},      // 12 none
 };
