@@ -16,6 +16,7 @@
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/komponenten/ergrec.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/satz.h"
 #include "foundation/komponenten/schrittzustand.h"
@@ -485,6 +486,32 @@ TEST_F(LuftkollektorTest, RefusesWrongRecordsAndReportsAFaultOfTheStep) {
   EXPECT_NE(kollektor->getFehlerliste()[0].Meldung.find("Mixing Ratio cannot be negative."), std::string::npos);
 }
 
+// The results in their order with their kinds and the balance bytes kept
+// on loading; none counts as supplied energy (199 to 203), the circuit's
+// system books the solar heat once through its own record.
+TEST_F(LuftkollektorTest, KeepsItsResultsInOrderWithKindsAndBalanceBytes) {
+  struct Satz {
+    const char* kurz;
+    uint8_t art, bilanz;
+  };
+  const Satz erwartet[] = {
+      {"T_LK-Ein", 0, 0},           {"T_LK-Aus", 0, 0},        {"T_LK_fl", 0, 0},   {"V_LK-Ein", 8, 0},
+      {"V_LK-Aus", 8, 0},           {"M_LK-Ein", 10, 0},       {"M_LK-Aus", 10, 0}, {"G_LK (mitV)", 34, 0},
+      {"WV-Koll opt", 1, 197},      {"WV-Koll therm", 1, 197}, {"Qabs_LK", 1, 0},   {"PDQ SN", 1, 196},
+      {"LK E Ein", 1, 0},           {"LK E Aus", 1, 0},        {"dH_luft", 1, 0},   {"G Brutto, Versch.", 1, 0},
+      {"G Bezug, Versch.", 1, 198},
+  };
+  const TErgrecListe& liste = kollektor->getErgrecListe();
+  ASSERT_EQ(liste.size(), std::size(erwartet));
+  for (size_t i = 0; i < liste.size(); ++i) {
+    SCOPED_TRACE(erwartet[i].kurz);
+    EXPECT_EQ(liste[i]->Kurzname.str(), erwartet[i].kurz);
+    EXPECT_EQ(liste[i]->Einheit, erwartet[i].art);
+    EXPECT_EQ(liste[i]->Bilanzkategorie, erwartet[i].bilanz);
+    EXPECT_EQ(liste[i]->Ausgabe, ErgrecImmerAusgeben);
+  }
+}
+
 // What the collector tells about itself: the identity of class-table row 10
 // in the full form of this class only, the product-database flags, the
 // dialog that a run without windows cancels, the name flag, and the annual
@@ -496,7 +523,6 @@ TEST_F(LuftkollektorTest, DescribesItselfAsRowTenAndFillsTheSummary) {
   EXPECT_EQ(kennung.Klassengruppe.str(), "solarair");
   EXPECT_EQ(kennung.Klassenname.str(), "QuelarAirCollector");
   EXPECT_EQ(kennung.Klassenindex, 10);
-  EXPECT_EQ(kollektor->getErgrecListe().size(), 17u);
 
   class Abgeleitet : public QuelarAirCollector {};
   Abgeleitet abgeleitet;
