@@ -530,7 +530,23 @@ TEST_F(LuftkollektorTest, DescribesItselfAsRowTenAndFillsTheSummary) {
   abgeleitet.getKennung(kennung);
   EXPECT_NE(kennung.Klassenindex, 10);
   EXPECT_NE(kennung.Name.str(), "Solarer Luftkollektor");
+
+  // The class picture is placed for this very class under its own name only.
+  const auto platziert = [](TAbstractKomp& k) {
+    TPunkt ende;
+    k.initpaint({50, 60}, ende, true);
+    TKomponentenKennung gelesen;
+    k.getKennung(gelesen);
+    return gelesen.ZeichenX == 50 && gelesen.ZeichenY == 60;
+  };
+  EXPECT_FALSE(platziert(abgeleitet));
   abgeleitet.done();
+  EXPECT_TRUE(platziert(*kollektor));
+  kollektor->getKennung(kennung);
+  kennung.Klassenname = "QuelarAirCircuit";
+  kennung.ZeichenX = kennung.ZeichenY = 0;
+  kollektor->setKennung(kennung);
+  EXPECT_FALSE(platziert(*kollektor));
 
   EXPECT_TRUE(kollektor->istDatenbankKomponente());
   EXPECT_TRUE(kollektor->hatProduktsuche());
