@@ -191,6 +191,11 @@ void QuelarAirCollector::stroemend(size_t i, double dt, Luftkollektorzustand& k)
   };
   z.TKoll[i] = z.TStartKoll[i];
   stroemungen(i, k);
+  // The side of the solution is judged on the balance the search solves,
+  // with the mass at the air's temperature: after standing air the two
+  // differ, and a balance with the mass at rest would point away from the
+  // solution whenever the fan starts with the air cooler than the mass.
+  z.TMasseNeu = z.TKoll;
   double s = abgabe();
   const bool abwaerts = s > z.QNetto[i];
   double unten = abwaerts ? z.TKoll[i] - Klammer : z.TKoll[i];

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -192,6 +193,28 @@ TEST_F(LuftkollektorTest, SteadyStateFollowsTheEfficiencyEquation) {
     EXPECT_NEAR(wert("dH_luft") + wert("PDQ SN"), wert("Qabs_LK"), 0.5);
     EXPECT_NEAR(wert("G Brutto, Versch."), 800.0 * 2.01, 1e-9);
   }
+}
+
+// A day of two collectors in a row with the default leakage: the fan runs
+// while the irradiance exceeds 150 W/m², the air stands otherwise. In every
+// minute the irradiance on the reference area goes into the optical and
+// thermal losses, the stored heat and the heat to the air, to within the
+// bisection's 0.5 W per collector, also in the minute the fan starts with
+// the air cooler than the mass.
+TEST_F(LuftkollektorTest, EveryMinuteOfADayClosesItsBalance) {
+  starte();
+  double groesster = 0.0;
+  for (int32_t m = 1; m <= 1440; ++m) {
+    const double g = std::max(0.0, 900.0 * std::sin((m - 360) * 3.141592653589793 / 720.0));
+    const double aussen = 5.0 + 8.0 * g / 900.0;
+    Luftkollektorzustand k = zustand(g, aussen, aussen, 0.004, g > 150.0 ? 300.0 : 0.0);
+    schritt(m, k);
+    ASSERT_TRUE(std::isfinite(k.TAus)) << "minute " << m;
+    const double rest =
+        wert("G Bezug, Versch.") - wert("WV-Koll opt") - wert("WV-Koll therm") - wert("PDQ SN") - wert("dH_luft");
+    groesster = std::max(groesster, std::abs(rest));
+  }
+  EXPECT_LE(groesster, 2 * 0.5);
 }
 
 // The bisection's bracket: from a row at 0 °C with almost no mass
