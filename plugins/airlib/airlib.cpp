@@ -4,8 +4,10 @@
 //
 // A component's row is the class-table index it writes into its identity.
 // Until a row has its factory, asking for it creates nothing and says so in
-// the debug log; row 12 is announced to the module manager but never
-// creates anything.
+// the debug log. Row 12 is announced to the module manager but is no class:
+// asking for it is answered as for a name no row holds.
+#include <span>
+
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
 #include "plugins/airlib/luftkollektor.h"
@@ -30,6 +32,9 @@ const TKlassenEintrag klassentabelle[32] = {
     {"solarair", "QuelarAirDummyBuilding", nullptr},      // 12 none
 };
 
+// The rows a class is looked up in: those before row 12.
+constexpr std::span<const TKlassenEintrag> Klassenzeilen = std::span(klassentabelle).first<11>();
+
 }  // namespace
 
 // The paths and sub-folder records handed over are the process-wide ones
@@ -41,7 +46,7 @@ QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, 
 }
 
 QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
-  *komponente = PluginErzeuge(klassentabelle, Bibliothek, klasse);
+  *komponente = PluginErzeuge(Klassenzeilen, Bibliothek, klasse);
 }
 
 QUEL_EXPORT void changelanguage(const char* sprache) {
