@@ -261,6 +261,9 @@ struct TMainInfo {
   TInfoGebaeude Gebaeude;
   bool Zuluftvorwaermung;                // the air collectors preheat the supply air
   double Gesamtvolumenstrom;             // air flow of the air collectors [m³/h]
+  double VolumenstromProReihe;           // nominal air flow of one row of air collectors [m³/h]
+  double VentilatorleistungProReihe;     // fan power of one row, 0 when photovoltaics drive the fans [W]
+  double Gesamtventilatorleistung;       // fan power of all rows, a photovoltaic fan's too [W]
   double Stromverbrauch;                 // electric consumption of a process-heat load [J]
   ShortString<255> Stromprofil;          // its profile
 };

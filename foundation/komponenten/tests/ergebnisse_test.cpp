@@ -206,7 +206,7 @@ TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
   ASSERT_TRUE(k->schreibeMainInfo(&map));
   ASSERT_TRUE(k->schreibeMainInfo(&map));
   EXPECT_FALSE(k->schreibeMainInfo(nullptr));
-  ASSERT_EQ(map.Liste.size(), 156u);
+  ASSERT_EQ(map.Liste.size(), 159u);
   const auto wert = [&](const std::string& schluessel) {
     for (const auto& e : map.Liste)
       if (e.Schluessel == schluessel) return e.Wert;
@@ -219,6 +219,10 @@ TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
   EXPECT_EQ(wert("Jahresergebnisse.DeckungWW"), "0");
   EXPECT_EQ(wert("tgesamt"), "0");
   EXPECT_EQ(wert("Standort"), "");
+  // The air collectors' fans and flow per row for the batch columns.
+  for (const char* luft : {"Jahresergebnisse.VolumenstromProReihe", "Jahresergebnisse.VentilatorleistungProReihe",
+                           "Jahresergebnisse.Gesamtventilatorleistung"})
+    EXPECT_EQ(wert(luft), "0") << luft;
   const std::string reihe = wert("Jahresergebnisse.Energiebilanz");
   EXPECT_EQ(std::count(reihe.begin(), reihe.end(), ';'), 68);
   for (const auto& e : map.Liste) {

@@ -49,17 +49,18 @@ class TPluginModulTest : public ::testing::Test {
     std::filesystem::remove_all(ordner);
   }
 
-  // Exactly one message box was shown, an information with the text; none
+  // Exactly one message box was shown, of the kind and with the text; none
   // at all when the text is nullptr.
-  void pruefeInformation(const char* text) {
+  void pruefeMeldung(const char* text, TMsgDlgType art) {
     if (text == nullptr) {
       EXPECT_TRUE(meldungen.Meldungen.empty());
       return;
     }
     ASSERT_EQ(meldungen.Meldungen.size(), 1u);
     EXPECT_EQ(meldungen.Meldungen[0].Text, text);
-    EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+    EXPECT_EQ(meldungen.Meldungen[0].Art, art);
   }
+  void pruefeInformation(const char* text) { pruefeMeldung(text, mtInformation); }
   // The module's changelanguage switches the language and translates the
   // short month names anew; language, translator and months are restored.
   void pruefeSprachwechsel() {

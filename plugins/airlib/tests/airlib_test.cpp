@@ -1,0 +1,151 @@
+// The built airlib.so as the module manager uses it: the pairs it offers,
+// the lookup by class name and what the program's module manager makes of
+// it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/modulbindung.h"
+#include "plugins/basis/tests/pluginmodul.h"
+
+namespace {
+
+// In the order of the class table's rows 1, 2, 10, 11 and 12.
+const std::pair<const char*, const char*> Paare[] = {
+    {"Solaranlagen", "TSAAir1"},
+    {"Solaranlagen", "TSAAirTWW"},
+    {"solarair", "QuelarAirCollector"},
+    {"solarair", "QuelarAirCircuit"},
+    {"solarair", "QuelarAirDummyBuilding"},
+};
+
+constexpr const char* NichtGefunden = "DLL-Verwaltung (airlib.so)\r\nKlasse nicht gefunden: ";
+
+class AirlibTest : public TPluginModulTest {
+ protected:
+  AirlibTest() : TPluginModulTest(QUEL_AIRLIB) {}
+
+  void vergiss() {
+    meldungen.Meldungen.clear();
+    meldungen.Nachrichten.clear();
+  }
+  // The debug lines of this library.
+  std::vector<std::string> eigeneNachrichten() const {
+    std::vector<std::string> zeilen;
+    std::copy_if(meldungen.Nachrichten.begin(), meldungen.Nachrichten.end(), std::back_inserter(zeilen),
+                 [](const std::string& z) { return z.find("airlib.so") != std::string::npos; });
+    return zeilen;
+  }
+  // Nothing was created, and the debug log says that the class is not part
+  // of this build yet.
+  void pruefeNochNicht(TAbstractKomp* k, const std::string& gesucht) {
+    EXPECT_EQ(k, nullptr);
+    const std::vector<std::string> nachrichten = eigeneNachrichten();
+    ASSERT_EQ(nachrichten.size(), 1u);
+    EXPECT_NE(nachrichten[0].find("airlib.so: Klasse noch nicht enthalten: " + gesucht), std::string::npos)
+        << nachrichten[0];
+    pruefeMeldung(nullptr, mtError);
+  }
+};
+
+TEST_F(AirlibTest, OffersItsFivePairsOnceInRowOrderHoweverOftenItIsInitialised) {
+  Ladeinfo gruppen, klassen;
+  AddLadeinfoZeile(gruppen, "alt");  // a list handed in is filled from the start
+  for (int mal = 1; mal <= 2; ++mal) {
+    SCOPED_TRACE(mal);
+    vergiss();
+    initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
+    ASSERT_EQ(gruppen.Anzahl, 5);
+    ASSERT_EQ(klassen.Anzahl, 5);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(gruppen.Zeilen[i].str(), Paare[i].first);
+      EXPECT_EQ(klassen.Zeilen[i].str(), Paare[i].second);
+    }
+    // Without a module manager the lists are still filled; the fault is an
+    // error, and the missing common dialogs are only logged.
+    pruefeMeldung("\"Dllverwaltung\" falsches Handle uEbergeben!", mtError);
+  }
+}
+
+// The name is compared in upper case and the group plays no part. A row
+// whose class is not built yet creates nothing and says so in the debug log.
+// Row 12, a name no row holds and the empty name give the error naming the
+// library and the name as searched.
+TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
+  struct Fall {
+    const char* gruppe;
+    const char* klasse;
+    const char* nochNicht;  // the class of the debug line "not yet contained"; nullptr: none
+    const char* gesucht;    // the class of the not-found error; nullptr: none
+  };
+  const Fall faelle[] = {
+      {"Solaranlagen", "tsaair1", "TSAAIR1", nullptr},
+      {"solarair", "TSAAIR1", "TSAAIR1", nullptr},
+      {"egal", "TSAAirTWW", "TSAAIRTWW", nullptr},
+      {"solarair", "QuelarAirCollector", "QUELARAIRCOLLECTOR", nullptr},
+      {"solarair", "quelaraircircuit", "QUELARAIRCIRCUIT", nullptr},
+      {"Solaranlagen", "QUELARAIRCIRCUIT", "QUELARAIRCIRCUIT", nullptr},
+      {"", "QuelarAirCircuit", "QUELARAIRCIRCUIT", nullptr},
+      {"solarair", "QuelarAirDummyBuilding", nullptr, "QUELARAIRDUMMYBUILDING"},
+      {"solarair", "quelarairdummybuilding", nullptr, "QUELARAIRDUMMYBUILDING"},
+      {"solarair", "QuelarAirCollectors", nullptr, "QUELARAIRCOLLECTORS"},
+      {"solarair", " TSAAir1", nullptr, " TSAAIR1"},  // no trimming
+      {"", "", nullptr, ""},                         // the empty rows are no class
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.gruppe) + "/" + f.klasse);
+    vergiss();
+    TAbstractKomp* k = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
+    getmorvekobj(f.gruppe, f.klasse, &k);
+    if (f.nochNicht) {
+      pruefeNochNicht(k, f.nochNicht);
+    } else {
+      EXPECT_EQ(k, nullptr);
+      EXPECT_TRUE(eigeneNachrichten().empty());
+      pruefeMeldung((NichtGefunden + std::string(f.gesucht)).c_str(), mtError);
+    }
+  }
+}
+
+// The program's module manager scans the program folder's dlls/ and serves
+// the library's five pairs from it, under their own group only: each
+// reaches the library, whose answer it passes on.
+TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs) {
+  Pfade().Dllpfad = QUEL_PROGRAMM_DIR "/dlls/";
+  TModulBindung bindung;
+  ASSERT_TRUE(BindeModulDlls(bindung));
+  bindung.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, bindung.Modmanager, bindung.Morcommon, nullptr);
+
+  for (const auto& [gruppe, klasse] : Paare) {
+    SCOPED_TRACE(klasse);
+    vergiss();
+    TAbstractKomp* k = nullptr;
+    bindung.getobj(gruppe, klasse, &k);
+    const std::string gesucht = Grossbuchstaben(klasse);
+    if (gesucht == "QUELARAIRDUMMYBUILDING") {
+      EXPECT_EQ(k, nullptr);
+      pruefeMeldung((NichtGefunden + gesucht).c_str(), mtError);
+    } else {
+      pruefeNochNicht(k, gesucht);
+    }
+  }
+  vergiss();
+  TAbstractKomp* k = nullptr;
+  bindung.getobj("Solaranlagen", "QuelarAirCircuit", &k);
+  EXPECT_EQ(k, nullptr);
+  EXPECT_TRUE(eigeneNachrichten().empty());
+
+  bindung.freedllverwaltung();
+  GibModulDllsFrei(bindung);
+  Pfade().Dllpfad.clear();
+}
+
+TEST_F(AirlibTest, ChangingTheLanguageRenamesTheMonths) { pruefeSprachwechsel(); }
+
+}  // namespace
