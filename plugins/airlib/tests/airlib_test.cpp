@@ -83,12 +83,14 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     const char* klasse;
     const char* nochNicht;  // the class of the debug line "not yet contained"; nullptr: none
     const char* gesucht;    // the class of the not-found error; nullptr: none
+                            // (neither: the row's class is created)
   };
   const Fall faelle[] = {
       {"Solaranlagen", "tsaair1", "TSAAIR1", nullptr},
       {"solarair", "TSAAIR1", "TSAAIR1", nullptr},
       {"egal", "TSAAirTWW", "TSAAIRTWW", nullptr},
-      {"solarair", "QuelarAirCollector", "QUELARAIRCOLLECTOR", nullptr},
+      {"solarair", "QuelarAirCollector", nullptr, nullptr},
+      {"Solaranlagen", "quelaraircollector", nullptr, nullptr},
       {"solarair", "quelaraircircuit", "QUELARAIRCIRCUIT", nullptr},
       {"Solaranlagen", "QUELARAIRCIRCUIT", "QUELARAIRCIRCUIT", nullptr},
       {"", "QuelarAirCircuit", "QUELARAIRCIRCUIT", nullptr},
@@ -105,6 +107,11 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     getmorvekobj(f.gruppe, f.klasse, &k);
     if (f.nochNicht) {
       pruefeNochNicht(k, f.nochNicht);
+    } else if (f.gesucht == nullptr) {
+      ASSERT_NE(k, nullptr);
+      EXPECT_TRUE(eigeneNachrichten().empty());
+      pruefeMeldung(nullptr, mtError);
+      delete k;
     } else {
       EXPECT_EQ(k, nullptr);
       EXPECT_TRUE(eigeneNachrichten().empty());
@@ -131,6 +138,9 @@ TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs)
     if (gesucht == "QUELARAIRDUMMYBUILDING") {
       EXPECT_EQ(k, nullptr);
       pruefeMeldung((NichtGefunden + gesucht).c_str(), mtError);
+    } else if (gesucht == "QUELARAIRCOLLECTOR") {
+      ASSERT_NE(k, nullptr);
+      delete k;
     } else {
       pruefeNochNicht(k, gesucht);
     }
