@@ -39,15 +39,16 @@ std::string dateiImOrdner(std::string_view name, std::string_view endung, const 
   return ordner + token + "." + std::string(endung);
 }
 
-// The file's bytes when it holds exactly `groesse`; nothing when it is
-// missing or empty (or no file is named).
-std::optional<std::string> leseSatzdatei(const std::string& dateiname, size_t groesse, const char* falscheGroesse) {
-  if (dateiname.empty()) return std::nullopt;
-  std::optional<std::string> bytes = LeseTextdatei(dateiname, groesse);
-  if (!bytes || bytes->empty()) return std::nullopt;
+// The file's `groesse` bytes into `ziel` when it holds exactly that many;
+// false when it is missing or empty (or no file is named).
+bool leseSatzdatei(const std::string& dateiname, void* ziel, size_t groesse, const char* falscheGroesse) {
+  if (dateiname.empty()) return false;
+  const std::optional<std::string> bytes = LeseTextdatei(dateiname, groesse);
+  if (!bytes || bytes->empty()) return false;
   if (bytes->size() != groesse)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, falscheGroesse, {dateiname, bytes->size(), groesse});
-  return bytes;
+  std::memcpy(ziel, bytes->data(), groesse);
+  return true;
 }
 
 }  // namespace
@@ -61,11 +62,10 @@ std::string Jahresnutzungsdatei(std::string_view name, const std::string& ordner
 }
 
 std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname) {
-  const std::optional<std::string> bytes = leseSatzdatei(
-      dateiname, sizeof(TNutzungsprofil), N_("Die Datei %s ist kein Nutzungsprofil: sie hat %d Bytes statt %d"));
-  if (!bytes) return std::nullopt;
   TNutzungsprofil profil;
-  std::memcpy(&profil, bytes->data(), sizeof profil);
+  if (!leseSatzdatei(dateiname, &profil, sizeof profil,
+                     N_("Die Datei %s ist kein Nutzungsprofil: sie hat %d Bytes statt %d")))
+    return std::nullopt;
   if (profil.Art >= Profilarten.size())
     throw QuelException::Fmt(FehlerDatenBeschaedigt, N_("Die Datei %s ist kein Nutzungsprofil: die Profilart %d gibt es nicht"),
                              {dateiname, int32_t{profil.Art}});
@@ -81,11 +81,10 @@ std::optional<TNutzungsprofil> LeseProfildateiDerArt(const std::string& dateinam
 }
 
 std::optional<TJahreskalender> LeseJahresnutzung(const std::string& dateiname) {
-  const std::optional<std::string> bytes = leseSatzdatei(
-      dateiname, KalenderTage, N_("Die Datei %s ist keine Jahresnutzung: sie hat %d Bytes statt %d"));
-  if (!bytes) return std::nullopt;
   TJahreskalender kalender;
-  std::memcpy(kalender.data(), bytes->data(), kalender.size());
+  if (!leseSatzdatei(dateiname, kalender.data(), kalender.size(),
+                     N_("Die Datei %s ist keine Jahresnutzung: sie hat %d Bytes statt %d")))
+    return std::nullopt;
   return kalender;
 }
 
