@@ -11,6 +11,7 @@
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
+#include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/luftstoffwerte.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/profilauswertung.h"
@@ -170,14 +171,7 @@ void TBuilding::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     berechneSchritt(zeit, *static_cast<Gebaeudeschritt*>(schritt));
   } catch (const std::exception& fehler) {
-    // One report per run: a fault that stays would otherwise be told at
-    // every step.
-    if (m_fehlerGemeldet) return;
-    m_fehlerGemeldet = true;
-    TErrorRec satz;
-    ErrorRecSetzen(satz, FehlerRechenfehler, fehler.what(), Kennung.Name.str());
-    m_fehler.push_back(std::move(satz));
-    meldeRechenfehler(0, zeit);
+    MeldeSchrittfehler(*this, m_fehlerGemeldet, zeit, fehler.what());
   }
 }
 

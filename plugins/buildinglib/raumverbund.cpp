@@ -16,6 +16,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/netzsteuerung.h"
 #include "plugins/buildinglib/raumcontainer.h"
@@ -161,11 +162,6 @@ void TRaumverbund::schreibeNetzwerk() {
 }
 
 void TRaumverbund::meldeFehler(const TSimZeit& zeit, const std::string& text) {
-  if (m_fehlerGemeldet) return;
-  m_fehlerGemeldet = true;
-  TErrorRec fehler;
-  ErrorRecSetzen(fehler, FehlerRechenfehler, text, Kennung.Name.str());
-  m_fehler.push_back(std::move(fehler));
-  DebugMeldung(text);
-  meldeRechenfehler(0, zeit);
+  if (!m_fehlerGemeldet) DebugMeldung(text);
+  MeldeSchrittfehler(*this, m_fehlerGemeldet, zeit, text);
 }

@@ -26,9 +26,10 @@ namespace {
 
 constexpr int32_t Klassenindex = 2;  // row of the building plug-in's class table
 
-constexpr TPlatzregel Gruppe = {"Raumverbundmodelle", "TRaumverbund", "Standard", true};
-constexpr std::array<TPlatzregel, TGebaeude::MaxGruppen> Plaetze = {Gruppe, Gruppe, Gruppe, Gruppe, Gruppe,
-                                                                     Gruppe, Gruppe, Gruppe, Gruppe, Gruppe};
+constexpr TPlatzregel Gruppenplatz = {"Raumverbundmodelle", "TRaumverbund", "Standard", true};
+constexpr std::array<TPlatzregel, TGebaeude::MaxGruppen> Plaetze = {
+    Gruppenplatz, Gruppenplatz, Gruppenplatz, Gruppenplatz, Gruppenplatz,
+    Gruppenplatz, Gruppenplatz, Gruppenplatz, Gruppenplatz, Gruppenplatz};
 
 // The picture's room groups: from the building's corner this far to the
 // right and down, each the next one this far higher [px].
@@ -183,7 +184,7 @@ void TGebaeude::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponent
   if (mitUnterkomponenten) setzekomponenten();
 }
 
-void TGebaeude::vorausrechne(void* daten, bool& bereit, void* lage) {
+void TGebaeude::vorausrechne(void* daten, bool& bereit, void*) {
   if (daten != nullptr) {
     const TWetterDaten& wetter = *static_cast<const TWetterDaten*>(daten);
     TCalcParams& c = *m_parameter;
@@ -192,7 +193,6 @@ void TGebaeude::vorausrechne(void* daten, bool& bereit, void* lage) {
       m_tAuslegungSommer = Sommerauslegungstemperatur(**wetter.Stundenwerte);
     m_einstrahlung->SetLocation(wetter);
   }
-  (void)lage;
   TStdKomp::vorausrechne(nullptr, bereit, nullptr);
 }
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <exception>
 
-#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
+#include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/vergleichsgebaeude.h"
 
@@ -45,14 +45,7 @@ void TGebaeude::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     this->schritt(zeit, *static_cast<Vergleichsgebaeudeschritt*>(schritt));
   } catch (const std::exception& fehler) {
-    // One report per run: a fault that stays would otherwise be told at
-    // every step.
-    if (m_fehlerGemeldet) return;
-    m_fehlerGemeldet = true;
-    TErrorRec satz;
-    ErrorRecSetzen(satz, FehlerRechenfehler, fehler.what(), Kennung.Name.str());
-    m_fehler.push_back(std::move(satz));
-    meldeRechenfehler(0, zeit);
+    MeldeSchrittfehler(*this, m_fehlerGemeldet, zeit, fehler.what());
   }
 }
 
