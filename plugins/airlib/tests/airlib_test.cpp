@@ -29,8 +29,15 @@ const std::pair<const char*, const char*> Paare[] = {
 // The classes the library creates, with their rows; 0 for any other name.
 int32_t Zeile(const std::string& klasse) {
   if (klasse == "QuelarAirCollector") return 10;
+  if (klasse == "QuelarAirCircuit") return 11;
   return 0;
 }
+
+// The places of a circuit: the collector and the shading when the module
+// manager makes them, else two empty ones; the collector has none.
+const std::vector<std::string> Kreisplaetze = {"QuelarAirCollector", "Tverschattung"};
+const std::vector<std::string> LeerePlaetze = {"", ""};
+const std::vector<std::string> KeinePlaetze;
 
 constexpr const char* NichtGefunden = "DLL-Verwaltung (airlib.so)\r\nKlasse nicht gefunden: ";
 
@@ -51,13 +58,20 @@ class AirlibTest : public TPluginModulTest {
   }
   // A component as the library created it: its identity names its class
   // and its row of the table once it is initialised; released here.
-  void pruefeKomponente(TAbstractKomp* k, const std::string& klasse, int32_t zeile) {
+  // `plaetze` are the class names its places hold then, "" for an empty
+  // one.
+  void pruefeKomponente(TAbstractKomp* k, const std::string& klasse, int32_t zeile,
+                        const std::vector<std::string>& plaetze) {
     ASSERT_NE(k, nullptr);
     ++Pfade().Urkompindex;
     k->init(true, "1", nullptr, nullptr, 0, 0);
     EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), "solarair");
     EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), klasse);
     EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, zeile);
+    std::vector<std::string> gehalten;
+    for (const auto& platz : k->getUnterkomponenten())
+      gehalten.push_back(platz ? platz->getKennungPtr()->Klassenname.str() : "");
+    EXPECT_EQ(gehalten, plaetze);
     GibKomponenteFrei(k);
     EXPECT_TRUE(eigeneNachrichten().empty());
     pruefeMeldung(nullptr, mtError);
@@ -94,7 +108,7 @@ TEST_F(AirlibTest, OffersItsFivePairsOnceInRowOrderHoweverOftenItIsInitialised) 
 }
 
 // The name is compared in upper case and the group plays no part. The
-// collector's row creates a collector. A row whose class is not built yet
+// collector's and the circuit's rows create their classes. A row whose class is not built yet
 // creates nothing and says so in the debug log. Row 12, a name no row holds
 // and the empty name give the error naming the library and the name as
 // searched.
@@ -112,9 +126,9 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"egal", "TSAAirTWW", nullptr, "TSAAIRTWW", nullptr},
       {"solarair", "QuelarAirCollector", "QuelarAirCollector", nullptr, nullptr},
       {"Solaranlagen", "quelaraircollector", "QuelarAirCollector", nullptr, nullptr},
-      {"solarair", "quelaraircircuit", nullptr, "QUELARAIRCIRCUIT", nullptr},
-      {"Solaranlagen", "QUELARAIRCIRCUIT", nullptr, "QUELARAIRCIRCUIT", nullptr},
-      {"", "QuelarAirCircuit", nullptr, "QUELARAIRCIRCUIT", nullptr},
+      {"solarair", "quelaraircircuit", "QuelarAirCircuit", nullptr, nullptr},
+      {"Solaranlagen", "QUELARAIRCIRCUIT", "QuelarAirCircuit", nullptr, nullptr},
+      {"", "QuelarAirCircuit", "QuelarAirCircuit", nullptr, nullptr},
       {"solarair", "QuelarAirDummyBuilding", nullptr, nullptr, "QUELARAIRDUMMYBUILDING"},
       {"solarair", "quelarairdummybuilding", nullptr, nullptr, "QUELARAIRDUMMYBUILDING"},
       {"solarair", "QuelarAirCollectors", nullptr, nullptr, "QUELARAIRCOLLECTORS"},
@@ -127,7 +141,8 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     TAbstractKomp* k = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
     getmorvekobj(f.gruppe, f.klasse, &k);
     if (f.erzeugt) {
-      pruefeKomponente(k, f.erzeugt, Zeile(f.erzeugt));
+      // Without a module manager the circuit's places stay empty.
+      pruefeKomponente(k, f.erzeugt, Zeile(f.erzeugt), Zeile(f.erzeugt) == 11 ? LeerePlaetze : KeinePlaetze);
     } else if (f.nochNicht) {
       pruefeNochNicht(k, f.nochNicht);
     } else {
@@ -140,7 +155,8 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
 
 // The program's module manager scans the program folder's dlls/ and serves
 // the library's five pairs from it, under their own group only: each
-// reaches the library, whose answer it passes on.
+// reaches the library, whose answer it passes on. A circuit made so gets
+// its collector and its shading through the module manager.
 TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs) {
   Pfade().Dllpfad = QUEL_PROGRAMM_DIR "/dlls/";
   TModulBindung bindung;
@@ -154,7 +170,7 @@ TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs)
     bindung.getobj(gruppe, klasse, &k);
     const std::string gesucht = Grossbuchstaben(klasse);
     if (Zeile(klasse) > 0) {
-      pruefeKomponente(k, klasse, Zeile(klasse));
+      pruefeKomponente(k, klasse, Zeile(klasse), Zeile(klasse) == 11 ? Kreisplaetze : KeinePlaetze);
     } else if (gesucht == "QUELARAIRDUMMYBUILDING") {
       EXPECT_EQ(k, nullptr);
       pruefeMeldung((NichtGefunden + gesucht).c_str(), mtError);
