@@ -133,7 +133,8 @@ void QuelarAirCircuit::SchreibeBericht(pugi::xml_node& bericht) {
     zeile(N_("Maximalspeichertemperatur: "), WertMitEinheit("T", 1, p.MaxSpeichertemperatur));
   }
 
-  // The ducts in the order the air passes them in the report.
+  // The ducts; their insulation's conductivity in the units of a
+  // conductivity, W/(m K).
   static constexpr const char* Kanalnamen[] = {
       N_("Luftkanal: von GebaEude zu Kollektor (DrausZen)"),
       N_("Luftkanal: von Kollektor zu GebaEude (DrausZen)"),
@@ -146,7 +147,7 @@ void QuelarAirCircuit::SchreibeBericht(pugi::xml_node& bericht) {
     abschnitt("1", Uebersetze(Kanalnamen[i]));
     s.XMLTextWert(felder, _("LaEnge") + " ", WertMitEinheit("l", 1, k.Laenge));
     s.XMLTextWert(felder, _("Dicke der WaErmedaEmmung") + " ", WertMitEinheit("l", 1, k.Daemmdicke));
-    s.XMLTextWert(felder, _("WaErmeleitzahl der WaErmedaEmmung") + " ", WertMitEinheit("WKoeffl", 3, k.Lambda));
+    s.XMLTextWert(felder, _("WaErmeleitzahl der WaErmedaEmmung") + " ", WertMitEinheit("spVerK", 3, k.Lambda));
   };
   leer();
   kanal(KanalZuluft);

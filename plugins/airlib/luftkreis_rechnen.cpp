@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "foundation/einheiten/wertmiteinheit.h"
-#include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/satz.h"
@@ -148,14 +147,7 @@ void QuelarAirCircuit::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     rechneSchritt(zeit, *s);
   } catch (const std::exception& fehler) {
-    // One report per run: a fault that stays would otherwise be told at
-    // every step.
-    if (m_fehlerGemeldet) return;
-    m_fehlerGemeldet = true;
-    TErrorRec satz;
-    ErrorRecSetzen(satz, FehlerRechenfehler, fehler.what(), Kennung.Name.str());
-    m_fehler.push_back(std::move(satz));
-    meldeRechenfehler(0, zeit);
+    meldeErstenRechenfehler(m_fehlerGemeldet, fehler, zeit);
   }
 }
 

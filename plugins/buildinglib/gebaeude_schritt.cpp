@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
@@ -170,14 +169,7 @@ void TBuilding::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     berechneSchritt(zeit, *static_cast<Gebaeudeschritt*>(schritt));
   } catch (const std::exception& fehler) {
-    // One report per run: a fault that stays would otherwise be told at
-    // every step.
-    if (m_fehlerGemeldet) return;
-    m_fehlerGemeldet = true;
-    TErrorRec satz;
-    ErrorRecSetzen(satz, FehlerRechenfehler, fehler.what(), Kennung.Name.str());
-    m_fehler.push_back(std::move(satz));
-    meldeRechenfehler(0, zeit);
+    meldeErstenRechenfehler(m_fehlerGemeldet, fehler, zeit);
   }
 }
 
