@@ -107,3 +107,5 @@ std::vector<TBildzeichnung> Meldungsbilder();
 // The slices of the dynamic building's picture: ventilation, heating and
 // cooling (standardbitmaps/).
 std::vector<TBildzeichnung> Gebaeudebilder();
+// The air-collector circuit in its air system's scheme (standardbitmaps/).
+std::vector<TBildzeichnung> Luftkreisbilder();

@@ -37,6 +37,8 @@
 //                                             EnEV dialog
 //   standardbitmaps/abluft.bmp, hzg_radiator.bmp, klt_kuehldecken.bmp, ...
 //                                             the slices of the dynamic building
+//   standardbitmaps/sasolair.bmp              the air-collector circuit in its
+//                                             air system's scheme
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -87,6 +89,7 @@ const TGruppe Gruppen[] = {
     Schwimmbadbilder,
     Meldungsbilder,
     Gebaeudebilder,
+    Luftkreisbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the
