@@ -110,7 +110,8 @@ void QuelarAirCircuit::initrechne(bool voll, void* daten) {
   }
   if (m_kollektor != nullptr) {
     // With a record the collector starts its results anew.
-    m_kollektor->initrechne(voll, &m_vorgaben);
+    TSatz vorgaben(&m_vorgaben);
+    m_kollektor->initrechne(voll, &vorgaben);
     const TLuftkollektorParameter& k = m_kollektor->Parameter();
     p.KollektorenProReihe = k.Kollektoranzahl;
     p.BezugsflaecheReihe = p.KollektorenProReihe * k.BezugsflaecheKollektor;
