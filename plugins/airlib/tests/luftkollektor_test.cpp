@@ -112,16 +112,7 @@ TEST_F(LuftkollektorTest, DefaultBlockIsTheGoldenBytes) {
       "0000000000002440000000000040af40000000000088e340b81e85eb51b8be3f"
       "9a9999999999a93fb81e85eb51b89e3f0000000000001440cdccccccccccec3f"
       "b81e85eb51b8ee3f0000000000000000";
-  const auto hex = [](const TLuftkollektorParameter& block) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&block);
-    std::string text;
-    for (size_t i = 0; i < sizeof block; ++i) {
-      static const char ziffern[] = "0123456789abcdef";
-      text += ziffern[b[i] >> 4];
-      text += ziffern[b[i] & 15];
-    }
-    return text;
-  };
+  const auto hex = [](const TLuftkollektorParameter& block) { return Hexbytes(&block, sizeof block); };
   EXPECT_EQ(hex(p()), golden);
   EXPECT_EQ(blockgroesse(*kollektor), 208);
 

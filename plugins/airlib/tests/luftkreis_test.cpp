@@ -58,16 +58,6 @@ TAbstractKomp* Luftfabrik(const std::string&, const std::string& klasse) {
   return neu;
 }
 
-std::string hex(const uint8_t* b, size_t n) {
-  static const char ziffern[] = "0123456789abcdef";
-  std::string text;
-  for (size_t i = 0; i < n; ++i) {
-    text += ziffern[b[i] >> 4];
-    text += ziffern[b[i] & 15];
-  }
-  return text;
-}
-
 // A circuit made in full with its collector (two per row) and shading
 // through a factory as the module manager's.
 class LuftkreisTest : public LuftUmgebung {
@@ -163,7 +153,7 @@ TEST_F(LuftkreisTest, DefaultBlockIsTheGoldenBytes) {
   constexpr size_t Tabellen = 350408;
   const auto* b = reinterpret_cast<const uint8_t*>(&p());
   const auto pruefe = [&] {
-    EXPECT_EQ(hex(b + Tabellen, sizeof(TLuftkreisParameter) - Tabellen), golden);
+    EXPECT_EQ(Hexbytes(b + Tabellen, sizeof(TLuftkreisParameter) - Tabellen), golden);
     EXPECT_TRUE(std::all_of(b, b + Tabellen, [](uint8_t x) { return x == 0; }));
   };
   pruefe();

@@ -1,6 +1,6 @@
 // luftumgebung.h: what the tests of the air collector and its circuit share:
-// the pressure of their air, a one-minute step of the clock, the rows of a
-// report section as text, and the program in a folder of its own in debug
+// the pressure of their air, a one-minute step of the clock, stored bytes
+// and the rows of a report section as text, and the program in a folder of its own in debug
 // mode (so that what the debug log says is recorded) with the shipped units
 // table as the user's.
 #pragma once
@@ -25,6 +25,18 @@ inline TSimZeit Minutenschritt(int32_t zaehler) {
   z.Schritt = 1;
   SetzeMinute(zaehler, z);
   return z;
+}
+
+// The `n` bytes at `daten` as lower-case hexadecimal digits, two a byte.
+inline std::string Hexbytes(const void* daten, size_t n) {
+  static const char ziffern[] = "0123456789abcdef";
+  const auto* b = static_cast<const unsigned char*>(daten);
+  std::string text;
+  for (size_t i = 0; i < n; ++i) {
+    text += ziffern[b[i] >> 4];
+    text += ziffern[b[i] & 15];
+  }
+  return text;
 }
 
 // The report rows written below `dokument`, each entry as "name=value;",
