@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -259,6 +260,15 @@ void TUrKomp::meldeRechenfehler(int32_t art, const TSimZeit& zeit) {
                  mtInformation, mbOKOnly, 0, mbOK);
   if (art == 0) DebugMeldung(_("Minute des Jahres: ") + std::to_string(zeit.MinuteDesJahres));
   else if (art == 1) DebugMeldung(_("Fehler in der Auswahl der Parameter!"));
+}
+
+void TUrKomp::meldeErstenRechenfehler(bool& gemeldet, std::string_view text, const TSimZeit& zeit) {
+  if (gemeldet) return;
+  gemeldet = true;
+  TErrorRec satz;
+  ErrorRecSetzen(satz, FehlerRechenfehler, text, Kennung.Name.str());
+  m_fehler.push_back(std::move(satz));
+  meldeRechenfehler(0, zeit);
 }
 
 void TUrKomp::setzekomponenten() {}

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <span>
 #include <string>
 #include <vector>
@@ -256,6 +257,11 @@ protected:
   // year loop collects the tree's step state, once per run after
   // initrechne, so it must not change during the run. The base has none.
   virtual void SammleLaufzustand(std::vector<TSchrittzustandsbereich>& bereiche);
+  // A fault raised inside a step as the run's calculation error: the first
+  // of a run (`gemeldet` still false, then set) goes into the error list
+  // and is reported with the step's time (meldeRechenfehler); later ones
+  // would only repeat it step by step and are dropped.
+  void meldeErstenRechenfehler(bool& gemeldet, std::string_view text, const TSimZeit& zeit);
   // Index of the place holding the component; nullptr finds the first empty
   // place. -1 when there is none.
   int32_t platzVon(const TAbstractKomp* komponente) const;

@@ -11,6 +11,7 @@
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
 #include "plugins/airlib/luftkollektor.h"
+#include "plugins/airlib/luftkreis.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                                    // 8
     {"", "", nullptr},                                    // 9
     {"solarair", "QuelarAirCollector", []() -> TAbstractKomp* { return new QuelarAirCollector; }},  // 10 air collector
-    {"solarair", "QuelarAirCircuit", nullptr},            // 11 air-collector circuit
+    {"solarair", "QuelarAirCircuit", []() -> TAbstractKomp* { return new QuelarAirCircuit; }},      // 11 air-collector circuit
     {"solarair", "QuelarAirDummyBuilding", nullptr},      // 12 none
 };
 

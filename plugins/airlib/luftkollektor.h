@@ -155,6 +155,10 @@ class QuelarAirCollector : public TStdKomp {
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   bool istDatenbankKomponente() override;
   bool hatProduktsuche() override;
+  // The product of the air-collector database with this company and
+  // product name as a new, initialised collector, or nullptr. The database
+  // holds no air collectors yet, so nothing is found.
+  static TAbstractKomp* ladeProdukt(const std::string& firma, const std::string& produkt);
 
   TLuftkollektorParameter& Parameter() { return m_parameter; }
   const TLuftkollektorParameter& Parameter() const { return m_parameter; }

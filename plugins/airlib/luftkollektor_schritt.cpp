@@ -5,7 +5,6 @@
 #include <cmath>
 #include <exception>
 
-#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/satz.h"
 #include "plugins/airlib/feuchteluft.h"
 #include "plugins/airlib/luftkollektor.h"
@@ -30,14 +29,7 @@ void QuelarAirCollector::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     rechneReihe(zeit, *k);
   } catch (const std::exception& fehler) {
-    // One report per run: a fault that stays would otherwise be told at
-    // every step.
-    if (m_fehlerGemeldet) return;
-    m_fehlerGemeldet = true;
-    TErrorRec satz;
-    ErrorRecSetzen(satz, FehlerRechenfehler, fehler.what(), Kennung.Name.str());
-    m_fehler.push_back(std::move(satz));
-    meldeRechenfehler(0, zeit);
+    meldeErstenRechenfehler(m_fehlerGemeldet, fehler.what(), zeit);
   }
 }
 

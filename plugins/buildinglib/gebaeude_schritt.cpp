@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
@@ -171,7 +170,7 @@ void TBuilding::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     berechneSchritt(zeit, *static_cast<Gebaeudeschritt*>(schritt));
   } catch (const std::exception& fehler) {
-    MeldeSchrittfehler(*this, m_fehlerGemeldet, zeit, fehler.what());
+    meldeErstenRechenfehler(m_fehlerGemeldet, fehler.what(), zeit);
   }
 }
 

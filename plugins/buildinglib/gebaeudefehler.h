@@ -9,12 +9,8 @@
 
 #include <string_view>
 
-#include "foundation/kern/simzeit.h"
-
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
-
-class TAbstractKomp;
 
 // Bad input or parameters found while a run is being set up.
 class EInitialization : public QuelException {
@@ -40,9 +36,3 @@ public:
   ERoommodell(std::string_view format, const TFormatArgs& argumente);
   ~ERoommodell() override;
 };
-
-// Reports an error raised in a component's step once per run: the first one
-// (while `gemeldet` is clear) joins the component's errors, naming it, and is
-// told with the step's time as a calculation error; later ones are dropped,
-// as a fault that stays would otherwise be told at every step.
-void MeldeSchrittfehler(TAbstractKomp& komponente, bool& gemeldet, const TSimZeit& zeit, std::string_view text);

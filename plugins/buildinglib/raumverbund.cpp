@@ -163,5 +163,5 @@ void TRaumverbund::schreibeNetzwerk() {
 
 void TRaumverbund::meldeFehler(const TSimZeit& zeit, const std::string& text) {
   if (!m_fehlerGemeldet) DebugMeldung(text);
-  MeldeSchrittfehler(*this, m_fehlerGemeldet, zeit, text);
+  meldeErstenRechenfehler(m_fehlerGemeldet, text, zeit);
 }

@@ -45,7 +45,7 @@ void TGebaeude::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     this->schritt(zeit, *static_cast<Vergleichsgebaeudeschritt*>(schritt));
   } catch (const std::exception& fehler) {
-    MeldeSchrittfehler(*this, m_fehlerGemeldet, zeit, fehler.what());
+    meldeErstenRechenfehler(m_fehlerGemeldet, fehler.what(), zeit);
   }
 }
 

@@ -1,9 +1,5 @@
 #include "plugins/collectorlib/flachkollektor.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/doppelpunkt.h"
@@ -15,16 +11,6 @@
 #include "plugins/collectorlib/pictavomodul.h"
 #include "plugins/solarbasis/strahlprozessor.h"
 #include "plugins/solarbasis/verschattung.h"
-
-namespace {
-
-// The incidence-angle coefficient b0 [-] that gives the factor k50 at 50°.
-double b0VonK50(double k50) {
-  const double cos50 = std::cos(50.0 * std::numbers::pi / 180.0);
-  return (1.0 - k50) / (1.0 / cos50 - 1.0);
-}
-
-}  // namespace
 
 void TFlachKollektor::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                            int32_t x, int32_t y) {
@@ -86,7 +72,7 @@ void TFlachKollektor::vorausrechne(void* daten, bool& bereit, void*) {
   TFlachStrahlprozessor prozessor;
   prozessor.initialisiere(s.Zeitbezug, s.Stundenwerte, s.Breitengrad, s.Laengengrad, s.Zeitverschiebung, t.Neigung,
                           t.Azimut, t.Verschattung->Diffusfaktoren, p.Kopf.IamDiffus, t.Verschattung->Direktfaktoren,
-                          b0VonK50(p.Iam50grad), p.Kopf.Eta);
+                          B0AusK50(p.Iam50grad), p.Kopf.Eta);
   FuelleEinstrahlung(prozessor, t);
 }
 

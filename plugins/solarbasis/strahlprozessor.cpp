@@ -148,6 +148,11 @@ void TKollektorStrahlprozessor::berechneStunde(int32_t stunde, double& gesamt, d
   absorbiert *= Faktor;
 }
 
+double B0AusK50(double k50) {
+  const double cos50 = std::cos(50.0 * pi / 180.0);
+  return (1.0 - k50) / (1.0 / cos50 - 1.0);
+}
+
 void TFlachStrahlprozessor::initialisiere(int32_t zeitstempelflag, const TStundenwerte* const* wetter,
                                           double breitengrad, double laengengrad, double zeitkorrektur, double neigung,
                                           double azimut, const std::array<double, 12>& diffusfaktoren,

@@ -113,14 +113,18 @@ protected:
   virtual void direktIam(double& faktor1, double& faktor2) const = 0;
 };
 
+// The incidence-angle coefficient b0 [-] of a flat-plate collector whose
+// beam factor at 50° is k50: (1 − k50) / (1/cos 50° − 1), so that
+// K = 1 − b0 (1/cos θ − 1) is k50 there.
+double B0AusK50(double k50);
+
 // A flat-plate collector: the incidence-angle factor of the beam is
 // K = 1 − b0 (1/cos θ − 1), at least 0 (the ASHRAE form), given as faktor1 = 1
 // and faktor2 = K.
 class TFlachStrahlprozessor : public TKollektorStrahlprozessor {
 public:
   // The base set-up and the collector data; b0 is the incidence-angle
-  // coefficient [-], which the collector takes from its factor K50 at 50° as
-  // (1 − K50) / (1/cos 50° − 1), so that K is K50 there.
+  // coefficient [-], as B0AusK50 takes it from the collector's factor at 50°.
   void initialisiere(int32_t zeitstempelflag, const TStundenwerte* const* wetter, double breitengrad,
                      double laengengrad, double zeitkorrektur, double neigung, double azimut,
                      const std::array<double, 12>& diffusfaktoren, double iamDiffus,

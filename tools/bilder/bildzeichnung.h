@@ -109,3 +109,5 @@ std::vector<TBildzeichnung> Meldungsbilder();
 std::vector<TBildzeichnung> Gebaeudebilder();
 // A building of the comparison system (standardbitmaps/).
 std::vector<TBildzeichnung> Vergleichsgebaeudebilder();
+// The air-collector circuit in its air system's scheme (standardbitmaps/).
+std::vector<TBildzeichnung> Luftkreisbilder();

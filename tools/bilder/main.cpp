@@ -38,6 +38,8 @@
 //   standardbitmaps/abluft.bmp, hzg_radiator.bmp, klt_kuehldecken.bmp, ...
 //                                             the slices of the dynamic building
 //   standardbitmaps/Gebaeude.bmp              a building of the comparison system
+//   standardbitmaps/sasolair.bmp              the air-collector circuit in its
+//                                             air system's scheme
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -89,6 +91,7 @@ const TGruppe Gruppen[] = {
     Meldungsbilder,
     Gebaeudebilder,
     Vergleichsgebaeudebilder,
+    Luftkreisbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

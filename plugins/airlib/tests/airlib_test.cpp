@@ -11,6 +11,7 @@
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/modulbindung.h"
 #include "plugins/basis/tests/pluginmodul.h"
 
@@ -24,6 +25,19 @@ const std::pair<const char*, const char*> Paare[] = {
     {"solarair", "QuelarAirCircuit"},
     {"solarair", "QuelarAirDummyBuilding"},
 };
+
+// The classes the library creates, with their rows; 0 for any other name.
+int32_t Zeile(const std::string& klasse) {
+  if (klasse == "QuelarAirCollector") return 10;
+  if (klasse == "QuelarAirCircuit") return 11;
+  return 0;
+}
+
+// The places of a circuit: the collector and the shading when the module
+// manager makes them, else two empty ones; the collector has none.
+const std::vector<std::string> Kreisplaetze = {"QuelarAirCollector", "Tverschattung"};
+const std::vector<std::string> LeerePlaetze = {"", ""};
+const std::vector<std::string> KeinePlaetze;
 
 constexpr const char* NichtGefunden = "DLL-Verwaltung (airlib.so)\r\nKlasse nicht gefunden: ";
 
@@ -41,6 +55,26 @@ class AirlibTest : public TPluginModulTest {
     std::copy_if(meldungen.Nachrichten.begin(), meldungen.Nachrichten.end(), std::back_inserter(zeilen),
                  [](const std::string& z) { return z.find("airlib.so") != std::string::npos; });
     return zeilen;
+  }
+  // A component as the library created it: its identity names its class
+  // and its row of the table once it is initialised; released here.
+  // `plaetze` are the class names its places hold then, "" for an empty
+  // one.
+  void pruefeKomponente(TAbstractKomp* k, const std::string& klasse, int32_t zeile,
+                        const std::vector<std::string>& plaetze) {
+    ASSERT_NE(k, nullptr);
+    ++Pfade().Urkompindex;
+    k->init(true, "1", nullptr, nullptr, 0, 0);
+    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), "solarair");
+    EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), klasse);
+    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, zeile);
+    std::vector<std::string> gehalten;
+    for (const auto& platz : k->getUnterkomponenten())
+      gehalten.push_back(platz ? platz->getKennungPtr()->Klassenname.str() : "");
+    EXPECT_EQ(gehalten, plaetze);
+    GibKomponenteFrei(k);
+    EXPECT_TRUE(eigeneNachrichten().empty());
+    pruefeMeldung(nullptr, mtError);
   }
   // Nothing was created, and the debug log says that the class is not part
   // of this build yet.
@@ -73,45 +107,44 @@ TEST_F(AirlibTest, OffersItsFivePairsOnceInRowOrderHoweverOftenItIsInitialised) 
   }
 }
 
-// The name is compared in upper case and the group plays no part. A row
-// whose class is not built yet creates nothing and says so in the debug log.
-// Row 12, a name no row holds and the empty name give the error naming the
-// library and the name as searched.
+// The name is compared in upper case and the group plays no part. The
+// collector's and the circuit's rows create their classes. A row whose class is not built yet
+// creates nothing and says so in the debug log. Row 12, a name no row holds
+// and the empty name give the error naming the library and the name as
+// searched.
 TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
   struct Fall {
     const char* gruppe;
     const char* klasse;
+    const char* erzeugt;    // the class created; nullptr: none
     const char* nochNicht;  // the class of the debug line "not yet contained"; nullptr: none
     const char* gesucht;    // the class of the not-found error; nullptr: none
-                            // (neither: the row's class is created)
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsaair1", "TSAAIR1", nullptr},
-      {"solarair", "TSAAIR1", "TSAAIR1", nullptr},
-      {"egal", "TSAAirTWW", "TSAAIRTWW", nullptr},
-      {"solarair", "QuelarAirCollector", nullptr, nullptr},
-      {"Solaranlagen", "quelaraircollector", nullptr, nullptr},
-      {"solarair", "quelaraircircuit", "QUELARAIRCIRCUIT", nullptr},
-      {"Solaranlagen", "QUELARAIRCIRCUIT", "QUELARAIRCIRCUIT", nullptr},
-      {"", "QuelarAirCircuit", "QUELARAIRCIRCUIT", nullptr},
-      {"solarair", "QuelarAirDummyBuilding", nullptr, "QUELARAIRDUMMYBUILDING"},
-      {"solarair", "quelarairdummybuilding", nullptr, "QUELARAIRDUMMYBUILDING"},
-      {"solarair", "QuelarAirCollectors", nullptr, "QUELARAIRCOLLECTORS"},
-      {"solarair", " TSAAir1", nullptr, " TSAAIR1"},  // no trimming
-      {"", "", nullptr, ""},                         // the empty rows are no class
+      {"Solaranlagen", "tsaair1", nullptr, "TSAAIR1", nullptr},
+      {"solarair", "TSAAIR1", nullptr, "TSAAIR1", nullptr},
+      {"egal", "TSAAirTWW", nullptr, "TSAAIRTWW", nullptr},
+      {"solarair", "QuelarAirCollector", "QuelarAirCollector", nullptr, nullptr},
+      {"Solaranlagen", "quelaraircollector", "QuelarAirCollector", nullptr, nullptr},
+      {"solarair", "quelaraircircuit", "QuelarAirCircuit", nullptr, nullptr},
+      {"Solaranlagen", "QUELARAIRCIRCUIT", "QuelarAirCircuit", nullptr, nullptr},
+      {"", "QuelarAirCircuit", "QuelarAirCircuit", nullptr, nullptr},
+      {"solarair", "QuelarAirDummyBuilding", nullptr, nullptr, "QUELARAIRDUMMYBUILDING"},
+      {"solarair", "quelarairdummybuilding", nullptr, nullptr, "QUELARAIRDUMMYBUILDING"},
+      {"solarair", "QuelarAirCollectors", nullptr, nullptr, "QUELARAIRCOLLECTORS"},
+      {"solarair", " TSAAir1", nullptr, nullptr, " TSAAIR1"},  // no trimming
+      {"", "", nullptr, nullptr, ""},                         // the empty rows are no class
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.gruppe) + "/" + f.klasse);
     vergiss();
     TAbstractKomp* k = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
     getmorvekobj(f.gruppe, f.klasse, &k);
-    if (f.nochNicht) {
+    if (f.erzeugt) {
+      // Without a module manager the circuit's places stay empty.
+      pruefeKomponente(k, f.erzeugt, Zeile(f.erzeugt), Zeile(f.erzeugt) == 11 ? LeerePlaetze : KeinePlaetze);
+    } else if (f.nochNicht) {
       pruefeNochNicht(k, f.nochNicht);
-    } else if (f.gesucht == nullptr) {
-      ASSERT_NE(k, nullptr);
-      EXPECT_TRUE(eigeneNachrichten().empty());
-      pruefeMeldung(nullptr, mtError);
-      delete k;
     } else {
       EXPECT_EQ(k, nullptr);
       EXPECT_TRUE(eigeneNachrichten().empty());
@@ -122,7 +155,8 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
 
 // The program's module manager scans the program folder's dlls/ and serves
 // the library's five pairs from it, under their own group only: each
-// reaches the library, whose answer it passes on.
+// reaches the library, whose answer it passes on. A circuit made so gets
+// its collector and its shading through the module manager.
 TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs) {
   Pfade().Dllpfad = QUEL_PROGRAMM_DIR "/dlls/";
   TModulBindung bindung;
@@ -135,19 +169,18 @@ TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs)
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::string gesucht = Grossbuchstaben(klasse);
-    if (gesucht == "QUELARAIRDUMMYBUILDING") {
+    if (Zeile(klasse) > 0) {
+      pruefeKomponente(k, klasse, Zeile(klasse), Zeile(klasse) == 11 ? Kreisplaetze : KeinePlaetze);
+    } else if (gesucht == "QUELARAIRDUMMYBUILDING") {
       EXPECT_EQ(k, nullptr);
       pruefeMeldung((NichtGefunden + gesucht).c_str(), mtError);
-    } else if (gesucht == "QUELARAIRCOLLECTOR") {
-      ASSERT_NE(k, nullptr);
-      delete k;
     } else {
       pruefeNochNicht(k, gesucht);
     }
   }
   vergiss();
   TAbstractKomp* k = nullptr;
-  bindung.getobj("Solaranlagen", "QuelarAirCircuit", &k);
+  bindung.getobj("Solaranlagen", "QuelarAirCollector", &k);
   EXPECT_EQ(k, nullptr);
   EXPECT_TRUE(eigeneNachrichten().empty());
 

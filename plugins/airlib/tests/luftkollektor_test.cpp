@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,35 +20,20 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/satz.h"
 #include "foundation/komponenten/schrittzustand.h"
-#include "foundation/tests/benutzerumgebung.h"
+#include "plugins/airlib/tests/luftumgebung.h"
 
 namespace {
 
-constexpr double Druck = 101325.0;  // [Pa]
-
-TSimZeit Minute(int32_t zaehler) {
-  TSimZeit z;
-  z.Schritt = 1;
-  SetzeMinute(zaehler, z);
-  return z;
-}
-
-// The program in a folder of its own in debug mode, so that what the debug
-// log says is recorded; the shipped units table as the user's.
-class LuftkollektorTest : public BenutzerUmgebung {
+// A collector of the defaults, two in its row.
+class LuftkollektorTest : public LuftUmgebung {
  protected:
   void SetUp() override {
-    BenutzerUmgebung::SetUp();
-    schreibe(pfad("programm/debugmode.txt"), "");
-    std::filesystem::copy_file(QUEL_EINHEITENTABELLE, pfad("programm/einheiten.txt"));
-    m_einheitenpfad = Pfade().Einheitenpfad;
-    Pfade().Einheitenpfad = Pfade().Benutzerpfad = pfad("programm") + "/";
+    LuftUmgebung::SetUp();
     kollektor = neuerKollektor();
   }
   void TearDown() override {
     GibKomponenteFrei(kollektor);
-    Pfade().Einheitenpfad = m_einheitenpfad;
-    BenutzerUmgebung::TearDown();
+    LuftUmgebung::TearDown();
   }
   static TAbstractKomp* neuerKomponente() { return new QuelarAirCollector; }
   static int32_t blockgroesse(TAbstractKomp& k) {
@@ -81,7 +65,7 @@ class LuftkollektorTest : public BenutzerUmgebung {
     Luftkollektorzustand k;
     k.VNenn = v;
     k.VKoll = v;
-    k.pEin = k.pAus = Druck;
+    k.pEin = k.pAus = Normaldruck;
     k.G = g;
     k.xEin = k.xAus = k.xAussen = x;
     k.TEin = tEin;
@@ -90,7 +74,7 @@ class LuftkollektorTest : public BenutzerUmgebung {
   }
   void schritt(int32_t minute, Luftkollektorzustand& k) {
     TSatz satz(&k);
-    kollektor->rechne(Minute(minute), &satz);
+    kollektor->rechne(Minutenschritt(minute), &satz);
   }
   // `minuten` steps of the same input, the record filled anew each time.
   Luftkollektorzustand dauer(int32_t minuten, const Luftkollektorzustand& eingang) {
@@ -113,9 +97,6 @@ class LuftkollektorTest : public BenutzerUmgebung {
   }
 
   TAbstractKomp* kollektor = nullptr;
-
- private:
-  std::string m_einheitenpfad;
 };
 
 // The default block, byte for byte as its field table gives it (written
@@ -131,16 +112,7 @@ TEST_F(LuftkollektorTest, DefaultBlockIsTheGoldenBytes) {
       "0000000000002440000000000040af40000000000088e340b81e85eb51b8be3f"
       "9a9999999999a93fb81e85eb51b89e3f0000000000001440cdccccccccccec3f"
       "b81e85eb51b8ee3f0000000000000000";
-  const auto hex = [](const TLuftkollektorParameter& block) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&block);
-    std::string text;
-    for (size_t i = 0; i < sizeof block; ++i) {
-      static const char ziffern[] = "0123456789abcdef";
-      text += ziffern[b[i] >> 4];
-      text += ziffern[b[i] & 15];
-    }
-    return text;
-  };
+  const auto hex = [](const TLuftkollektorParameter& block) { return Hexbytes(&block, sizeof block); };
   EXPECT_EQ(hex(p()), golden);
   EXPECT_EQ(blockgroesse(*kollektor), 208);
 
@@ -291,7 +263,7 @@ TEST_F(LuftkollektorTest, StandingAirApproachesTheMassFurtherInALongerStep) {
     schritt(1, k);
     const double masse = luko().Zustand().TMasseAlt[0];
     k = zustand(0.0, 0.0, 0.0, 0.0, 0.0);
-    TSimZeit zeit = Minute(2);
+    TSimZeit zeit = Minutenschritt(2);
     zeit.Schritt = minuten;
     TSatz satz(&k);
     kollektor->rechne(zeit, &satz);
@@ -372,7 +344,7 @@ TEST_F(LuftkollektorTest, LeakageDrawsInOrLosesAirAsTheFanPullsOrPushes) {
     EXPECT_NEAR(wert("M_LK-Aus") / wert("M_LK-Ein"), f.ausZuEin, 1e-12);
     EXPECT_NEAR(k.xAus, f.xAus, 1e-15);
     EXPECT_EQ(k.xEin, 0.005);
-    EXPECT_EQ(k.pAus, Druck);
+    EXPECT_EQ(k.pAus, Normaldruck);
   }
 }
 
@@ -386,7 +358,7 @@ TEST_F(LuftkollektorTest, RowTakesItsMassFlowFromTheSideTheFanHolds) {
   k.VKoll = 360.0;
   schritt(1, k);
   // 360 m³/h of dry air at 20 °C: 0.1 m³/s × p M / (R T).
-  const double mEin = 0.1 * Druck * 0.02897 / (8.314472 * 293.15);
+  const double mEin = 0.1 * Normaldruck * 0.02897 / (8.314472 * 293.15);
   EXPECT_NEAR(wert("M_LK-Ein"), 0.9 * mEin, 1e-12);  // the second collector's inlet
   EXPECT_NEAR(wert("M_LK-Aus"), 0.81 * mEin, 1e-12);
 
@@ -490,7 +462,7 @@ TEST_F(LuftkollektorTest, RefusesWrongRecordsAndReportsAFaultOfTheStep) {
     SCOPED_TRACE(fall == 0 ? "rechne" : "vorausrechne");
     try {
       if (fall == 0)
-        kollektor->rechne(Minute(1), &satz);
+        kollektor->rechne(Minutenschritt(1), &satz);
       else
         kollektor->vorausrechne(&satz, bereit, nullptr);
       ADD_FAILURE() << "a record of another size was taken";
@@ -600,23 +572,8 @@ TEST_F(LuftkollektorTest, ReportsSizeCapacityLossesAndFlowRange) {
   pugi::xml_document dokument;
   pugi::xml_node bericht = dokument.append_child("Projektbericht");
   kollektor->SchreibeBericht(bericht);
-  // Each entry as "name=value;", rows in order.
-  std::string alles;
-  for (const pugi::xpath_node& zeile : dokument.select_nodes("//Zeilen")) {
-    std::vector<std::string> werte;
-    for (const pugi::xml_attribute& a : zeile.node().attributes()) werte.emplace_back(a.value());
-    for (size_t i = 0; i + 1 < werte.size(); i += 3) alles += werte[i] + "=" + werte[i + 1] + ";";
-  }
-  const auto folgt = [&](const std::vector<std::string>& teile) {
-    size_t pos = 0;
-    for (const std::string& t : teile) {
-      pos = alles.find(t, pos);
-      if (pos == std::string::npos) return ::testing::AssertionFailure() << t << " missing in order in " << alles;
-    }
-    return ::testing::AssertionSuccess();
-  };
-  EXPECT_TRUE(
-      folgt({"Titel=Solarer Luftkollektor;Bild=-;leer1=h;text=Hersteller:;wert=;", "text=Typ:;wert=;",
+  EXPECT_TRUE(FolgtNacheinander(
+      Berichtszeilen(dokument), {"Titel=Solarer Luftkollektor;Bild=-;leer1=h;text=Hersteller:;wert=;", "text=Typ:;wert=;",
              "leer=1;Zwischentitel=GroesZe:;text=BruttoflaEche:;wert=4.02 mQUU;", "text=BezugsflaEche:;wert=3.62 mQUU;",
              "leer=2;Zwischentitel=WaErmekapazitaEt:;text=spezifische WaErmekapazitaEt:;wert=4 kJ/(kg*K);",
              "leer=3;Zwischentitel=WaErmeverluste:;text=Einfacher WaErmedurchgangskoeffizient:;wert=3.197 W/(mQUU*K);",

@@ -137,6 +137,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   // The swimming pool and the hall drawn over an indoor pool.
   geladen.push_back("standardbitmaps/schwimmbad.bmp");
   geladen.push_back("standardbitmaps/Hallenbad.bmp");
+  // The air-collector circuit in its air system's scheme.
+  geladen.push_back("standardbitmaps/sasolair.bmp");
   // The message symbols of the EnEV dialog.
   geladen.push_back("meldungen_info.bmp");
   geladen.push_back("meldungen_warnung.bmp");
