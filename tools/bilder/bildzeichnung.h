@@ -107,3 +107,5 @@ std::vector<TBildzeichnung> Meldungsbilder();
 // The slices of the dynamic building's picture: ventilation, heating and
 // cooling (standardbitmaps/).
 std::vector<TBildzeichnung> Gebaeudebilder();
+// The large-system plug-in's own pictures (standardbitmaps/largeplantlib/).
+std::vector<TBildzeichnung> Grossanlagenbilder();

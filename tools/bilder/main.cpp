@@ -37,6 +37,8 @@
 //                                             EnEV dialog
 //   standardbitmaps/abluft.bmp, hzg_radiator.bmp, klt_kuehldecken.bmp, ...
 //                                             the slices of the dynamic building
+//   standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp  the three-way valve of the
+//                                             large system A2's scheme
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -87,6 +89,7 @@ const TGruppe Gruppen[] = {
     Schwimmbadbilder,
     Meldungsbilder,
     Gebaeudebilder,
+    Grossanlagenbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

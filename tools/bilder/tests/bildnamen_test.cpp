@@ -48,6 +48,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/hzg_fussboden.bmp",
       "standardbitmaps/klt_konvektor.bmp",
       "standardbitmaps/klt_kuehldecken.bmp",
+      // The three-way valve of the large system A2.
+      "standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp",
       "Buttonbitmap/klima_btn.bmp",
       "Buttonbitmap/TWW_btn.bmp",
       "Buttonbitmap/HEIZWAERME_BTN.bmp",
