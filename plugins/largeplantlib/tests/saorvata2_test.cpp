@@ -56,6 +56,10 @@ TEST_F(SAOrvatA2Test, ANewSystemHasItsIdentityEightResultsAndNinePlacesTheLastEm
   EXPECT_EQ(a.wwbereiter, &bereiter());
   EXPECT_EQ(a.getkollektorkreis1_obj(), &feld());
   EXPECT_FALSE(a.hatStundenmodell());
+  double raumVonAussen = 15.5;  // data id 26 sets the room temperature
+  a.seturkompdata(26, &raumVonAussen);
+  EXPECT_EQ(double{a.Parameter().Umgebungstemperatur}, 15.5);
+  a.setzedefaultwerte(0, nullptr);
 
   // Short name, kind and balance kind of the eight results: none of them
   // repeats the field's heat in the balance.
