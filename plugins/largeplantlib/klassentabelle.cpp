@@ -2,12 +2,13 @@
 // later has no factory.
 #include "plugins/largeplantlib/klassentabelle.h"
 
+#include "plugins/largeplantlib/saorvata11.h"
 #include "plugins/largeplantlib/saorvata2.h"
 
 const TKlassenEintrag GrossanlagenKlassen[GrossanlagenZeilen] = {
     {"Solaranlagen", "TSAOrvatA2", []() -> TAbstractKomp* { return new TSAOrvatA2; }},  // 1  TSAOrvatA2
     {"Solaranlagen", "TSAOrvatB", nullptr},    // 2  TSAOrvatB
-    {"Solaranlagen", "TSAOrvatA11", nullptr},  // 3  TSAorvatA11
+    {"Solaranlagen", "TSAOrvatA11", []() -> TAbstractKomp* { return new TSAorvatA11; }},  // 3  TSAorvatA11
     {"Solaranlagen", "TSAOrvatA3", nullptr},   // 4  TSAorvatA3
     {"Solaranlagen", "TSAGAC1", nullptr},      // 5  TSAGAC1
     {"Solaranlagen", "TSAGAC2", nullptr},      // 6  TSAGAC2

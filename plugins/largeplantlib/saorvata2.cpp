@@ -7,6 +7,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/largeplantlib/grossanlagenbericht.h"
 #include "plugins/largeplantlib/klassentabelle.h"
 #include "plugins/plantlib/satypa.h"
 
@@ -52,7 +53,7 @@ bool TSAOrvatA2::getladeinfoZeile(Ladeinfo& info) {
 }
 
 void TSAOrvatA2::SchreibeBericht(pugi::xml_node& bericht) {
-  SchreibeTypABericht(Kennung, _("Solaranlage nach dem Orvat-Systemkatalog"), bericht);
+  SchreibeTypABericht(Kennung, Katalogzeile(), bericht);
 }
 
 void TSAOrvatA2::TSSchnellauslegung(int32_t modus, void* daten) {

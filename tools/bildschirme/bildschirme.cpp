@@ -2390,6 +2390,10 @@ const std::vector<TBildschirm>& Bildschirme() {
       // The catalogue buffer system A1 of the same example: its scheme.
       {"Anlagenschema_A6",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA1"))); }},
+      // The catalogue system A1 of the large-system plug-in (A11), which
+      // draws it as plantlib's does.
+      {"Anlagenschema_TSAOrvatA11",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA11"))); }},
       // The large system A2 of the same example: its scheme, and with the
       // three-way valve above the boiler.
       {"Anlagenschema_C4",

@@ -315,7 +315,8 @@ TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefus
       {"Kombipuffer mit Schwimmbad B5_5.var", 10},
       {"Pufferspeicher, Frischwasserstation und Schwimmbad B18.var", 10},
       {"Kombispeicher, Frischwasserstation und Schwimmbad B17.var", 10},
-      {"Katalogsystem A2.var", 9}};
+      {"Katalogsystem A2.var", 9},
+      {"Katalogsystem A11.var", 9}};
   for (const auto& [datei, anzahl] : systeme) {
     SCOPED_TRACE(datei);
     const fs::path pfad = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / datei;

@@ -106,6 +106,8 @@ TEST_F(LargeplantlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
   const Fall faelle[] = {
       {"Solaranlagen", "TSAOrvatA2", nullptr, nullptr, 1},
       {"", "tsaorvata2", nullptr, nullptr, 1},
+      {"egal", "TSAOrvatA11", nullptr, nullptr, 3},
+      {"", "tsaorvata11", nullptr, nullptr, 3},
       {"Solaranlagen", "tsaorvatb", "TSAORVATB", nullptr},
       {"", "TsAoRvAtB", "TSAORVATB", nullptr},
       {"egal", "TSAorvatA3", "TSAORVATA3", nullptr},
@@ -150,9 +152,9 @@ TEST_F(LargeplantlibTest, TheProgramsModuleManagerFindsTheLibrary) {
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    if (std::string_view(klasse) == "TSAOrvatA2") {
+    if (std::string_view(klasse) == "TSAOrvatA2" || std::string_view(klasse) == "TSAOrvatA11") {
       ASSERT_NE(k, nullptr);
-      pruefeKomponente(k, klasse, 1);
+      pruefeKomponente(k, klasse, std::string_view(klasse) == "TSAOrvatA2" ? 1 : 3);
       EXPECT_TRUE(nachrichten.empty());
       continue;
     }
