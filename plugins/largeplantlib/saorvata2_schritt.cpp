@@ -21,8 +21,9 @@ void TSAOrvatA2::minutenschritt(const TSimZeit& zeit) {
 
   // The heater and the heating draw the boiler's outlet of its previous
   // step.
-  const double heizungsruecklauf = rechneLasten(zeit, k.TVorlauf);
-  if (!rechneKollektorfeld(zeit)) return;
+  rechneWarmwasser(zeit, k.TVorlauf);
+  const double heizungsruecklauf = rechneHeizung(zeit, k.TVorlauf, katalogVorrang());
+  if (!rechneKollektorfeldAmKatalogspeicher(zeit)) return;
 
   setzeSpeicherentnahme(heizungsruecklauf);
   pufferspeicher->rechne(zeit, &s);
@@ -31,7 +32,7 @@ void TSAOrvatA2::minutenschritt(const TSimZeit& zeit) {
                        m_schritt.Heizbedarf.Bedarf);
   kessel->rechne(zeit, &k);
 
-  const double solar = schliesseSchrittAb(zeit);
+  const double solar = schliesseSchrittAb(zeit, s.Verlust);
   Ergrec& deckung = *m_ergrecs[ErgDeckungWWZirk];
   deckung.Wert = solar;
   deckung.Wert2 = v.Bedarfsleistung + v.Zirkulationsverlust;

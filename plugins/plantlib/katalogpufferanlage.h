@@ -135,25 +135,33 @@ class TKatalogpufferanlage : public TPufferanlage {
   double raumtemperatur() const;
   bool wwVorrang() const;
 
-  // The parts of a step. The loads first: weather, heat demand, the
-  // consumer on the heater's hot water of its previous step, the heater and
-  // the heating circuit on the supply line at `zulauf` [°C] (the heating
-  // gets nothing while hot water has priority: the store asks for heat and
-  // the heater charges). Answers the heating's mixed return [°C], 0 without
-  // flow.
-  double rechneLasten(const TSimZeit& zeit, double zulauf);
-  // The collector field, released unless the store's collector connection
-  // is too hot; false when a component asked for finer steps, which ends
-  // the pass.
-  bool rechneKollektorfeld(const TSimZeit& zeit);
-  // What the supply line draws from the store: the heating's return into
-  // its middle entry (`heizungsruecklauf` [°C]), the heater's into its
-  // bottom outlet, both out of its top; the collector loop's flow into it.
+  // The parts of a step; those that read or write the store's record name
+  // the catalogue store. The loads first: weather, heat demand, the
+  // consumer on the heater's hot water of its previous step and the heater
+  // on the supply line at `zulauf` [°C].
+  void rechneWarmwasser(const TSimZeit& zeit, double zulauf);
+  // Then the heating circuit on the same supply line; while `gesperrt` (hot
+  // water has priority) it gets nothing. Answers the heating's mixed return
+  // [°C], 0 without flow.
+  double rechneHeizung(const TSimZeit& zeit, double zulauf, bool gesperrt);
+  // Hot water has priority over the heating while the catalogue store asks
+  // for heat and the heater charges.
+  bool katalogVorrang() const;
+  // The collector field on the store's sensor `referenz` and the return
+  // `ruecklauf` [°C], released unless the store is too hot; false when a
+  // component asked for finer steps, which ends the pass.
+  bool rechneKollektorfeld(const TSimZeit& zeit, double referenz, double ruecklauf, bool freigabe);
+  // The same on the catalogue store's collector connection.
+  bool rechneKollektorfeldAmKatalogspeicher(const TSimZeit& zeit);
+  // What the supply line draws from the catalogue store: the heating's
+  // return into its middle entry (`heizungsruecklauf` [°C]), the heater's
+  // into its bottom outlet, both out of its top; the collector loop's flow
+  // into it.
   void setzeSpeicherentnahme(double heizungsruecklauf);
   // The close of a step: the six results from the field's heat less what
-  // the buffer lost, the boiler's heat and efficiency; the step values.
-  // Answers the solar heat [W].
-  double schliesseSchrittAb(const TSimZeit& zeit);
+  // the buffer lost (`verlust` [W]), the boiler's heat and efficiency; the
+  // step values. Answers the solar heat [W].
+  double schliesseSchrittAb(const TSimZeit& zeit, double verlust);
 
   // The energy balance's part the family shares: the collector side (0 to
   // 6), the buffer's losses (7), the heating circuits' heat (21, 22), hot

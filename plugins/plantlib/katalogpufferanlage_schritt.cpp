@@ -1,11 +1,10 @@
 // The parts of a catalogue buffer system's step that every such system
 // takes alike: the loads on the supply line, the collector field, the
-// store's draw and the step's close.
+// catalogue store's draw and the step's close.
 #include "plugins/plantlib/katalogpufferanlage.h"
 #include "plugins/plantlib/pufferanlage.h"
 
-double TKatalogpufferanlage::rechneLasten(const TSimZeit& zeit, double zulauf) {
-  const OrvatSpeicherdaten& s = m_schritt.Speicher;
+void TKatalogpufferanlage::rechneWarmwasser(const TSimZeit& zeit, double zulauf) {
   const TKesselSchritt& k = m_schritt.Kessel;
   TWWSchnittstelle& v = m_schritt.Verbraucher;
   TWWBereitungSchritt& b = m_schritt.Bereiter;
@@ -28,20 +27,30 @@ double TKatalogpufferanlage::rechneLasten(const TSimZeit& zeit, double zulauf) {
   b.TZirkRueck = v.ZirkRuecklauftemperatur;
   b.TPufferAus = zulauf;
   wwbereiter->rechne(zeit, &b);
+}
 
-  const bool gesperrt = wwVorrang() && s.NHAnforderung != 0 && b.MPrimaer > 0.0;
+double TKatalogpufferanlage::rechneHeizung(const TSimZeit& zeit, double zulauf, bool gesperrt) {
   return RechnePufferheizkreis(*heizkreis, m_schritt.Heizkreis, m_schritt.Heizbedarf, zulauf, gesperrt, zeit);
 }
 
-bool TKatalogpufferanlage::rechneKollektorfeld(const TSimZeit& zeit) {
-  const OrvatSpeicherdaten& s = m_schritt.Speicher;
+bool TKatalogpufferanlage::katalogVorrang() const {
+  return wwVorrang() && m_schritt.Speicher.NHAnforderung != 0 && m_schritt.Bereiter.MPrimaer > 0.0;
+}
+
+bool TKatalogpufferanlage::rechneKollektorfeld(const TSimZeit& zeit, double referenz, double ruecklauf,
+                                               bool freigabe) {
   TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
   f.TInnen = raumtemperatur();
-  f.TReferenz = f.TBasis = s.TKollEinAus;
-  f.TRuecklauf = s.TKollRuecklauf;
-  f.Freigabe = s.KollUebertemperatur != 0 ? 0 : 1;
+  f.TReferenz = f.TBasis = referenz;
+  f.TRuecklauf = ruecklauf;
+  f.Freigabe = freigabe ? 1 : 0;
   kollfeld->rechne(zeit, &f);
   return !FeinschrittAngefordert();
+}
+
+bool TKatalogpufferanlage::rechneKollektorfeldAmKatalogspeicher(const TSimZeit& zeit) {
+  const OrvatSpeicherdaten& s = m_schritt.Speicher;
+  return rechneKollektorfeld(zeit, s.TKollEinAus, s.TKollRuecklauf, s.KollUebertemperatur == 0);
 }
 
 void TKatalogpufferanlage::setzeSpeicherentnahme(double heizungsruecklauf) {
@@ -60,11 +69,11 @@ void TKatalogpufferanlage::setzeSpeicherentnahme(double heizungsruecklauf) {
   s.TEntUnten = b.MPrimaer > 0.0 ? b.TPrimaerRueck : 0.0;
 }
 
-double TKatalogpufferanlage::schliesseSchrittAb(const TSimZeit& zeit) {
+double TKatalogpufferanlage::schliesseSchrittAb(const TSimZeit& zeit, double verlust) {
   const TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
   const TKesselSchritt& k = m_schritt.Kessel;
   // The solar heat is what the field brought less what the buffer lost.
-  const double solar = f.Leistung - m_schritt.Speicher.Verlust;
+  const double solar = f.Leistung - verlust;
   SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
                         {solar, f.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
 

@@ -30,8 +30,9 @@ void TSAOrvatA1::minutenschritt(const TSimZeit& zeit) {
 
   // The heater and the heating draw from the store's top outlet of its
   // previous step.
-  const double heizungsruecklauf = rechneLasten(zeit, s.TEntAustritt);
-  if (!rechneKollektorfeld(zeit)) return;
+  rechneWarmwasser(zeit, s.TEntAustritt);
+  const double heizungsruecklauf = rechneHeizung(zeit, s.TEntAustritt, katalogVorrang());
+  if (!rechneKollektorfeldAmKatalogspeicher(zeit)) return;
 
   setzeSpeicherentnahme(heizungsruecklauf);
   s.TNHVorlauf = k.TVorlauf;
@@ -47,5 +48,5 @@ void TSAOrvatA1::minutenschritt(const TSimZeit& zeit) {
   k.Solltemperatur = s.NHAnforderung != 0 ? s.TNHVorlaufSoll : KesselAus;
   kessel->rechne(zeit, &k);
 
-  schliesseSchrittAb(zeit);
+  schliesseSchrittAb(zeit, s.Verlust);
 }
