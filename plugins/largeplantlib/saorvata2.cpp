@@ -40,8 +40,9 @@ OrvatKonfiguration TSAOrvatA2::speicherkonfiguration(bool heizung) const {
   return SAOrvatA2Speicherkonfiguration(heizung);
 }
 
-TKesselAuslegung TSAOrvatA2::kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww) const {
-  return SAOrvatA2Kesselauslegung(ladeleistung, heizlast, m_parameter.WWVorrang, ww);
+TKesselAuslegung TSAOrvatA2::kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww,
+                                             bool voll) const {
+  return SAOrvatA2Kesselauslegung(ladeleistung, heizlast, m_parameter.WWVorrang, ww, voll);
 }
 
 // Heating as the system data block's service mark of the last set-up.

@@ -66,7 +66,10 @@ class TSAOrvatA2 : public TKatalogpufferanlage {
  protected:
   OrvatKonfiguration speicherkonfiguration(bool heizung) const override;
   // The design flow over the hot water's spread; the system sets the flow.
-  TKesselAuslegung kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww) const override;
+  // A run's set-up refuses a spread not above 0; the readiness check of
+  // a variant gets no flow and no refusal.
+  TKesselAuslegung kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww,
+                                   bool voll) const override;
 
  private:
   void minutenschritt(const TSimZeit& zeit);

@@ -63,9 +63,9 @@ void SetzeSAOrvatA2Kessel(TKesselSchritt& k, const Heizkreisschnittstelle& h, co
 }
 
 TKesselAuslegung SAOrvatA2Kesselauslegung(double ladeleistung, double heizlast, uint8_t vorrang,
-                                          const TWWAuslegung& ww) {
+                                          const TWWAuslegung& ww, bool pruefen) {
   const double spreizung = ww.Solltemperatur - ww.MinKaltwasser;
-  if (!(spreizung > 0.0))
+  if (!(spreizung > 0.0) && pruefen)
     throw QuelException::Fmt(FehlerRechenfehler,
                              _("Der Kessel kann nicht ausgelegt werden: die Warmwassertemperatur (%.1f °C) liegt nicht "
                                "uEber der Kaltwassertemperatur (%.1f °C)."),
@@ -74,6 +74,6 @@ TKesselAuslegung SAOrvatA2Kesselauslegung(double ladeleistung, double heizlast, 
   k.Leistung2 = ladeleistung;
   k.Leistung3 = heizlast;
   k.Vorrang = vorrang;
-  k.Volumenstrom = (ladeleistung + heizlast) / cpWasser / spreizung;
+  k.Volumenstrom = spreizung > 0.0 ? (ladeleistung + heizlast) / cpWasser / spreizung : 0.0;
   return k;
 }

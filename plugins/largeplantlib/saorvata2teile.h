@@ -104,6 +104,7 @@ void SetzeSAOrvatA2Kessel(TKesselSchritt& k, const Heizkreisschnittstelle& h, co
 // load `heizlast` [W] with hot-water priority `vorrang`: the design flow
 // carries both over the spread from the cold to the hot water of `ww`;
 // the system sets the flow every step. A spread that is not above 0 is
-// refused with a QuelException naming both temperatures.
+// refused with a QuelException naming both temperatures when `pruefen`,
+// else gives no design flow.
 TKesselAuslegung SAOrvatA2Kesselauslegung(double ladeleistung, double heizlast, uint8_t vorrang,
-                                          const TWWAuslegung& ww);
+                                          const TWWAuslegung& ww, bool pruefen);

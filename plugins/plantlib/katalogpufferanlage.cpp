@@ -115,7 +115,7 @@ void TKatalogpufferanlage::initrechne(bool voll, void* daten) {
   m_bereiterStart.Ungelesen = ww.MaxTagesvolumen;
   wwbereiter->initrechne(voll, &m_bereiterStart);
 
-  m_kesselAuslegung = kesselauslegung(m_bereiterStart.PLadeNenn, heizlast, ww);
+  m_kesselAuslegung = kesselauslegung(m_bereiterStart.PLadeNenn, heizlast, ww, voll);
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 

@@ -121,8 +121,9 @@ class TKatalogpufferanlage : public TPufferanlage {
   virtual OrvatKonfiguration speicherkonfiguration(bool heizung) const = 0;
   // The boiler's set-up for a heater charging at `ladeleistung` and a
   // heating load `heizlast` [W]; `ww` is the consumer's design. May refuse
-  // the run with a QuelException.
-  virtual TKesselAuslegung kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww) const = 0;
+  // the run (`voll`) with a QuelException.
+  virtual TKesselAuslegung kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww,
+                                           bool voll) const = 0;
 
   bool vollstaendig() const;
   // The building has a heating load as the last set-up found it (the

@@ -46,7 +46,8 @@ OrvatKonfiguration TSAOrvatA1::speicherkonfiguration(bool heizung) const {
   return SAOrvatA1Speicherkonfiguration(heizung);
 }
 
-TKesselAuslegung TSAOrvatA1::kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung&) const {
+TKesselAuslegung TSAOrvatA1::kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung&,
+                                             bool) const {
   return BereiterkesselAuslegung(ladeleistung, heizlast, m_parameter.WWVorrang);
 }
 

@@ -63,7 +63,8 @@ class TSAOrvatA1 : public TKatalogpufferanlage {
   OrvatKonfiguration speicherkonfiguration(bool heizung) const override;
   // With priority for the larger of hot water and heating, else their sum;
   // the boiler sets its loop's flow every step.
-  TKesselAuslegung kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww) const override;
+  TKesselAuslegung kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww,
+                                   bool voll) const override;
 
  private:
   void minutenschritt(const TSimZeit& zeit);

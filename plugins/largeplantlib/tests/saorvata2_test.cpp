@@ -168,7 +168,8 @@ TEST_F(SAOrvatA2Test, TheBoilersDesignFlowSpansColdToHotWater) {
 }
 
 // Hot water no warmer than the cold water would divide by zero: the run is
-// refused with both temperatures named.
+// refused with both temperatures named; a variant's readiness check (the
+// short set-up) goes through without a design flow.
 TEST_F(SAOrvatA2Test, HotWaterNoWarmerThanTheColdIsRefused) {
   for (const double warm : {8.0, 5.0}) {
     SCOPED_TRACE(warm);
@@ -177,6 +178,8 @@ TEST_F(SAOrvatA2Test, HotWaterNoWarmerThanTheColdIsRefused) {
     bool bereit = true;
     anlage().vorausrechne(nullptr, bereit, nullptr);
     ASSERT_TRUE(bereit);
+    anlage().initrechne(false, nullptr);
+    EXPECT_EQ(anlage().Kesselauslegung().Volumenstrom, 0.0);
     try {
       anlage().initrechne(true, nullptr);
       ADD_FAILURE() << "no exception";
