@@ -34,6 +34,7 @@
 #include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/largeplantlib/saorvata2.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_durchlauf.h"
 #include "plugins/plantlib/satypa_hzg.h"
@@ -146,6 +147,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
   else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
   else if (k == "TSAORVATA1") neu = new TSAOrvatA1;
+  else if (k == "TSAORVATA2") neu = new TSAOrvatA2;
   else if (k == "TWWBEREITER") neu = new TWWbereiter;
   else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
   else if (k == "TSAPUFFERSPEICHER3ANBINDUNGEN") neu = new TSAPufferspeicher3anbindungen;
@@ -540,6 +542,19 @@ void BM_SAOrvatA1Jahr(benchmark::State& state) {
   klassenjahr(state, "TSAOrvatA1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SAOrvatA1Jahr)->Unit(benchmark::kMillisecond);
+// The large system A2 of the example "Katalogsystem A2" (the components of
+// the catalogue buffer system A1, the boiler in the supply line), beside
+// the type-A year (callgrind-satypa counts it with BM_SAOrvatA2Jahr). It
+// needs some 1.80 times the type-A example's instructions (1,152 million a
+// year against 640 million): 55 % of its year go to the two catalogue
+// tanks' steps (the buffer and the heater's standby tank, most of it
+// mixing the layers; the heater with its tank and exchanger 33 %), 9 % to
+// the collector field with its exchanger's loop and about 19 % to the year
+// loop's step state and its summing and writing of the results.
+void BM_SAOrvatA2Jahr(benchmark::State& state) {
+  klassenjahr(state, "TSAOrvatA2", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAOrvatA2Jahr)->Unit(benchmark::kMillisecond);
 // The buffer store with fresh-water station and heating of the example
 // "Pufferspeicher mit Frischwasserstation A18": the components of the
 // buffer-store system with system controller, without the controller.

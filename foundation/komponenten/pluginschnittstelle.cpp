@@ -15,31 +15,37 @@ namespace {
 void fehler(const std::string& text, TMsgDlgType art = mtError) { MeldungsDialog(text, art, mbOKOnly, 0, mbOK); }
 }  // namespace
 
-void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgType meldungsart) {
+void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TPluginMeldungsarten meldungsarten) {
   if (pfade != nullptr) {
     SetzeLogDatei(pfade->Logdatei);
     if (!pfade->Localepfad.empty()) SetzeTextDomains(pfade->Localepfad);
     if (!pfade->Sprache.empty()) SetzeUebersetzungssprache(pfade->Sprache);
   }
   if (modmanager == nullptr) {
-    fehler(_("\"Dllverwaltung\" falsches Handle uEbergeben!"), meldungsart);
+    fehler(_("\"Dllverwaltung\" falsches Handle uEbergeben!"), meldungsarten.Verwaltung);
   } else if (auto getobj = reinterpret_cast<TGetobj>(dlsym(modmanager, "getobj"))) {
     SetzeGetobj(getobj);
   } else {
-    fehler(_("Funktion \"Dllverwaltung:Getobj\" nicht gefunden"), meldungsart);
+    fehler(_("Funktion \"Dllverwaltung:Getobj\" nicht gefunden"), meldungsarten.Bindung);
   }
+  const auto gemeinsam = [&](const std::string& text) {
+    if (meldungsarten.Gemeinsam)
+      fehler(text, meldungsarten.Bindung);
+    else
+      DebugMeldung(text);
+  };
   if (morcommon == nullptr) {
-    DebugMeldung(_("\"DllCommonhandle\" falsches Handle uEbergeben!"));
+    gemeinsam(_("\"DllCommonhandle\" falsches Handle uEbergeben!"));
   } else if (auto eintrag = reinterpret_cast<TShowladedialog0>(dlsym(morcommon, "showladedialog0"))) {
     SetzeLadedialog(eintrag);
   } else {
-    DebugMeldung(_("Funktion \"Dllverwaltung:showladedialog\" nicht gefunden"));
+    gemeinsam(_("Funktion \"Dllverwaltung:showladedialog\" nicht gefunden"));
   }
 }
 
 void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager, void* morcommon,
-                          Ladeinfo* gruppen, Ladeinfo* klassen, TMsgDlgType meldungsart) {
-  PluginBindeHost(pfade, modmanager, morcommon, meldungsart);
+                          Ladeinfo* gruppen, Ladeinfo* klassen, TPluginMeldungsarten meldungsarten) {
+  PluginBindeHost(pfade, modmanager, morcommon, meldungsarten);
   if (gruppen == nullptr || klassen == nullptr) return;
   *gruppen = Ladeinfo{};
   *klassen = Ladeinfo{};

@@ -63,17 +63,34 @@ struct TKlassenEintrag {
   TAbstractKomp* (*Erzeuge)();
 };
 
+// The kinds in which a plug-in shows the faults of its binding: a wrong
+// module-manager handle, and every other fault (a missing getobj, a class
+// not in the table). The common-dialogs library's faults are only logged
+// unless `Gemeinsam` shows them in the second kind. One kind stands for
+// both and logs the common dialogs' faults.
+struct TPluginMeldungsarten {
+  TMsgDlgType Verwaltung = mtError;
+  TMsgDlgType Bindung = mtError;
+  bool Gemeinsam = false;
+  TPluginMeldungsarten() = default;
+  TPluginMeldungsarten(TMsgDlgType art) : Verwaltung(art), Bindung(art) {}
+  TPluginMeldungsarten(TMsgDlgType verwaltung, TMsgDlgType bindung, bool gemeinsam)
+      : Verwaltung(verwaltung), Bindung(bindung), Gemeinsam(gemeinsam) {}
+};
+
 // The host binding of initdll: the log file of the host, the message
 // catalogues in the host's language, and the module manager's getobj as the
 // factory, the common-dialogs library's showladedialog0 as the bound load
-// dialog (ladedialog.h); a missing module manager is shown as a message of
-// the given kind, a missing common-dialogs library only logged.
-void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgType meldungsart = mtError);
+// dialog (ladedialog.h); a missing module manager or getobj is shown in the
+// given kinds, a missing common-dialogs library only logged unless the
+// kinds show it.
+void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TPluginMeldungsarten meldungsarten = {});
 // The whole of an ordinary initdll: the host binding, then the table's pairs
-// in the two lists (rows without a class group are skipped). `meldungsart`
-// is the kind of the library's messages.
+// in the two lists (rows without a class group are skipped), whatever the
+// binding found. `meldungsarten` are the kinds of the library's messages.
 void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
-                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen, TMsgDlgType meldungsart = mtError);
+                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen,
+                          TPluginMeldungsarten meldungsarten = {});
 // The work of getmorvekobj: the row whose class name equals the given one,
 // letter case ignored (the group plays no part). Unknown classes give a
 // message of the given kind naming the library ("plantlib.so"); known rows

@@ -248,5 +248,5 @@ void PfeilregelPufferanlage(pugi::xml_node schema, const TEnergiebilanz& werte, 
       [&](pugi::xml_node grafik, int id) {
         if (typ != nullptr && enthalten(typ->Grafiken, id)) VerbergeSchemaelement(grafik);
       });
-  PfeilregelHeizkreise(pfeilHT, pfeilNT, werte);
+  if (regel.Heizkreise) PfeilregelHeizkreise(pfeilHT, pfeilNT, werte);
 }

@@ -259,10 +259,12 @@ void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const 
 // The arrow rules of the buffer-store systems' schema: the circulation's
 // arrow shows only when it lost heat, and without it the hot water's is
 // centred; arrows hidden always and pictures and arrows hidden for a
-// system-type number; then the two heating circuits' rule (22, 23).
+// system-type number; then the two heating circuits' rule (22, 23) unless
+// the system leaves it out.
 struct TPufferschemaregel {
   int Zirkulation = 9;  // arrow of the circulation losses
   int Warmwasser = 12;  // arrow of the hot water drawn
+  bool Heizkreise = true;  // the heating circuits' rule applies
   std::vector<int> Verborgen;  // arrows hidden whatever they carry
   // A further rule applied to every arrow (none: nothing more).
   std::function<void(pugi::xml_node, int, const TEnergiebilanz&)> Zusatz;

@@ -39,12 +39,11 @@ QUEL_OFFSET(TPufferFWSdata, Merker16, 16);
 QUEL_OFFSET(TPufferFWSdata, WWVorrang, 36);
 QUEL_OFFSET(TPufferFWSdata, Basisoptionen, 37);
 
-// The defaults of the shared part of a buffer system's block: the room at
-// 20 °C, the heating returns "geschichtet" and "unten", the station's
-// "geschichtet", both branches, the flag set, no priority, the base's
-// options cleared.
+// The defaults of the part every buffer system's block shares, bytes 0 to
+// 36: the room at 20 °C, the heating returns "geschichtet" and "unten", the
+// station's "geschichtet", both branches, the flag set, no priority.
 template <class Block>
-void SetzePufferblockVorgaben(Block& p) {
+void SetzePufferblockkopfVorgaben(Block& p) {
   p.Umgebungstemperatur = 20.0;
   p.HTAnbindung = 1;
   p.NTAnbindung = 2;
@@ -52,5 +51,12 @@ void SetzePufferblockVorgaben(Block& p) {
   p.Heizzweig1 = p.Heizzweig2 = 1;
   p.Merker16 = 1;
   p.WWVorrang = 0;
+}
+
+// The defaults of the shared part of a buffer system's block (bytes 0 to
+// 40): the part every block shares and the base's options cleared.
+template <class Block>
+void SetzePufferblockVorgaben(Block& p) {
+  SetzePufferblockkopfVorgaben(p);
   std::memset(p.Basisoptionen, 0, sizeof p.Basisoptionen);
 }

@@ -1,7 +1,6 @@
 // The catalogue buffer system A1 as a component: creation of its nine
-// places, binding with the catalogue store's connections, defaults, the
-// dialog, the type id, the report, the quick design and the preparation
-// and set-up of a run.
+// places, its store's connections and filter, defaults, the type id, the
+// report, the quick design and its boiler's set-up.
 #include "plugins/plantlib/saorvata1.h"
 
 #include "foundation/anlagen/assistentdaten.h"
@@ -20,12 +19,14 @@ constexpr double KatalogvorgabeWert = 10.0;
 
 }  // namespace
 
-static_assert(offsetof(TSAOrvatA1data, Umgebungstemperatur) == PufferblockRaumtemperatur);
+static_assert(offsetof(TSAOrvatA1data, Umgebungstemperatur) == PufferblockRaumtemperatur &&
+              offsetof(TSAOrvatA1data, Heizzweig1) == KatalogblockHeizzweig1 &&
+              offsetof(TSAOrvatA1data, Heizzweig2) == KatalogblockHeizzweig2 &&
+              offsetof(TSAOrvatA1data, WWVorrang) == KatalogblockWWVorrang);
 
 void TSAOrvatA1::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                       int32_t y) {
-  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
-  wwverbraucher = kollfeld = wwbereiter = nullptr;
+  beginneKataloginit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter);
   Kennung.Typ = "A6";
   if (voll) richteKennungUndPlaetzeEin(name, "TSAOrvatA1", 6, "Standard", SAOrvatA1Merkmale);
 }
@@ -37,41 +38,17 @@ void TSAOrvatA1::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAOrvatA1::setzekomponenten() {
-  bindePufferplaetze({A1PlatzWetter, A1PlatzHeizwaerme, A1PlatzHeizkreis, A1PlatzSpeicher, A1PlatzKessel, KeinPlatz});
-  wwverbraucher = platz(A1PlatzVerbraucher);
-  kollfeld = platz(A1PlatzKollektorfeld);
-  wwbereiter = platz(A1PlatzWWBereiter);
-
-  if (wwverbraucher != nullptr) wwverbraucher->setparams(&m_verbraucherEinstellung);
-  if (pufferspeicher != nullptr) {
-    m_speicherKonfiguration = SAOrvatA1Speicherkonfiguration(hatHeizlast());
-    pufferspeicher->setparams(&m_speicherKonfiguration);
-    pufferspeicher->setAnzeigename(SAOrvatA1Speicherfilter);
-  }
-  if (wwbereiter != nullptr) wwbereiter->setAnzeigename(SAOrvatA1Bereiterfilter);
+  TKatalogpufferanlage::setzekomponenten();
+  if (pufferspeicher != nullptr) pufferspeicher->setAnzeigename(SAOrvatA1Speicherfilter);
 }
 
-bool TSAOrvatA1::hatHeizlast() const { return Kennung.Optionen.str().find("Hzg=0") == std::string::npos; }
-
-// Every place but the ninth, which stays empty.
-bool TSAOrvatA1::vollstaendig() const {
-  for (size_t i = 0; i < A1PlatzLeer; ++i)
-    if (platz(i) == nullptr) return false;
-  return true;
+OrvatKonfiguration TSAOrvatA1::speicherkonfiguration(bool heizung) const {
+  return SAOrvatA1Speicherkonfiguration(heizung);
 }
 
-void TSAOrvatA1::showdialog(int32_t& code, void* daten) { oeffneSystemdialog(code, daten, DialogSAOrvatA1); }
-
-// A run starts from rest: the store at 20 °C and not reheating, the field
-// not yet released, the boiler off at 50 °C, the heater's hot water at
-// 50 °C.
-void TSAOrvatA1::setzeSchrittsaetzeZurueck() {
-  m_schritt = TSchrittsaetze{};
-  SetzeKatalogtankZurueck(m_schritt.Speicher);
-  m_schritt.Speicher.TUmgebung = m_parameter.Umgebungstemperatur;
-  m_schritt.Kollektorfeld.Freigabe = 0;
-  m_schritt.Kessel.TVorlauf = 50.0;
-  m_schritt.Bereiter.TWarmAus = 50.0;
+TKesselAuslegung TSAOrvatA1::kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung&,
+                                             bool) const {
+  return BereiterkesselAuslegung(ladeleistung, heizlast, m_parameter.WWVorrang);
 }
 
 // Heating as the last set-up found it: a heating load (the feature
@@ -86,10 +63,6 @@ bool TSAOrvatA1::getladeinfoZeile(Ladeinfo& info) {
 
 void TSAOrvatA1::SchreibeBericht(pugi::xml_node& bericht) {
   SchreibeTypABericht(Kennung, _("Standardanlage A1 aus dem Systemkatalog Orvat."), bericht);
-}
-
-void TSAOrvatA1::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
 }
 
 void TSAOrvatA1::TSSchnellauslegung(int32_t modus, void* daten) {
@@ -133,69 +106,4 @@ void TSAOrvatA1::TSSchnellauslegung(int32_t modus, void* daten) {
     default:
       break;
   }
-}
-
-// A run with an empty place is refused before it starts: every step hands
-// values from place to place. The ninth place stays empty.
-void TSAOrvatA1::vorausrechne(void* daten, bool& bereit, void*) {
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatzAusser(*this, A1PlatzLeer) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  heizwaerme->setparams(&m_wetter);
-  heizwaerme->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  wwverbraucher->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionMit;
-  kollfeld->setparams(&m_feldkonfig);
-  kollfeld->vorausrechne(daten, bereit, nullptr);
-}
-
-void TSAOrvatA1::initrechne(bool voll, void* daten) {
-  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSAOrvatA1")) return;
-  const double raum = m_parameter.Umgebungstemperatur;
-  richteWetterEin(voll);
-
-  // The consumer mixes within the heater's switch-on offset.
-  double versatz = 0.0;
-  wwbereiter->getparams(&versatz);
-  m_wwAuslegung = TWWAuslegung{};
-  m_wwAuslegung.Temperaturversatz = versatz;
-  m_wwAuslegung.Umgebungstemperatur = raum;
-  wwverbraucher->initrechne(voll, &m_wwAuslegung);
-
-  // The heat demand and the heating circuit; then the store's binding
-  // knows the heating.
-  RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
-  const double heizlast = m_heizdaten.Normwaermestrombedarf;
-  uebernimmHeizung(m_parameter, heizlast > 0.0, m_heizkreisAuslegung);
-  setzekomponenten();
-
-  // The field keeps where the area lies and reads it in its steps.
-  m_kollektorflaeche = 0.0;
-  kollfeld->initrechne(voll, &m_kollektorflaeche);
-
-  // The heater's tank is sized by the consumer's draw; no collector on it.
-  const TWWAuslegung& ww = m_wwAuslegung;
-  m_bereiterStart = WWBereitungsstart(ww);
-  m_bereiterStart.Ungelesen = ww.MaxTagesvolumen;
-  wwbereiter->initrechne(voll, &m_bereiterStart);
-
-  // The boiler sizes itself (with priority for the larger of hot water and
-  // heating, else their sum) and sets its loop's flow every step.
-  m_kesselAuslegung = BereiterkesselAuslegung(m_bereiterStart.PLadeNenn, heizlast, m_parameter.WWVorrang);
-  kessel->initrechne(voll, &m_kesselAuslegung);
-  m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
-
-  m_speicherAuslegung = OrvatAuslegung{};
-  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
-  m_speicherAuslegung.WWSolltemperatur = ww.Solltemperatur;
-  m_speicherAuslegung.Verbrauch = ww.Tagesvolumen;
-  pufferspeicher->initrechne(voll, &m_speicherAuslegung);
-
-  schliesseEinrichtungAb(voll, daten, m_parameter);
 }

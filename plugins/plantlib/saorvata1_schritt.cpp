@@ -1,10 +1,9 @@
-// The step of the catalogue buffer system A1: weather, heat demand,
-// consumer, hot-water heater, heating circuit, collector field, store,
-// boiler and the six results.
+// The step of the catalogue buffer system A1: the loads on the store's top
+// outlet, the collector field, the store with the boiler on its upper
+// part, and the six results.
 #include <algorithm>
 #include <exception>
 
-#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/saorvata1.h"
 
 namespace {
@@ -26,54 +25,16 @@ void TSAOrvatA1::rechne(const TSimZeit& zeit, void*) {
 void TSAOrvatA1::minutenschritt(const TSimZeit& zeit) {
   OrvatSpeicherdaten& s = m_schritt.Speicher;
   TKesselSchritt& k = m_schritt.Kessel;
-  TWWSchnittstelle& v = m_schritt.Verbraucher;
-  TWWBereitungSchritt& b = m_schritt.Bereiter;
-  Heizkreisschnittstelle& h = m_schritt.Heizkreis;
-  TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
-  const double raum = m_parameter.Umgebungstemperatur;
+  const TWWBereitungSchritt& b = m_schritt.Bereiter;
+  const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
 
-  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
-  heizwaerme->rechne(zeit, &m_schritt.Heizbedarf);
+  // The heater and the heating draw from the store's top outlet of its
+  // previous step.
+  rechneWarmwasser(zeit, s.TEntAustritt);
+  const double heizungsruecklauf = rechneHeizung(zeit, s.TEntAustritt, katalogVorrang());
+  if (!rechneKollektorfeldAmKatalogspeicher(zeit)) return;
 
-  // The consumer draws the heater's hot water of its previous step.
-  v.MischgrenzeA = k.Betriebstag;
-  v.Vorlauftemperatur = b.TWarmAus;
-  v.Umgebungstemperatur = raum;
-  wwverbraucher->rechne(zeit, &v);
-
-  // The heater charges from the store's top outlet of its previous step.
-  b.TUmgebung = raum;
-  b.TWarmSoll = v.Solltemperatur;
-  b.MZapf = v.Zapfstrom;
-  b.TKalt = v.Kaltwassertemperatur;
-  b.MZirk = v.Zirkulationsstrom;
-  b.TZirkRueck = v.ZirkRuecklauftemperatur;
-  b.TPufferAus = s.TEntAustritt;
-  wwbereiter->rechne(zeit, &b);
-
-  const bool laedt = b.MPrimaer > 0.0;
-  const bool gesperrt = m_parameter.WWVorrang != 0 && s.NHAnforderung != 0 && laedt;
-  const double heizungsruecklauf =
-      RechnePufferheizkreis(*heizkreis, h, m_schritt.Heizbedarf, s.TEntAustritt, gesperrt, zeit);
-
-  // The field is released unless the store's collector connection is too
-  // hot.
-  f.TInnen = raum;
-  f.TReferenz = f.TBasis = s.TKollEinAus;
-  f.TRuecklauf = s.TKollRuecklauf;
-  f.Freigabe = s.KollUebertemperatur != 0 ? 0 : 1;
-  kollfeld->rechne(zeit, &f);
-  if (FeinschrittAngefordert()) return;
-
-  s.TUmgebung = raum;
-  s.TKollVorlauf = f.TVorlauf;
-  s.mKoll = f.Massenstrom;
-  const double heizstrom = h.MassenstromHT + h.MassenstromNT;
-  s.mEntAustritt = heizstrom + b.MPrimaer;
-  s.mEntMitte = heizstrom;
-  s.TEntMitte = heizungsruecklauf;
-  s.mEntUnten = b.MPrimaer;
-  s.TEntUnten = laedt ? b.TPrimaerRueck : 0.0;
+  setzeSpeicherentnahme(heizungsruecklauf);
   s.TNHVorlauf = k.TVorlauf;
   s.mNH = k.Volumenstrom;
   double soll = std::max(h.VorlaufSollHT, h.VorlaufSollNT);
@@ -87,14 +48,5 @@ void TSAOrvatA1::minutenschritt(const TSimZeit& zeit) {
   k.Solltemperatur = s.NHAnforderung != 0 ? s.TNHVorlaufSoll : KesselAus;
   kessel->rechne(zeit, &k);
 
-  // The solar heat is what the field brought less what the buffer lost.
-  const double solar = f.Leistung - s.Verlust;
-  SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
-                        {solar, f.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
-
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = f.Leistung != 0.0 ? zeit.Schritt : 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * f.RelativerDurchfluss;
-  Schrittwerte.MinutenPufferkreis = laedt ? zeit.Schritt : 0;
-  TStdSA::rechne(zeit, &Schrittwerte);
+  schliesseSchrittAb(zeit, s.Verlust);
 }

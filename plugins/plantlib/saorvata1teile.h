@@ -21,18 +21,8 @@
 // 8 to 12 are only edited by the dialog.
 using TSAOrvatA1data = TPufferFWSdata;
 
-// The nine places in their fixed order; the ninth stays empty.
-enum TSAOrvatA1PlatzIndex : size_t {
-  A1PlatzWetter,
-  A1PlatzVerbraucher,
-  A1PlatzHeizwaerme,
-  A1PlatzHeizkreis,
-  A1PlatzKollektorfeld,
-  A1PlatzSpeicher,
-  A1PlatzKessel,
-  A1PlatzWWBereiter,
-  A1PlatzLeer,
-};
+// The nine places in their fixed order (TKatalogplatz); the ninth stays
+// empty.
 inline constexpr std::array<TPlatzregel, 9> SAOrvatA1Plaetze = {{
     {"Wetter", "TWetter", ""},
     {"Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch", true},
@@ -49,10 +39,8 @@ inline constexpr std::array<TPlatzregel, 9> SAOrvatA1Plaetze = {{
 // building's heating load at every set-up (SetzeHeizungsmerkmal).
 inline constexpr const char* SAOrvatA1Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 
-// The parameter-set filters: the store's without a firm, the heater's for
-// heaters without a second heat source.
+// The store's parameter-set filter, without a firm.
 inline constexpr const char* SAOrvatA1Speicherfilter = "WTO=0;WTU=0";
-inline constexpr const char* SAOrvatA1Bereiterfilter = "biv=0";
 
 // The catalogue store's connections: those of the process-heat system with
 // buffer store, but with the heating return entering in the middle when the

@@ -111,3 +111,5 @@ std::vector<TBildzeichnung> Gebaeudebilder();
 std::vector<TBildzeichnung> Vergleichsgebaeudebilder();
 // The air-collector circuit in its air system's scheme (standardbitmaps/).
 std::vector<TBildzeichnung> Luftkreisbilder();
+// The large-system plug-in's own pictures (standardbitmaps/largeplantlib/).
+std::vector<TBildzeichnung> Grossanlagenbilder();

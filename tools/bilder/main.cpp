@@ -40,6 +40,8 @@
 //   standardbitmaps/Gebaeude.bmp              a building of the comparison system
 //   standardbitmaps/sasolair.bmp              the air-collector circuit in its
 //                                             air system's scheme
+//   standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp  the three-way valve of the
+//                                             large system A2's scheme
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -92,6 +94,7 @@ const TGruppe Gruppen[] = {
     Gebaeudebilder,
     Vergleichsgebaeudebilder,
     Luftkreisbilder,
+    Grossanlagenbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -129,6 +129,7 @@
 #include "plugins/buildinglib/dlg/dlguseprofile.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
+#include "plugins/largeplantlib/saorvata2teile.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
@@ -2241,6 +2242,15 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAOrvatA1Dlg(*a6, seite); });
        }},
       {"Efluss-A6", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAOrvatA1", "A6"); }},
+      // The large system A2 of the same example in the same dialog, each
+      // page it shows, and its year in both its energy-flow templates.
+      {"TSAOrvatA1Dlg_C4",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz c4 = beispielAnlage(f, "TSAOrvatA2");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAOrvatA1Dlg(*c4, seite); });
+       }},
+      {"Efluss-C4",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAOrvatA2", "C4", "C4.1"); }},
       // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) {
@@ -2384,6 +2394,20 @@ const std::vector<TBildschirm>& Bildschirme() {
       // The catalogue buffer system A1 of the same example: its scheme.
       {"Anlagenschema_A6",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA1"))); }},
+      // The catalogue system A1 of the large-system plug-in (A11), which
+      // draws it as plantlib's does.
+      {"Anlagenschema_TSAOrvatA11",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA11"))); }},
+      // The large system A2 of the same example: its scheme, and with the
+      // three-way valve above the boiler.
+      {"Anlagenschema_C4",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA2"))); }},
+      {"Anlagenschema_C4_Ventil",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz c4 = beispielAnlage(f, "TSAOrvatA2");
+         dynamic_cast<TUrKomp&>(*c4).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
+         a.Bild(*BildschirmSchema(*c4));
+       }},
       {"TSAPW_1DLG_A13",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz anlage = beispielAnlage(f, "TSAPW_1");

@@ -90,6 +90,10 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAKombispeicherFWWstation", "Pufferspeicher mit Frischwasserstation und Kesselheizung",
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
     {"Solaranlagen", "TSAOrvatA1", "Katalogsystem A1", "WW-Hzg-System Puffer Speicherladesystem"},
+    {"Solaranlagen", "TSAOrvatA2", "Katalogsystem A2", "WW-Hzg-System Puffer Kessel im Vorlauf"},
+    // The catalogue system A1 of the large-system plug-in: its type's
+    // template is A1's.
+    {"Solaranlagen", "TSAOrvatA11", "Katalogsystem A11", nullptr},
     {"Solaranlagen", "TSASeravon1", "Seravon 1", "WW-Hzg-System Seravon 1"},
     {"Solaranlagen", "TSAPW_1", "Prozesswaerme A13", "PW-System Puffer"},
     {"Solaranlagen", "TSAPW_2", "Prozesswaerme A14", "PW-System Puffer Kessel in Reihe"},

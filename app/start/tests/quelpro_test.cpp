@@ -304,9 +304,9 @@ TEST_F(QuelproTest, AVariantWithAComponentInTheWrongPlaceIsRefused) {
 }
 
 // Systems of the example of the system types with a component of another
-// class in each of their places (the last place's component in the
-// weather's place, the weather in the others): refused in a batch run with
-// the error naming the place.
+// class in each of their places (the last component's in the weather's
+// place, the weather in the others, an empty place too): refused in a batch
+// run with the error naming the place.
 TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefused) {
   const std::pair<const char*, size_t> systeme[] = {
       {"Wohnungsstationen.var", 4}, {"Nur Heizung.var", 6}, {"Schwimmbad B6.var", 3}, {"Schwimmbad B6_2.var", 5},
@@ -314,7 +314,9 @@ TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefus
       {"Kombispeicher mit Schwimmbad B5.var", 9},
       {"Kombipuffer mit Schwimmbad B5_5.var", 10},
       {"Pufferspeicher, Frischwasserstation und Schwimmbad B18.var", 10},
-      {"Kombispeicher, Frischwasserstation und Schwimmbad B17.var", 10}};
+      {"Kombispeicher, Frischwasserstation und Schwimmbad B17.var", 10},
+      {"Katalogsystem A2.var", 9},
+      {"Katalogsystem A11.var", 9}};
   for (const auto& [datei, anzahl] : systeme) {
     SCOPED_TRACE(datei);
     const fs::path pfad = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / datei;
@@ -324,7 +326,11 @@ TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefus
     for (const TTeilbaum& t : plaetze(beispiel))
       if (t.Pfad.find('.') == std::string::npos) oben.push_back(t);
     ASSERT_EQ(oben.size(), anzahl);
-    const std::string wetter = teil(beispiel, oben[0]), letzter = teil(beispiel, oben.back());
+    // The last place that holds a component (a system may keep an empty
+    // place last).
+    const auto voll = std::find_if(oben.rbegin(), oben.rend(),
+                                   [&](const TTeilbaum& t) { return beispiel.compare(t.Anfang, 4, "\x03NIL") != 0; });
+    const std::string wetter = teil(beispiel, oben[0]), letzter = teil(beispiel, *voll);
     const fs::path variante = wurzel / "Feindlich.var", ergebnisse = wurzel / "Ergebnisse.csv";
     for (const TTeilbaum& t : oben) {
       SCOPED_TRACE(t.Pfad);

@@ -37,7 +37,7 @@ TEST_F(SAOrvatA1Test, ANewSystemHasTheDefaultsItsIdentityAndNinePlacesTheLastEmp
   EXPECT_EQ(int32_t{k.Parametergroesse}, 48);
   const TKomponentenListe& p = a.getUnterkomponenten();
   ASSERT_EQ(p.size(), 9u);
-  EXPECT_EQ(p[A1PlatzLeer].get(), nullptr);
+  EXPECT_EQ(p[KatalogPlatzLeer].get(), nullptr);
   EXPECT_EQ(a.wwverbraucher, &verbraucher());
   EXPECT_EQ(a.heizwaerme, &heizwaerme());
   EXPECT_EQ(a.heizkreis, &heizkreis());
@@ -79,12 +79,12 @@ TEST_F(SAOrvatA1Test, ASavedSystemLoadsByteEqualWithItsEmptyPlaceAndBindsAgain) 
   EXPECT_EQ(bytes(&b.Parameter(), sizeof b.Parameter()), vorher);
   const TKomponentenListe& plaetze = b.getUnterkomponenten();
   ASSERT_EQ(plaetze.size(), 9u);
-  EXPECT_EQ(plaetze[A1PlatzLeer].get(), nullptr);
-  EXPECT_EQ(b.wwverbraucher, plaetze[A1PlatzVerbraucher].get());
-  EXPECT_EQ(b.kollfeld, plaetze[A1PlatzKollektorfeld].get());
-  EXPECT_EQ(b.pufferspeicher, plaetze[A1PlatzSpeicher].get());
-  EXPECT_EQ(b.kessel, plaetze[A1PlatzKessel].get());
-  EXPECT_EQ(b.wwbereiter, plaetze[A1PlatzWWBereiter].get());
+  EXPECT_EQ(plaetze[KatalogPlatzLeer].get(), nullptr);
+  EXPECT_EQ(b.wwverbraucher, plaetze[KatalogPlatzVerbraucher].get());
+  EXPECT_EQ(b.kollfeld, plaetze[KatalogPlatzKollektorfeld].get());
+  EXPECT_EQ(b.pufferspeicher, plaetze[KatalogPlatzSpeicher].get());
+  EXPECT_EQ(b.kessel, plaetze[KatalogPlatzKessel].get());
+  EXPECT_EQ(b.wwbereiter, plaetze[KatalogPlatzWWBereiter].get());
   EXPECT_NE(b.wwbereiter, nullptr);
   EXPECT_EQ(static_cast<TAttrappeWWBereiter&>(*b.wwbereiter).Anzeigename, "biv=0");
 }

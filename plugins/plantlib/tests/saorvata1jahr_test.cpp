@@ -46,11 +46,11 @@ class SAOrvatA1Jahr : public AnlagenJahr {
 TEST_F(SAOrvatA1Jahr, IsMadeWithItsPlacesThroughTheModuleManager) {
   TSAOrvatA1& a = beispiel();
   ASSERT_EQ(a.getUnterkomponenten().size(), 9u);
-  for (size_t i = 0; i < A1PlatzLeer; ++i) {
+  for (size_t i = 0; i < KatalogPlatzLeer; ++i) {
     ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
     EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), SAOrvatA1Plaetze[i].Klassenname)) << i;
   }
-  EXPECT_EQ(a.getUnterkomponenten()[A1PlatzLeer], nullptr);
+  EXPECT_EQ(a.getUnterkomponenten()[KatalogPlatzLeer], nullptr);
   std::string schluessel;
   a.pufferspeicher->getDetailschluessel(schluessel);
   EXPECT_EQ(schluessel, "P");

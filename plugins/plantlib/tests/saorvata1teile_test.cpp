@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "plugins/plantlib/katalogpufferanlage.h"
 #include "plugins/plantlib/saorvata1teile.h"
 #include "plugins/storagelib/orvatdaten.h"
 
@@ -40,14 +41,14 @@ TEST(SAOrvatA1Teile, NeunPlaetzeDerNeunteLeer) {
     std::string_view Gruppe, Klasse, Name;
   };
   const Fall faelle[] = {
-      {A1PlatzWetter, "Wetter", "TWetter", ""},
-      {A1PlatzVerbraucher, "Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch"},
-      {A1PlatzHeizwaerme, "HeizwaErme", "THeizwaerme", "HeizwaErme"},
-      {A1PlatzHeizkreis, "Heizkreis", "THeizkreis", "Heizkreis"},
-      {A1PlatzKollektorfeld, "kollektorfelder1", "TKollektorfelder1", "Anbindung Kollektorkreis"},
-      {A1PlatzSpeicher, "Pufferspeicher", "Tpufferspeicherorvat", "Pufferspeicher"},
-      {A1PlatzKessel, "Kessel", "Tbrenner_mod", "Kessel"},
-      {A1PlatzWWBereiter, "WWbereiter", "TWWbereiter", "Warmwasserbereitung"},
+      {KatalogPlatzWetter, "Wetter", "TWetter", ""},
+      {KatalogPlatzVerbraucher, "Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch"},
+      {KatalogPlatzHeizwaerme, "HeizwaErme", "THeizwaerme", "HeizwaErme"},
+      {KatalogPlatzHeizkreis, "Heizkreis", "THeizkreis", "Heizkreis"},
+      {KatalogPlatzKollektorfeld, "kollektorfelder1", "TKollektorfelder1", "Anbindung Kollektorkreis"},
+      {KatalogPlatzSpeicher, "Pufferspeicher", "Tpufferspeicherorvat", "Pufferspeicher"},
+      {KatalogPlatzKessel, "Kessel", "Tbrenner_mod", "Kessel"},
+      {KatalogPlatzWWBereiter, "WWbereiter", "TWWbereiter", "Warmwasserbereitung"},
   };
   for (const Fall& f : faelle) {
     const TPlatzregel& r = SAOrvatA1Plaetze[f.Platz];
@@ -57,9 +58,9 @@ TEST(SAOrvatA1Teile, NeunPlaetzeDerNeunteLeer) {
     EXPECT_TRUE(PasstInPlatz(r, f.Gruppe, f.Klasse)) << f.Platz;
   }
   // The store's place takes the catalogue tank only, not the general tank.
-  EXPECT_FALSE(PasstInPlatz(SAOrvatA1Plaetze[A1PlatzSpeicher], "Pufferspeicher", "Tspeicher03"));
+  EXPECT_FALSE(PasstInPlatz(SAOrvatA1Plaetze[KatalogPlatzSpeicher], "Pufferspeicher", "Tspeicher03"));
   // The ninth takes nothing: it stays empty.
-  const TPlatzregel& leer = SAOrvatA1Plaetze[A1PlatzLeer];
+  const TPlatzregel& leer = SAOrvatA1Plaetze[KatalogPlatzLeer];
   ASSERT_NE(leer.Klassengruppe, nullptr);
   EXPECT_FALSE(PasstInPlatz(leer, "Wetter", "TWetter"));
   EXPECT_FALSE(PasstInPlatz(leer, "WWbereiter", "TWWbereiter"));
@@ -96,7 +97,7 @@ TEST(SAOrvatA1Teile, SpeicherkonfigurationAlsBytes) {
     EXPECT_EQ(int{k.nachKollektorflaeche}, 1) << heizung;
   }
   EXPECT_STREQ(SAOrvatA1Speicherfilter, "WTO=0;WTU=0");
-  EXPECT_STREQ(SAOrvatA1Bereiterfilter, "biv=0");
+  EXPECT_STREQ(KatalogBereiterfilter, "biv=0");
 }
 
 TEST(SAOrvatA1Teile, Typkennung) {

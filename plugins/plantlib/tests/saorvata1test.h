@@ -135,6 +135,8 @@ class TAttrappeA1Verbraucher : public TAttrappeVerbraucher {
     s.Zirkulationsstrom = a.Zirkulationsstrom;
     s.ZirkRuecklauftemperatur = a.ZirkRuecklauftemperatur;
     s.Zapfstrom = a.Zapfstrom;
+    s.Bedarfsleistung = a.Bedarfsleistung;
+    s.Zirkulationsverlust = a.Zirkulationsverlust;
   }
 };
 
@@ -170,14 +172,14 @@ class SAOrvatA1Test : public TPufferanlagenTest<TSAOrvatA1, TSAOrvatA1Fabrik> {
     TSAOrvatA1Fabrik::Fehlend.clear();
     TPufferanlagenTest::SetUp();
   }
-  TSAOrvatA1& neueAnlage() { return erzeugePufferanlage("TSAOrvatA1", "Katalog A1", A1PlatzKessel); }
-  TAttrappeA1Verbraucher& verbraucher() { return platz<TAttrappeA1Verbraucher>(A1PlatzVerbraucher); }
-  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(A1PlatzHeizwaerme); }
-  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(A1PlatzHeizkreis); }
-  TAttrappeFeldMitEingaben& feld() { return platz<TAttrappeFeldMitEingaben>(A1PlatzKollektorfeld); }
-  TAttrappeOrvat& speicher() { return platz<TAttrappeOrvat>(A1PlatzSpeicher); }
-  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(A1PlatzKessel); }
-  TAttrappeWWBereiter& bereiter() { return platz<TAttrappeWWBereiter>(A1PlatzWWBereiter); }
+  TSAOrvatA1& neueAnlage() { return erzeugePufferanlage("TSAOrvatA1", "Katalog A1", KatalogPlatzKessel); }
+  TAttrappeA1Verbraucher& verbraucher() { return platz<TAttrappeA1Verbraucher>(KatalogPlatzVerbraucher); }
+  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(KatalogPlatzHeizwaerme); }
+  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(KatalogPlatzHeizkreis); }
+  TAttrappeFeldMitEingaben& feld() { return platz<TAttrappeFeldMitEingaben>(KatalogPlatzKollektorfeld); }
+  TAttrappeOrvat& speicher() { return platz<TAttrappeOrvat>(KatalogPlatzSpeicher); }
+  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(KatalogPlatzKessel); }
+  TAttrappeWWBereiter& bereiter() { return platz<TAttrappeWWBereiter>(KatalogPlatzWWBereiter); }
   TSAOrvatA1& eingerichteteAnlage() {
     neueAnlage();
     return eingerichtet();

@@ -50,6 +50,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/klt_kuehldecken.bmp",
       // The class picture of the comparison system's buildings (TGebaeude).
       "standardbitmaps/Gebaeude.bmp",
+      // The three-way valve of the large system A2.
+      "standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp",
       "Buttonbitmap/klima_btn.bmp",
       "Buttonbitmap/TWW_btn.bmp",
       "Buttonbitmap/HEIZWAERME_BTN.bmp",
