@@ -2,9 +2,10 @@
 // (45° N, 8° E) in one-minute steps, loaded from the example project and
 // run by the system's own year loop: no calculation error, the program's
 // energy balance closes and counts each heat flow once, both hourly buffers
-// are filled in every hour, a second run gives the same result file, and
-// the PCM building compares with the reference as phase-change material in
-// light walls should.
+// are filled in every hour, a second run gives the same result file, the
+// reference building heats as a hand estimate says, the groups' heat flows
+// close also with per-room results, and the PCM building compares with the
+// reference as phase-change material in light walls should.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -39,6 +41,7 @@ namespace {
 
 const std::string Programm = QUEL_PROGRAMMORDNER "/";
 const std::string Beispiel = Programm + "Examples/Beispiel Anlagentypen/PCM-Vergleich.var";
+constexpr double Bodenflaeche = 80.0;  // the storey of four rooms of 5 m × 4 m [m²]
 
 // A record's short name without its place, and the place ("R_0": the
 // reference building's first group).
@@ -70,6 +73,30 @@ TGebaeudejahr gebaeudejahr(const std::vector<Ergrec>& ergebnisse, char buchstabe
   return j;
 }
 
+// A group's annual heat flows with the sign they take in its balance:
+// supplied less lost, removed and stored is 0.
+constexpr std::array<std::pair<const char*, double>, 9> Gruppenfluesse = {{
+    {"PH", 1.0}, {"PHAF", 1.0}, {"PGew", 1.0}, {"PLWf", -1.0}, {"PLWm", -1.0}, {"PVerl", -1.0},
+    {"PK", -1.0}, {"PKAF", -1.0}, {"Pkapaz", -1.0}}};
+
+// The annual values of one place's records by their names without the place.
+std::map<std::string, double> jahreswerte(const std::vector<Ergrec>& ergebnisse, const std::string& ort) {
+  std::map<std::string, double> j;
+  for (const Ergrec& e : ergebnisse)
+    if (platz(e) == ort) j[grundname(e)] = e.Jahr;
+  return j;
+}
+
+// The program's balance check over a system, with a units table in kWh.
+TBilanzpruefung bilanzpruefung(TAbstractKomp& anlage) {
+  const fs::path einheiten = fs::temp_directory_path() / ("pcmjahr_einheiten_" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(einheiten) << BilanzEinheiten;
+  TBilanzTabelle tabelle;
+  tabelle.InitTabelle(anlage.getKennungPtr()->Name.str(), einheiten.string());
+  fs::remove(einheiten);
+  return PruefeEnergiebilanz(anlage, tabelle);
+}
+
 // What the hourly buffers showed over a run.
 struct TStundenbild {
   int Stunden = 0;              // hours seen complete
@@ -94,11 +121,15 @@ class PCMVergleichJahrTest : public testing::Test {
     fabrik = SetzeKomponentenFabrik(&SystemPCMFabrik);
     ausgabe = SetzeMeldungsAusgabe(&meldungen);
     anlage = LadeAnlage(&SystemPCMFabrik, nullptr, Beispiel);
-    erste = rechneJahr(&bild);
-    zweite = rechneJahr(nullptr);
+    if (!anlage) return;
+    erste = rechneJahr(*anlage, &bild);
+    zweite = rechneJahr(*anlage, nullptr);
+    mitRaeumen = ladeMitRaumergebnissen();
+    if (mitRaeumen) dritte = rechneJahr(*mitRaeumen, nullptr);
   }
   static void TearDownTestSuite() {
     anlage.reset();
+    mitRaeumen.reset();
     SetzeMeldungsAusgabe(ausgabe);
     SetzeKomponentenFabrik(fabrik);
     TPfade& p = Pfade();
@@ -113,13 +144,41 @@ class PCMVergleichJahrTest : public testing::Test {
 
   static TSystemPCM& system() { return static_cast<TSystemPCM&>(*anlage); }
 
+  // The example once more, its buildings reading calculation parameters that
+  // differ from the bundled ones only in ExternResults 1, from a folder of
+  // their own; none when the bundled file has no ExternResults 0.
+  static TKomponentenPlatz ladeMitRaumergebnissen() {
+    const fs::path ordner = fs::temp_directory_path() / ("pcmjahr_bin_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    bool geaendert = false;
+    {
+      std::ifstream quelle(Programm + "bin/hidpar.bin");
+      std::ofstream ziel(ordner / "hidpar.bin");
+      for (std::string zeile; std::getline(quelle, zeile);) {
+        if (zeile == "ExternResults=0") {
+          zeile = "ExternResults=1";
+          geaendert = true;
+        }
+        ziel << zeile << '\n';
+      }
+    }
+    TKomponentenPlatz a;
+    TPfade& p = Pfade();
+    const std::string bin = p.Binpfad;
+    p.Binpfad = ordner.string() + "/";
+    if (geaendert) a = LadeAnlage(&SystemPCMFabrik, nullptr, Beispiel);
+    p.Binpfad = bin;
+    fs::remove_all(ordner);
+    return a;
+  }
+
   // A year as the program runs it; the result file's text, or empty when
   // the system was not ready.
-  static std::string rechneJahr(TStundenbild* b) {
+  static std::string rechneJahr(TAbstractKomp& vergleich, TStundenbild* b) {
     bool bereit = true;
-    anlage->vorausrechne(nullptr, bereit, nullptr);
+    vergleich.vorausrechne(nullptr, bereit, nullptr);
     if (!bereit) return {};
-    anlage->initrechne(true, nullptr);
+    vergleich.initrechne(true, nullptr);
     std::ostringstream zeilen;
     bool stopp = false;
     TSimulationsLauf lauf;
@@ -127,9 +186,9 @@ class PCMVergleichJahrTest : public testing::Test {
     lauf.Ergebnisse = &zeilen;
     lauf.Schritt = 6;
     lauf.Ausgabeintervall = 60;
-    if (b != nullptr) lauf.Rueckmeldung = [b](TSimZeit& z) {
+    if (b != nullptr) lauf.Rueckmeldung = [b, &vergleich](TSimZeit& z) {
       if (z.MinuteDesTages % 60 != 59) return true;
-      const TSystemPCM& s = system();
+      const TSystemPCM& s = static_cast<const TSystemPCM&>(vergleich);
       ++b->Stunden;
       const size_t tag = static_cast<size_t>(z.TagDesJahres - 1);
       const std::array<const TStundenpuffer*, 2> puffer = {&s.Stundenpuffer().Referenz, &s.Stundenpuffer().PCM};
@@ -141,27 +200,27 @@ class PCMVergleichJahrTest : public testing::Test {
       }
       return true;
     };
-    anlage->simuliere(lauf);
+    vergleich.simuliere(lauf);
     return zeilen.str();
   }
 
-  static TKomponentenPlatz anlage;
+  static TKomponentenPlatz anlage, mitRaeumen;
   static TAufzeichnendeMeldungen meldungen;
   static TMeldungsAusgabe* ausgabe;
   static TKomponentenFabrik fabrik;
   static std::array<std::string, 5> vorher;
   static bool hauptprogramm;
   static TStundenbild bild;
-  static std::string erste, zweite;
+  static std::string erste, zweite, dritte;  // dritte: the run with per-room results
 };
-TKomponentenPlatz PCMVergleichJahrTest::anlage;
+TKomponentenPlatz PCMVergleichJahrTest::anlage, PCMVergleichJahrTest::mitRaeumen;
 TAufzeichnendeMeldungen PCMVergleichJahrTest::meldungen;
 TMeldungsAusgabe* PCMVergleichJahrTest::ausgabe = nullptr;
 TKomponentenFabrik PCMVergleichJahrTest::fabrik = nullptr;
 std::array<std::string, 5> PCMVergleichJahrTest::vorher;
 bool PCMVergleichJahrTest::hauptprogramm = false;
 TStundenbild PCMVergleichJahrTest::bild;
-std::string PCMVergleichJahrTest::erste, PCMVergleichJahrTest::zweite;
+std::string PCMVergleichJahrTest::erste, PCMVergleichJahrTest::zweite, PCMVergleichJahrTest::dritte;
 
 }  // namespace
 
@@ -183,18 +242,64 @@ TEST_F(PCMVergleichJahrTest, RunsWithoutCalculationErrors) {
 // as supplied is the groups' gains and heating, each once.
 TEST_F(PCMVergleichJahrTest, TheProgramsBalanceClosesAndCountsEachFlowOnce) {
   ASSERT_FALSE(erste.empty());
-  const fs::path einheiten = fs::temp_directory_path() / ("pcmjahr_einheiten_" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(einheiten) << BilanzEinheiten;
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(anlage->getKennungPtr()->Name.str(), einheiten.string());
-  fs::remove(einheiten);
-  const TBilanzpruefung p = PruefeEnergiebilanz(*anlage, tabelle);
+  const TBilanzpruefung p = bilanzpruefung(*anlage);
   EXPECT_EQ(p.Meldung, "");
   EXPECT_LT(std::fabs(p.RelativerFehler), 0.1);
   const std::vector<Ergrec> ergebnisse = KopierteErgebnisse(*anlage);
   const double zufuhr = gebaeudejahr(ergebnisse, 'R').Zufuhr + gebaeudejahr(ergebnisse, 'P').Zufuhr;
   EXPECT_GT(zufuhr, 0.0);
   EXPECT_NEAR(p.Zugefuehrt, zufuhr, 1e-9 * zufuhr);
+}
+
+// With per-room results (ExternResults 1) the first group of each building
+// also reports its four rooms. With and without them each group's annual
+// heat flows close (supplied less lost, removed and stored within 1e-6 of
+// its largest flow), the rooms' flows add up to their group's, and the
+// balance check sees the same figures: the rooms' records carry no balance
+// category, so their heat is not counted again.
+TEST_F(PCMVergleichJahrTest, PerRoomResultsCloseAndLeaveTheBalanceAlone) {
+  ASSERT_FALSE(erste.empty());
+  ASSERT_TRUE(mitRaeumen) << "the bundled calculation parameters have no line ExternResults=0";
+  ASSERT_FALSE(dritte.empty()) << "not ready to run";
+  TFehlerliste fehler;
+  mitRaeumen->sammleFehler(&fehler);
+  for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
+
+  const std::vector<Ergrec> ohne = KopierteErgebnisse(*anlage), mit = KopierteErgebnisse(*mitRaeumen);
+  for (const auto& [ergebnisse, lauf] : {std::pair{&ohne, "without"}, std::pair{&mit, "with"}}) {
+    for (const char* gruppe : {"R_0", "P_0"}) {
+      SCOPED_TRACE(std::string(gruppe) + " " + lauf + " per-room results");
+      const std::map<std::string, double> j = jahreswerte(*ergebnisse, gruppe);
+      double bilanz = 0.0, groesste = 0.0;
+      for (const auto& [name, vorzeichen] : Gruppenfluesse) {
+        ASSERT_TRUE(j.count(name)) << name;
+        bilanz += vorzeichen * j.at(name);
+        groesste = std::max(groesste, std::fabs(j.at(name)));
+      }
+      EXPECT_GT(groesste, 0.0);
+      EXPECT_LE(std::fabs(bilanz), 1e-6 * groesste);
+      if (ergebnisse != &mit) continue;
+      // Every flow but the stored heat also room by room, "PH0" to "PH3".
+      for (size_t f = 0; f + 1 < Gruppenfluesse.size(); ++f) {
+        const std::string name = Gruppenfluesse[f].first;
+        double raeume = 0.0;
+        for (int r = 0; r < 4; ++r) {
+          const auto it = j.find(name + std::to_string(r));
+          ASSERT_NE(it, j.end()) << name << r;
+          raeume += it->second;
+        }
+        EXPECT_NEAR(raeume, j.at(name), 1e-9 * groesste) << name;
+      }
+    }
+  }
+
+  const TBilanzpruefung a = bilanzpruefung(*anlage), b = bilanzpruefung(*mitRaeumen);
+  EXPECT_EQ(b.Meldung, a.Meldung);
+  EXPECT_DOUBLE_EQ(b.Zugefuehrt, a.Zugefuehrt);
+  EXPECT_DOUBLE_EQ(b.Abgefuehrt, a.Abgefuehrt);
+  EXPECT_DOUBLE_EQ(b.Gespeichert, a.Gespeichert);
+  EXPECT_NEAR(b.Differenz, a.Differenz, 1e-9 * a.Zugefuehrt);
+  EXPECT_NEAR(b.RelativerFehler, a.RelativerFehler, 1e-9);
 }
 
 TEST_F(PCMVergleichJahrTest, BothBuffersAreFilledInEveryHour) {
@@ -207,6 +312,46 @@ TEST_F(PCMVergleichJahrTest, BothBuffersAreFilledInEveryHour) {
 TEST_F(PCMVergleichJahrTest, ASecondRunGivesTheSameResultFile) {
   ASSERT_FALSE(erste.empty());
   EXPECT_EQ(erste, zweite);
+}
+
+// The reference building's heating per m² of floor within ±35 % of a hand
+// estimate, which pcmvergleich_heizschaetzung.py beside this file computes
+// from the bundled weather and document without the model:
+// - Heat-loss coefficient from the layers (1/U = 1/4 + Σ d/λ + 1/8; 1/100
+//   against the ground): opaque walls 79.92 m² × 0.150 = 11.97 W/K, roof
+//   80 m² × 0.200 = 15.99 W/K, windows over their glass share (as the
+//   building counts a window's conduction) 17.28 m² × 0.7 × 1.3 =
+//   15.72 W/K, free air change 0.000139/s × 216 m³ × 1210.8 J/(m³ K) =
+//   36.35 W/K: 80.03 W/K to the outside air; the floor 80 m² × 0.351 =
+//   28.10 W/K to the ground, which the model holds at Tground 10 °C.
+// - Heating period days 274 to 120 (1 October to 30 April, 5088 h). The
+//   heating by power switches on below the set point 20 °C and off at the
+//   set point + hysteresis 22 °C, so heated hours count at 21 °C; in the
+//   night setback (22:00 to 6:00) the storey cools towards the temperature
+//   its internal gains hold, with τ = 15.0 MJ/K (the layers on the room side
+//   of the insulation) / 108.1 W/K = 38 h, by 10 % of the difference on the
+//   night's mean. Degree hours 62.4 kKh against the outside air and
+//   54.2 kKh against the ground: losses 80.03 × 62.4 + 28.10 × 54.2 =
+//   6,519 kWh.
+// - Gains: internal 4 W/m² × 80 m² × 5088 h = 1,628 kWh; the sun through
+//   the south (10.8 m²) and west (6.48 m²) windows, behind the glass with
+//   the window transmission of the radiation list, × g 0.6 × glass share
+//   0.7: 3,099 kWh (the shading factor 0.5 acts only in rooms above 22 °C,
+//   where the sun is surplus already, which the utilisation discounts; on
+//   every hour above 200 W/m² it would leave 1,808 kWh); the sun absorbed on
+//   roof and walls, U A α I / h_out with α 0.8: 1,312 kWh. Utilisation month
+//   by month, γ = gains / losses, a = 1 + τ / 15 h, η = (1 − γ^a) /
+//   (1 − γ^(a+1)): 4,671 kWh usable.
+// Heating 6,519 − 4,671 = 1,848 kWh, 23.1 kWh/m²; the band is 15.0 to
+// 31.2 kWh/m². Without the sun through the windows the estimate would be
+// 47 kWh/m², without the free air change 7 kWh/m²; a group counted twice
+// would double the model's figure.
+TEST_F(PCMVergleichJahrTest, TheReferenceHeatsAsTheHandEstimateSays) {
+  ASSERT_FALSE(erste.empty());
+  constexpr double Schaetzung = 23.1;  // [kWh/m²]
+  const double heizung = gebaeudejahr(KopierteErgebnisse(*anlage), 'R').Heizung / 1000.0 / Bodenflaeche;
+  EXPECT_NEAR(heizung, Schaetzung, 0.35 * Schaetzung);
+  RecordProperty("Heizung_Ref_kWh_m2", std::to_string(heizung));
 }
 
 // Phase-change material in the light walls of the reference takes up heat
