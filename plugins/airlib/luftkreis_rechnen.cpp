@@ -120,6 +120,7 @@ void QuelarAirCircuit::initrechne(bool voll, void* daten) {
     p.Bruttoflaeche = p.BruttoflaecheReihe * p.AnzahlReihen;
     p.Kollektorhoehe = k.Hoehe;
   }
+  m_durchlass = std::pow(1.0 - p.Leckage, p.KollektorenProReihe);
   if (r != nullptr) {
     r->Bruttoflaeche = p.AnzahlReihen * p.BruttoflaecheReihe;
     r->dTEinHeizung = p.dTEinHeizung;
@@ -176,7 +177,7 @@ void QuelarAirCircuit::regleVentilator(const Luftkreiszustand& s, double g) {
 void QuelarAirCircuit::stroemungen(Luftkreiszustand& s) {
   const TLuftkreisParameter& p = m_parameter;
   const double r = p.AnzahlReihen;
-  const double durchlass = s.mitWT ? 1.0 : std::pow(1.0 - p.Leckage, p.KollektorenProReihe);
+  const double durchlass = s.mitWT ? 1.0 : m_durchlass;
   if (p.VolumenstromAmEintritt != 0) {
     s.VEin = r * p.Nennvolumenstrom * m_z.F;
     s.VAus = s.VEin;
