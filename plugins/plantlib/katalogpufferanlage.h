@@ -148,11 +148,8 @@ class TKatalogpufferanlage : public TPufferanlage {
   // Hot water has priority over the heating while the catalogue store asks
   // for heat and the heater charges.
   bool katalogVorrang() const;
-  // The collector field on the store's sensor `referenz` and the return
-  // `ruecklauf` [°C], released unless the store is too hot; false when a
-  // component asked for finer steps, which ends the pass.
-  bool rechneKollektorfeld(const TSimZeit& zeit, double referenz, double ruecklauf, bool freigabe);
-  // The same on the catalogue store's collector connection.
+  // The collector field on the catalogue store's collector connection;
+  // false when a component asked for finer steps, which ends the pass.
   bool rechneKollektorfeldAmKatalogspeicher(const TSimZeit& zeit);
   // What the supply line draws from the catalogue store: the heating's
   // return into its middle entry (`heizungsruecklauf` [°C]), the heater's

@@ -1,7 +1,10 @@
 // katalogtank.h: what the systems with a catalogue tank share about its
-// step record.
+// step record and the collector field on its collector connection.
 #pragma once
 
+#include "foundation/kern/simzeit.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 
 // A catalogue tank's step record at the start of a run: every temperature
@@ -10,4 +13,23 @@
 inline void SetzeKatalogtankZurueck(OrvatSpeicherdaten& t) {
   SetzeSpeicherdatenZurueck(t, 20.0);
   t.TLegSoll = 65.0;
+}
+
+// The collector field's step on the tank's collector connection: the
+// tank's switching sensor as the field's reference and base, its collector
+// return, released unless the tank reports over-temperature; the room at
+// `raum` [°C] around the indoor pipes.
+inline void RechneFeldAmKatalogtank(TAbstractKomp& feld, TKollektorfeldDaten& f, const OrvatSpeicherdaten& s,
+                                    double raum, const TSimZeit& zeit) {
+  f.TInnen = raum;
+  f.TReferenz = f.TBasis = s.TKollEinAus;
+  f.TRuecklauf = s.TKollRuecklauf;
+  f.Freigabe = s.KollUebertemperatur == 0 ? 1 : 0;
+  feld.rechne(zeit, &f);
+}
+
+// What the field's step brings the tank's collector connection.
+inline void SetzeKatalogtankzulauf(OrvatSpeicherdaten& s, const TKollektorfeldDaten& f) {
+  s.TKollVorlauf = f.TVorlauf;
+  s.mKoll = f.Massenstrom;
 }
