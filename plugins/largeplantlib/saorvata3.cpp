@@ -12,7 +12,6 @@ void TSAorvatA3::init(bool voll, const std::string& name, TFensterHandleRef fens
   Kennung.Klassengruppe = zeile.Klassengruppe;
   Kennung.Klassenname = zeile.Klassenname;
   Kennung.Typ = SAOrvatA3Typ;
-  m_bilddatei = SAOrvatA3Bild;
 }
 
 bool TSAorvatA3::getladeinfoZeile(Ladeinfo& info) {

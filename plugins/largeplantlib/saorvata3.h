@@ -1,6 +1,6 @@
 // saorvata3.h: the large system A3, the large system B under row 4 of the
 // plug-in's class table with the fixed scheme code "C2_402" whatever its
-// preparer, and pictures of its own.
+// preparer.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,7 @@
 
 class TSAorvatA3 : public TSAOrvatB {
  public:
-  // The parent's, then in full the identity of row 4, the scheme code and
-  // the picture name.
+  // The parent's, then in full the identity of row 4 and the scheme code.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // "C2_402", then the parent's lines.
@@ -19,6 +18,3 @@ class TSAorvatA3 : public TSAOrvatB {
 };
 
 inline constexpr const char* SAOrvatA3Typ = "C2_402";
-// The picture of A3's scheme and the icon of its template.
-inline constexpr const char* SAOrvatA3Bild = "SAORvatB";
-inline constexpr const char* SAOrvatA3Icon = "SAORvatB2icon";

@@ -4,6 +4,8 @@
 // design and the dialog.
 #include "plugins/largeplantlib/saorvatb.h"
 
+#include <cstring>
+
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
@@ -11,7 +13,6 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/largeplantlib/grossanlagenbericht.h"
 #include "plugins/largeplantlib/klassentabelle.h"
-#include "plugins/largeplantlib/kollektorflaechen.h"
 #include "plugins/plantlib/katalogtank.h"
 #include "plugins/plantlib/pufferanlage.h"
 
@@ -167,8 +168,10 @@ void TSAOrvatB::TSSchnellauslegung(int32_t modus, void* daten) {
       Schnellauslegungen({kollfeld}, 2, daten);
       break;
     case 3:
+      // The daily balance of the base, on hot water alone.
       Schnellauslegungen({kollfeld, wwverbraucher}, 3, daten);
-      BestimmeKollektorflaechen(assi);
+      std::memset(assi.Heizbedarf, 0, sizeof assi.Heizbedarf);
+      TStdSA::TSSchnellauslegung(3, daten);
       for (int i = 0; i < AuslegungStufen; ++i) {
         if (assi.Erreichbar[i] == 0) {
           assi.Speicher1[i] = assi.Speicher2[i] = 0.0;

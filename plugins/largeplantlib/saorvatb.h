@@ -82,9 +82,10 @@ class TSAOrvatB : public TPufferanlage {
   // centred.
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   // Mode 1: name and features, the weather's part; mode 2: features, the
-  // weather's, consumer's, preparer's (its store by the design's
-  // preparer value), the store's when asked and the field's part; mode 3:
-  // the daily balance's areas and the buffer's volumes.
+  // weather's, consumer's, preparer's, the store's when asked and the
+  // field's part; mode 3: the areas of the base's daily balance on hot
+  // water alone (no heating demand) and from each reached target's storage
+  // days the two stores' values.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
   // Code -299: the measured-data import; otherwise the system's dialog.
   void showdialog(int32_t& code, void* daten) override;

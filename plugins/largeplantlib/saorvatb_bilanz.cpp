@@ -7,6 +7,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/anlagenteile.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/largeplantlib/saorvatb.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/satypa.h"
@@ -113,6 +114,11 @@ void TSAOrvatB::getmaininfo(TMainInfo& info) {
   info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
   for (TAbstractKomp* kind : {Wetterkomponente, wwverbraucher, kollfeld, pufferspeicher, wwbereiter})
     if (kind != nullptr) kind->getmaininfo(info);
+  // The preparer's boiler saves the fuel: its first result is the saving,
+  // counted from the preparer's solar heat.
+  if (wwbereiter != nullptr && !wwbereiter->getErgrecListe().empty())
+    TrageEinsparungEin(info, *wwbereiter->getErgrecListe().front(), info.Brennstoff, info.ESolarWW,
+                       Einsparungsheizwert(Systemdatenblock(), info.Brennstoff), Systemdatenblock());
   info.TrennungWW_hzg_nichtmgl = false;
   info.Heizungohne = true;
   info.PufferSpohne = false;

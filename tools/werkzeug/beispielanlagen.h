@@ -91,6 +91,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
     {"Solaranlagen", "TSAOrvatA1", "Katalogsystem A1", "WW-Hzg-System Puffer Speicherladesystem"},
     {"Solaranlagen", "TSAOrvatA2", "Katalogsystem A2", "WW-Hzg-System Puffer Kessel im Vorlauf"},
+    {"Solaranlagen", "TSAOrvatB", "Katalogsystem B", "WW-System Puffer bivalente Speicherladung"},
+    {"Solaranlagen", "TSAOrvatA3", "Katalogsystem A3", "WW-System Puffer bivalente Speicherladung A3"},
     // The catalogue system A1 of the large-system plug-in: its type's
     // template is A1's.
     {"Solaranlagen", "TSAOrvatA11", "Katalogsystem A11", nullptr},

@@ -295,28 +295,37 @@ TEST_F(SAOrvatBTest, TheBalanceCheckCountsEveryStoreAndTheCirculation) {
   EXPECT_DOUBLE_EQ(k.DeckungGes, 0.75);
 }
 
-// Mode 3 sizes the areas by the daily balance and turns the storage days
-// of a reached target into the two stores' values: (days + 1.5) x daily
-// demand x 0.5, and (that + 1.5) x daily demand x 2; 0 for one not reached.
-TEST_F(SAOrvatBTest, TheQuickDesignTurnsStorageDaysIntoVolumes) {
+// Mode 3 sizes the areas by the daily balance of hot water alone (a
+// heating series the record holds does not count) and turns the storage
+// days of a reached target into the two stores' values: (days + 1.5) x
+// daily demand x 0.5, and (that + 1.5) x daily demand x 2; 0 for one not
+// reached. On Q = 10, G = 5, H = 2.5 every day the utilisation is 0.7 up
+// to the load and falls beyond it; the system's 0.35 drops below 0.25
+// before half the load is covered (by hand: 1.2, 2.6, 3.8 and 5.4 m² for
+// 10 to 40 %). A year without irradiation reaches nothing.
+TEST_F(SAOrvatBTest, TheQuickDesignSizesByTheDailyBalanceOfHotWater) {
   TSAOrvatB& a = neueAnlage();
-  auto assi = std::make_unique<TQUEL_assiData>();
-  std::memset(static_cast<void*>(assi.get()), 0, sizeof(TQUEL_assiData));
-  for (int d = 0; d < AuslegungTage; ++d) {
-    assi->WWBedarf[d] = 10.0;
-    assi->Einstrahlung[d] = 5.0;
-    assi->Absorbiert[d] = 2.5;
-  }
-  assi->WWBedarfTag = 200.0;
-  a.TSSchnellauslegung(3, assi.get());
-  const double flaechen[] = {1.2, 2.6, 3.8, 5.4};
-  for (int i = 0; i < AuslegungStufen; ++i) {
-    SCOPED_TRACE(i);
-    const bool erreicht = i < 4;
-    EXPECT_EQ(int{assi->Erreichbar[i]}, erreicht ? 1 : 0);
-    EXPECT_NEAR(double{assi->Flaeche[i]}, erreicht ? flaechen[i] : 0.0, 1e-9);
-    EXPECT_DOUBLE_EQ(double{assi->Speicher1[i]}, erreicht ? 150.0 : 0.0);
-    EXPECT_DOUBLE_EQ(double{assi->Speicher2[i]}, erreicht ? 60600.0 : 0.0);
+  for (const double einstrahlung : {5.0, 0.0}) {
+    SCOPED_TRACE(einstrahlung);
+    auto assi = std::make_unique<TQUEL_assiData>();
+    std::memset(static_cast<void*>(assi.get()), 0, sizeof(TQUEL_assiData));
+    for (int d = 0; d < AuslegungTage; ++d) {
+      assi->WWBedarf[d] = 10.0;
+      assi->Heizbedarf[d] = 30.0;
+      assi->Einstrahlung[d] = einstrahlung;
+      assi->Absorbiert[d] = einstrahlung / 2.0;
+    }
+    assi->WWBedarfTag = 200.0;
+    a.TSSchnellauslegung(3, assi.get());
+    const double flaechen[] = {1.2, 2.6, 3.8, 5.4};
+    for (int i = 0; i < AuslegungStufen; ++i) {
+      SCOPED_TRACE(i);
+      const bool erreicht = i < 4 && einstrahlung > 0.0;
+      EXPECT_EQ(int{assi->Erreichbar[i]}, erreicht ? 1 : 0);
+      EXPECT_NEAR(double{assi->Flaeche[i]}, erreicht ? flaechen[i] : 0.0, 1e-9);
+      EXPECT_DOUBLE_EQ(double{assi->Speicher1[i]}, erreicht ? 150.0 : 0.0);
+      EXPECT_DOUBLE_EQ(double{assi->Speicher2[i]}, erreicht ? 60600.0 : 0.0);
+    }
   }
 }
 
