@@ -1,56 +1,56 @@
 // The scheme of the large system B: the collector field at the bottom left
 // with its loop's pipes to the catalogue store, the preparer right of the
 // store with its exchanger's primary side on the store's controlled
-// draw-off, and the consumer above the preparer on its hot-water store.
+// draw-off (the supply from its upper connection, the return into its
+// lower one), and the consumer on the preparer's picture above its
+// hot-water store.
+#include <algorithm>
+
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/largeplantlib/saorvatb.h"
 #include "plugins/plantlib/katalogschema.h"
 #include "plugins/plantlib/kollektorfeldschema.h"
-#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
-constexpr int32_t SchemaBreite = 650, SchemaHoehe = 280;
-constexpr int32_t BereiterAbstand = 40;    // the preparer right of the store [px]
-constexpr int32_t VerbraucherLinks = 70;   // the consumer left of the preparer's right edge [px]
-constexpr int32_t VerbraucherUeber = 70;   // and above its top [px]
-// The draw-off's pipes turn up or down this far right of the store [px].
-constexpr int32_t Steigabstand = 12;
-// The preparer's exchanger is its first place, the store the water is
-// drawn from its second.
-constexpr size_t PlatzWT = 0, PlatzTank = 1;
+// [px]: the preparer's store with the consumer above it beside the field
+// and the buffer, and room below the stores for their names; taller for a
+// preparer whose stores stand one above the other.
+constexpr int32_t SchemaBreite = 650, SchemaHoehe = 320;
+constexpr int32_t BereiterAbstand = 40;  // the preparer right of the store [px]
+// The catalogue heater's layout puts the preparer's exchanger and store
+// this far below its drawing position, and the consumer above it needs
+// this much room [px].
+constexpr int32_t PlaetzeUnten = 50, UeberBereiter = 80;
+
+// How far the preparer's places reach below its drawing position beyond
+// what the catalogue heater's layout expects of its exchanger and store
+// (a second store below the first), drawn once to learn it [px].
+int32_t TieferAlsKatalogbereiter(TAbstractKomp* bereiter) {
+  if (bereiter == nullptr) return 0;
+  TPunkt ende;
+  ZeichneKomponenteAn(bereiter, {0, 0}, ende);
+  int32_t unten = ende.Y;
+  for (const TKomponentenPlatz& p : bereiter->getUnterkomponenten())
+    if (p) unten = std::max(unten, p->getKennungPtr()->ZeichenY + Bildgroesse(p.get()).Y);
+  const int32_t erwartet =
+      PlaetzeUnten + std::max(Bildgroesse(Komponententeil(bereiter, 0)).Y, Bildgroesse(Komponententeil(bereiter, 1)).Y);
+  return std::max(0, unten - erwartet);
+}
 
 }  // namespace
 
 void TSAOrvatB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  const TSchemarohre rohr = BeginneSchema(*this, ursprung, untenRechts, flag, SchemaBreite, SchemaHoehe);
+  const int32_t tiefer = TieferAlsKatalogbereiter(wwbereiter);
+  const int32_t hoehe = std::max(SchemaHoehe, tiefer + PlaetzeUnten + UeberBereiter + Bildgroesse(Komponententeil(wwbereiter, 1)).Y);
+  const TSchemarohre rohr = BeginneSchema(*this, ursprung, untenRechts, flag, SchemaBreite, hoehe);
   int32_t rechts = 0;
   const TKatalogAnschluesse s = ZeichneFeldMitKatalogspeicher(rohr, kollfeld, pufferspeicher, ursprung, rechts);
-  const int32_t speicherUnten = s.Speicher.Y + Bildgroesse(pufferspeicher).Y;
-
-  // The preparer stands with its bottom level with the store's.
-  TPunkt groesse = Bildgroesse(wwbereiter);
-  const TPunkt b{rechts + BereiterAbstand, speicherUnten - groesse.Y};
-  TPunkt bereiterende;
-  ZeichneKomponenteAn(wwbereiter, b, bereiterende);
-  groesse = Bildgroesse(wwbereiter);
-
-  TAbstractKomp* tank = Komponententeil(wwbereiter, PlatzTank);
-  if (wwverbraucher != nullptr) {
-    const TPunkt v{bereiterende.X - VerbraucherLinks, b.Y - VerbraucherUeber};
-    TPunkt verbraucherende;
-    ZeichneKomponenteAn(wwverbraucher, v, verbraucherende);
-    ZeichneZapfleitung(rohr, tank, {v.X + SchemaVerbraucherAnschluss.X, v.Y + SchemaVerbraucherAnschluss.Y});
-  }
-
-  // The draw-off's supply from the store's upper connection into the
-  // exchanger's upper primary pipe, its return from the lower one back.
+  const TBereiteranschluss b = ZeichneKatalogbereiter(rohr, wwbereiter, wwverbraucher, ursprung,
+                                                      rechts + BereiterAbstand, ursprung.Y + hoehe - tiefer);
   const Speicheranschlusspaar& ent = s.Orte.Entladung;
-  TAbstractKomp* wt = Komponententeil(wwbereiter, PlatzWT);
-  if (pufferspeicher == nullptr || !ent.Vorhanden || wt == nullptr) return;
-  const TKomponentenKennung& w = *wt->getKennungPtr();
+  if (pufferspeicher == nullptr || !ent.Vorhanden) return;
   const auto [oben, unten] = s.mitten(ent);
-  const int32_t steig = rechts + Steigabstand;
-  rohr.ueber(oben, {w.ZeichenX, w.ZeichenY + ExternerWTRohrObenY + SchemaRohrmitte}, steig);
-  rohr.ueber(unten, {w.ZeichenX, w.ZeichenY + ExternerWTRohrUntenY + SchemaRohrmitte}, steig + 2 * Steigabstand);
+  const int32_t zulauf = VerbindeKatalogbereiter(rohr, b, oben.Y, unten, oben.X);
+  if (zulauf > oben.X) rohr(oben, {zulauf, oben.Y});
 }

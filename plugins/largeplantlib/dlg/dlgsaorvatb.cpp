@@ -32,6 +32,7 @@ TSAOrvatBDlg::TSAOrvatBDlg(QWidget* eltern) : TSAOrvatA1Dlg(eltern, OffsetAuswah
   setObjectName(QStringLiteral("TSAOrvatBDlg"));
   setWindowTitle(QStringLiteral("SAOrvatBDlg"));
   GbHeizung->hide();
+  gbLaden2->hide();  // no boiler of its own: the preparer holds it
   cbwwbereitung->clear();
   for (const char* eintrag : WWBereitungen) cbwwbereitung->addItem(QtText(_(eintrag)));
 }

@@ -1,6 +1,6 @@
 // dlgsaorvatb.h: TSAOrvatBDlg, the dialog of the large systems B and A3:
-// the catalogue buffer systems' dialog without heating and without its
-// control page, the hidden choice of the buffer's discharge at byte 8 of
+// the catalogue buffer systems' dialog without heating, without a boiler
+// of the system's own and without its control page, the hidden choice of the buffer's discharge at byte 8 of
 // the block, and the group "Warmwasserbereitung" whose box shows the
 // preparer's variant of the block (byte 20) and, when changed, puts a new
 // preparer of the chosen class in the system's place.

@@ -46,7 +46,7 @@ class SAOrvatBDlgTest : public AnlagenDlgUmgebung<TSAOrvatBDlg> {
   }
 };
 
-// The form: no heating, no connection and no control page; the store's
+// The form: no heating, no boiler, no connection and no control page; the store's
 // identity in its group; the preparer's box shows the block's variant,
 // disabled; the hidden choice shows byte 8 and writes it on OK only.
 TEST_F(SAOrvatBDlgTest, TheFormShowsTheStoreAndThePreparersVariant) {
@@ -58,6 +58,7 @@ TEST_F(SAOrvatBDlgTest, TheFormShowsTheStoreAndThePreparersVariant) {
     const std::vector<uint8_t> vorher = block();
     EXPECT_EQ(zeige([&](TSAOrvatBDlg& d) {
                 EXPECT_TRUE(d.GbHeizung->isHidden());
+                EXPECT_TRUE(d.gbLaden2->isHidden()) << "the preparer holds the boiler";
                 for (QWidget* seite : {d.TS_Verschaltung, d.TS_Regelung})
                   EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(seite)));
                 EXPECT_EQ(d.gbLaden1->title().toStdString(), "Pufferspeicher");
