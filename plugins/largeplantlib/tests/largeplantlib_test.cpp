@@ -21,6 +21,9 @@ const std::pair<const char*, const char*> Paare[] = {
     {"Solaranlagen", "TSAOrvatA2"},  {"Solaranlagen", "TSAOrvatB"}, {"Solaranlagen", "TSAOrvatA11"},
     {"Solaranlagen", "TSAOrvatA3"},  {"Solaranlagen", "TSAGAC1"},   {"Solaranlagen", "TSAGAC2"},
 };
+// The rows whose systems are built, by registered name.
+const std::pair<std::string_view, int32_t> Gebaut[] = {
+    {"TSAOrvatA2", 1}, {"TSAOrvatB", 2}, {"TSAOrvatA11", 3}, {"TSAOrvatA3", 4}};
 
 class LargeplantlibTest : public TPluginModulTest {
  protected:
@@ -108,9 +111,9 @@ TEST_F(LargeplantlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"", "tsaorvata2", nullptr, nullptr, 1},
       {"egal", "TSAOrvatA11", nullptr, nullptr, 3},
       {"", "tsaorvata11", nullptr, nullptr, 3},
-      {"Solaranlagen", "tsaorvatb", "TSAORVATB", nullptr},
-      {"", "TsAoRvAtB", "TSAORVATB", nullptr},
-      {"egal", "TSAorvatA3", "TSAORVATA3", nullptr},
+      {"Solaranlagen", "tsaorvatb", nullptr, nullptr, 2},
+      {"", "TsAoRvAtB", nullptr, nullptr, 2},
+      {"egal", "TSAorvatA3", nullptr, nullptr, 4},
       {"Solaranlagen", "tsagac1", "TSAGAC1", nullptr},
       {"Solaranlagen", "TSAOrvatA4", nullptr, "DLL-Verwaltung (largeplantlib)\r\nKlasse nicht gefunden: TSAORVATA4"},
       {"Solaranlagen", "", nullptr, "DLL-Verwaltung (largeplantlib)\r\nKlasse nicht gefunden: "},
@@ -152,9 +155,10 @@ TEST_F(LargeplantlibTest, TheProgramsModuleManagerFindsTheLibrary) {
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    if (std::string_view(klasse) == "TSAOrvatA2" || std::string_view(klasse) == "TSAOrvatA11") {
+    const auto zeile = std::find_if(std::begin(Gebaut), std::end(Gebaut), [&](const auto& g) { return g.first == klasse; });
+    if (zeile != std::end(Gebaut)) {
       ASSERT_NE(k, nullptr);
-      pruefeKomponente(k, klasse, std::string_view(klasse) == "TSAOrvatA2" ? 1 : 3);
+      pruefeKomponente(k, klasse, zeile->second);
       EXPECT_TRUE(nachrichten.empty());
       continue;
     }

@@ -19,7 +19,10 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
+
+#include <pugixml.hpp>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
@@ -53,6 +56,14 @@ TEST_F(SAOrvatBJahr, IsMadeWithItsPlacesThroughTheModuleManager) {
   a.pufferspeicher->getDetailschluessel(schluessel);
   EXPECT_EQ(schluessel, "P");
   EXPECT_TRUE(meldungen.Meldungen.empty());
+
+  // The report names the catalogue.
+  pugi::xml_document d;
+  pugi::xml_node bericht = d.append_child("bericht");
+  a.SchreibeBericht(bericht);
+  std::ostringstream text;
+  d.save(text);
+  EXPECT_NE(text.str().find("Solaranlage nach dem Orvat-Systemkatalog"), std::string::npos) << text.str();
 }
 
 // Each heat flow enters the program's balance once: the field supplies the
