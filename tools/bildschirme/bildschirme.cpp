@@ -1,5 +1,6 @@
 #include "tools/bildschirme/bildschirme.h"
 #include "tools/bildschirme/berichtsbildschirme.h"
+#include "tools/werkzeug/beispielanlagen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -465,17 +466,6 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
     if (variante->getKennungPtr()->Klassenname.str() == klasse) return variante;
   }
   throw std::runtime_error("keine Variante der Klasse " + klasse + " im Beispiel der Anlagentypen");
-}
-
-// The system's preparer (place 4 of the large system B) replaced by a new
-// one of that class with its defaults.
-void setzeBereiter(TAbstractKomp& anlage, const char* klasse) {
-  TAbstractKomp* neu = ErzeugeKomponente("WWbereiter", klasse);
-  if (neu == nullptr) throw std::runtime_error(std::string("keine Warmwasserbereitung ") + klasse);
-  neu->init(true, "", anlage.getFensterHandleRef(), &anlage, 0, 0);
-  neu->setzedefaultwerte(0, nullptr);
-  anlage.getUnterkomponenten()[4].reset(neu);
-  anlage.setzekomponenten();
 }
 
 // The energy flows of the example's variant of that class through its
@@ -2281,7 +2271,7 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Efluss-C1",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          zeigeJahresschema(f, a, "TSAOrvatB", "C1", nullptr,
-                           [](TAbstractKomp& b) { setzeBereiter(b, "TWWbereiterBiv3"); });
+                           [](TAbstractKomp& b) { SetzeBereiterEin(b, "TWWbereiterBiv3"); });
        }},
       // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
@@ -2439,7 +2429,7 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          for (const char* bereiter : {"TWWbereiterBiv1", "TWWbereiterBiv2", "TWWbereiterBiv3"}) {
            TKomponentenPlatz b = beispielAnlage(f, "TSAOrvatB");
-           setzeBereiter(*b, bereiter);
+           SetzeBereiterEin(*b, bereiter);
            a.Bild(*BildschirmSchema(*b), bereiter == std::string("TWWbereiterBiv1") ? "" : bereiter);
          }
        }},
