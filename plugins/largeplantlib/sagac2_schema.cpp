@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr int32_t SchemaBreite = 650, SchemaHoehe = 320;  // [px]
+// [px]: wider than the large system A2's, since the general store's
+// picture is wider than the catalogue store's and the hot-water heater
+// with its standby tank stands right of the heating circuit.
+constexpr int32_t SchemaBreite = 770, SchemaHoehe = 320;
 constexpr const char* Ventilbild = "dreiwegehk.bmp";
 
 }  // namespace

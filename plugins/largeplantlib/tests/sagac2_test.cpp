@@ -1,7 +1,7 @@
 // The firm system GAC2 with stand-ins for its eight components: the firm's
 // identity and filters, the general store's binding and set-up, the
-// boiler on the store's outlets, a step's results, a repeated minute and
-// the scheme code.
+// boiler on the store's outlets, a step's results, a repeated minute, the
+// scheme code and the scheme's pipes on the general store.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -258,6 +258,39 @@ TEST_F(SAGAC2Test, TheSchemeCodeFollowsTheHeating) {
     EXPECT_EQ(a.getKennungPtr()->Typ.str(), zweig ? "Farnhold Typ 2 Hzg" : "Farnhold Typ 2");
     EXPECT_EQ(int{a.Systemdatenblock().DienstHzg}, zweig);
     EXPECT_EQ(int{a.Systemdatenblock().DienstWW}, 1);
+  }
+}
+
+// On the general store, which has no middle entry, every pipe still ends
+// at a connection: the store's charging pair and its hot-water outlets
+// (the heating's return joins the bottom one), the boiler's inlet and
+// outlet, the heating branches', the heater's exchanger's and, with the
+// valve flag, the valve's three ports; and the heater fits the scheme.
+TEST_F(SAGAC2Test, TheSchemesPipesMeetTheGeneralStoresConnections) {
+  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+  // On the stand-in's 100 x 60 picture; the general store's hot-water
+  // outlet always leaves 18 pixels below its picture's top.
+  OrvatAnschlussorte orte{};
+  orte.Kollektor = paar({0, 30}, {0, 56});
+  orte.Entladung = paar({100, 18}, {100, 56});
+  const TPunkt o{10, 20};
+  for (const uint8_t ventil : {0, 1}) {
+    SCOPED_TRACE(int{ventil});
+    TTestBackend backend;
+    neueAnlage().Parameter().Dreiwegeventil = ventil;
+    speicher().Orte = orte;
+    TPunkt ende;
+    anlage().initpaint(o, ende, true);
+    int32_t breite = 0, hoehe = 0;
+    anlage().getPosition(breite, hoehe);
+    EXPECT_EQ(breite, 770);
+    EXPECT_EQ(hoehe, 320);
+    ASSERT_NE(anlage().getBild(), nullptr);
+    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+    PruefeA2Schemarohre(
+        flaeche, o, orte,
+        {speicher().Gezeichnet, kessel().Gezeichnet, heizkreis().Gezeichnet, bereiter().WT().Gezeichnet}, ventil != 0,
+        770);
   }
 }
 
