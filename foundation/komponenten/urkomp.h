@@ -241,6 +241,8 @@ protected:
   // (FehlerFalscherSatz) naming this component.
   template <typename T>
   T* empfangeSatz(TSatz satz) const {
+    // The name is made only for the refusal: steps take their records here.
+    if (satz.Leer() || satz.Ist<T>()) return satz.Als<T>(std::string());
     return satz.Als<T>(Kennung.Klassenname.str());
   }
   // Registers run state that a step changes (temperatures, latches, sums,

@@ -1,6 +1,7 @@
 #include "plugins/airlib/luftkollektor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include "foundation/kern/stringfunktionen.h"
@@ -141,6 +142,7 @@ void QuelarAirCollector::initrechne(bool voll, void* daten) {
   m_z = TZustand{};
   m_fehlerGemeldet = false;
   BerechneAbgeleitete(m_parameter);
+  m_durchlass = std::pow(1.0 - m_parameter.LeckageKollektor, static_cast<double>(reihenlaenge()));
   if (daten != nullptr) TStdKomp::initrechne(voll, daten);
 }
 

@@ -24,6 +24,7 @@
 // (FehlerFalscherSatz).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -198,6 +199,11 @@ class QuelarAirCollector : public TStdKomp {
   // QLuft of collector i.
   void luftwaerme(size_t i, double dt, bool mitStroemung, const Luftkollektorzustand& k);
   void rechneReihe(const TSimZeit& zeit, Luftkollektorzustand& k);
+  // The collectors in the row. The count is kept in range on loading; the
+  // step holds to the room of its arrays whatever the block says.
+  size_t reihenlaenge() const {
+    return static_cast<size_t>(std::clamp(int32_t{m_parameter.Kollektoranzahl}, 0, maxKollektoren()));
+  }
   void setzeErgebnisse(size_t n, const Luftkollektorzustand& k);
   // Kollektoranzahl into 1..25, said once in the debug log.
   void begrenzeAnzahl();
@@ -205,4 +211,5 @@ class QuelarAirCollector : public TStdKomp {
   TLuftkollektorParameter m_parameter{};
   TZustand m_z;
   bool m_fehlerGemeldet = false;  // this run already reported its calculation error
+  double m_durchlass = 1.0;       // share of the air that passes the leaks of the whole row, set at the start
 };

@@ -41,9 +41,7 @@ void QuelarAirCollector::rechneReihe(const TSimZeit& zeit, Luftkollektorzustand&
     m_z.Kopie = k;
   m_z.Minutenzaehler = zeit.Zaehler;
 
-  // The count is kept in range on loading; the step holds to the room of
-  // its arrays whatever the block says.
-  const size_t n = static_cast<size_t>(std::clamp(int32_t{m_parameter.Kollektoranzahl}, 0, maxKollektoren()));
+  const size_t n = reihenlaenge();
   const double dt = zeit.Schritt * 60.0;  // [s]
   for (size_t i = 0; i < n; ++i) {
     richteEin(i, n, k);
@@ -85,8 +83,7 @@ void QuelarAirCollector::richteEin(size_t i, size_t n, Luftkollektorzustand& k) 
     return;
   }
   z.mAusKoll = MassenstromAusVolumenstrom(k.VNenn, z.TKoll[n - 1], k.pAus, k.xAus);
-  const double durchlass = std::pow(1.0 - p.LeckageKollektor, static_cast<double>(n));
-  z.mEinKoll = k.mitWT ? z.mAusKoll : durchlass * z.mAusKoll;
+  z.mEinKoll = k.mitWT ? z.mAusKoll : m_durchlass * z.mAusKoll;
   k.VKoll = VolumenstromAusMassenstrom(z.mEinKoll, z.TEinKoll[0], k.pEin, k.xEin);
 }
 

@@ -245,4 +245,5 @@ class QuelarAirCircuit : public TStdKomp {
   const Luftkreiszustand* m_schritt = nullptr;  // the owner's record of the run, for paintsimul
   bool m_fehlerGemeldet = false;                // this run already reported its calculation error
   bool m_zeichenfehlerGemeldet = false;         // this run already logged a drawing error
+  double m_durchlass = 1.0;                     // share of the air that passes the leaks of a row, set at the start
 };

@@ -81,18 +81,15 @@ void QuelarAirCircuit::berechneEinstrahlung(const TVerschattungsdaten& verschatt
   prozessor.initialisiere(w.Zeitbezug, w.Stundenwerte, w.Breitengrad, w.Laengengrad, w.Zeitverschiebung, p.Neigung,
                           p.Azimut, verschattung.Diffusfaktoren, m_vorgaben.IAMDiffus, verschattung.Direktfaktoren,
                           B0AusK50(m_vorgaben.IAM50), m_vorgaben.eta0);
-  for (int32_t stunde = 1; stunde <= StundenImJahr; ++stunde) {
-    double gesamt = 0, verschattet = 0, absorbiert = 0, faktor1 = 0, faktor2 = 0;
-    prozessor.berechneStunde(stunde, gesamt, verschattet, absorbiert, faktor1, faktor2);
-    const size_t h = static_cast<size_t>(stunde - 1);
+  FuerJedeStunde(prozessor, [&p](size_t h, double gesamt, double verschattet, double absorbiert, double direkt) {
     p.GEbene[h] = gesamt;
     p.GEbeneVerschattet[h] = verschattet;
     p.GAbsorbiert[h] = absorbiert;
-    p.KDirekt[h] = faktor1 * faktor2;
+    p.KDirekt[h] = direkt;
     p.SummeGEbene += gesamt;
     p.SummeGEbeneVerschattet += verschattet;
     p.SummeGAbsorbiert += absorbiert;
-  }
+  });
 }
 
 void QuelarAirCircuit::initrechne(bool voll, void* daten) {
@@ -120,6 +117,7 @@ void QuelarAirCircuit::initrechne(bool voll, void* daten) {
     p.Bruttoflaeche = p.BruttoflaecheReihe * p.AnzahlReihen;
     p.Kollektorhoehe = k.Hoehe;
   }
+  m_durchlass = std::pow(1.0 - p.Leckage, p.KollektorenProReihe);
   if (r != nullptr) {
     r->Bruttoflaeche = p.AnzahlReihen * p.BruttoflaecheReihe;
     r->dTEinHeizung = p.dTEinHeizung;
@@ -176,7 +174,7 @@ void QuelarAirCircuit::regleVentilator(const Luftkreiszustand& s, double g) {
 void QuelarAirCircuit::stroemungen(Luftkreiszustand& s) {
   const TLuftkreisParameter& p = m_parameter;
   const double r = p.AnzahlReihen;
-  const double durchlass = s.mitWT ? 1.0 : std::pow(1.0 - p.Leckage, p.KollektorenProReihe);
+  const double durchlass = s.mitWT ? 1.0 : m_durchlass;
   if (p.VolumenstromAmEintritt != 0) {
     s.VEin = r * p.Nennvolumenstrom * m_z.F;
     s.VAus = s.VEin;

@@ -126,6 +126,8 @@ void TRaumverbund::showdialog(int32_t& code, void*) {
   code = mrCancel;
 }
 
+void TRaumverbund::SchreibeBericht(pugi::xml_node&) {}
+
 void TRaumverbund::setzekomponenten() {
   TStdKomp::setzekomponenten();
   setDetailschluessel(m_name.str());

@@ -141,6 +141,9 @@ public:
   // (the first of a run) and the step returns.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void showdialog(int32_t& code, void* daten) override;
+  // A group writes no report section: its owner's section describes the
+  // building, and the group's heat flows stand in the results.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
   // The detail key is the name; the results' names carry it.
   void setzekomponenten() override;
 

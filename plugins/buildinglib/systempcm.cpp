@@ -332,6 +332,8 @@ void TSystemPCM::bilanzpruefen(void* daten) {
   });
 }
 
+void TSystemPCM::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
+
 void TSystemPCM::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   setBild(nullptr);
   setPosition(Schema.X - 20, Schema.Y - 20);

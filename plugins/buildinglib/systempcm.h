@@ -95,6 +95,8 @@ class TSystemPCM : public TStdSA {
   // The question whether to run in one-minute steps; nothing is changed
   // that the variant must save.
   void showdialog(int32_t& code, void* daten) override;
+  // The system's section: its scheme picture and title line.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
   void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
   // The 728-byte Bilanzpruefsatz from the system's annual results.

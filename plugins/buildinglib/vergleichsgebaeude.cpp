@@ -201,6 +201,8 @@ void TGebaeude::showdialog(int32_t& code, void*) {
   code = mrCancel;
 }
 
+void TGebaeude::SchreibeBericht(pugi::xml_node&) {}
+
 void TGebaeude::setzekomponenten() {
   TStdKomp::setzekomponenten();
   for (size_t i = 0; i < m_gruppen.size(); ++i) {

@@ -140,6 +140,9 @@ public:
   // error with the step's time and the step returns.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void showdialog(int32_t& code, void* daten) override;
+  // No report section of its own: the comparison system's section shows
+  // both buildings in its scheme.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
   void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
 

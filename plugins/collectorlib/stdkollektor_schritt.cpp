@@ -29,18 +29,15 @@ double kollektorverlust(double a1, double a2, double dt) { return a1 * dt + a2 *
 
 void TStdKollektor::FuelleEinstrahlung(TStrahlprozessor& prozessor, TEinstrahlungsTabelle& t) {
   t.SummeGAbsorbiert = t.SummeGGeneigt = t.SummeGVerschattet = 0.0;
-  for (int32_t h = 1; h <= StundenImJahr; ++h) {
-    double gesamt = 0, verschattet = 0, absorbiert = 0, faktor1 = 0, faktor2 = 0;
-    prozessor.berechneStunde(h, gesamt, verschattet, absorbiert, faktor1, faktor2);
-    const size_t i = static_cast<size_t>(h - 1);
+  FuerJedeStunde(prozessor, [&t](size_t i, double gesamt, double verschattet, double absorbiert, double direkt) {
     t.GAbsorbiert[i] = absorbiert;
     t.GGeneigt[i] = gesamt;
     t.GVerschattet[i] = verschattet;
-    t.KDirekt[i] = faktor1 * faktor2;
+    t.KDirekt[i] = direkt;
     t.SummeGAbsorbiert += absorbiert;
     t.SummeGGeneigt += gesamt;
     t.SummeGVerschattet += verschattet;
-  }
+  });
   t.Bruttoflaeche = Kopf().Bruttoflaeche;
   t.Bezugsflaeche = Kopf().Bezugsflaeche;
   m_tabelle = &t;

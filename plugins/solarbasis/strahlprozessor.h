@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "plugins/basis/wetterdaten.h"
@@ -112,6 +113,18 @@ protected:
   // only when beam reaches the plane (CosEinfall > 0).
   virtual void direktIam(double& faktor1, double& faktor2) const = 0;
 };
+
+// The year hour by hour through `prozessor`: `stunde` gets the hour's index
+// from 0, its total, shaded and absorbed irradiance [W/m²] and its beam
+// factor (faktor1 × faktor2).
+template <typename F>
+void FuerJedeStunde(TStrahlprozessor& prozessor, F&& stunde) {
+  for (int32_t h = 1; h <= StundenImJahr; ++h) {
+    double gesamt = 0, verschattet = 0, absorbiert = 0, faktor1 = 0, faktor2 = 0;
+    prozessor.berechneStunde(h, gesamt, verschattet, absorbiert, faktor1, faktor2);
+    stunde(static_cast<size_t>(h - 1), gesamt, verschattet, absorbiert, faktor1 * faktor2);
+  }
+}
 
 // The incidence-angle coefficient b0 [-] of a flat-plate collector whose
 // beam factor at 50° is k50: (1 − k50) / (1/cos 50° − 1), so that

@@ -36,6 +36,7 @@
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/tests/fremdeklassengruppe.h"
 #include "foundation/tests/pixelflaeche.h"
+#include "plugins/airlib/testkit/luftkreisjahr.h"
 #include "plugins/airlib/tests/luftumgebung.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/solarbasis/strahlprozessor.h"
@@ -45,26 +46,13 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// The two classes of the circuit's places, as the module manager makes them.
-TAbstractKomp* Luftfabrik(const std::string&, const std::string& klasse) {
-  TAbstractKomp* neu = nullptr;
-  if (GleichOhneGross(klasse, "QuelarAirCollector"))
-    neu = new QuelarAirCollector;
-  else if (GleichOhneGross(klasse, "TVerschattung"))
-    neu = new TVerschattung;
-  else if (GleichOhneGross(klasse, "QuelarAirCircuit"))
-    neu = new QuelarAirCircuit;
-  if (neu) ++Pfade().Urkompindex;
-  return neu;
-}
-
 // A circuit made in full with its collector (two per row) and shading
 // through a factory as the module manager's.
 class LuftkreisTest : public LuftUmgebung {
  protected:
   void SetUp() override {
     LuftUmgebung::SetUp();
-    m_fabrik = SetzeKomponentenFabrik(Luftfabrik);
+    m_fabrik = SetzeKomponentenFabrik(Luftkreisfabrik);
     kreis = neuerKreis();
   }
   void TearDown() override {
@@ -74,7 +62,7 @@ class LuftkreisTest : public LuftUmgebung {
     LuftUmgebung::TearDown();
   }
   static QuelarAirCircuit* neuerKreis() {
-    auto* k = static_cast<QuelarAirCircuit*>(Luftfabrik("solarair", "QuelarAirCircuit"));
+    auto* k = static_cast<QuelarAirCircuit*>(Luftkreisfabrik("solarair", "QuelarAirCircuit"));
     k->init(true, "Luftkreis", nullptr, nullptr, 0, 0);
     return k;
   }
@@ -209,7 +197,7 @@ TEST_F(LuftkreisTest, SavedAndLoadedGivesTheSameBlockWithoutTheReferences) {
   std::memset(p().Wetterverweis, 0, 8);
   std::memset(p().Kollektorverweis, 0, 4);
 
-  auto* geladen = static_cast<QuelarAirCircuit*>(Luftfabrik("", "QuelarAirCircuit"));
+  auto* geladen = static_cast<QuelarAirCircuit*>(Luftkreisfabrik("", "QuelarAirCircuit"));
   puffer.ZurueckAuf(0);
   geladen->laden(true, nullptr, puffer, nullptr);
   EXPECT_EQ(std::memcmp(&geladen->Parameter(), &p(), sizeof(TLuftkreisParameter)), 0);
@@ -774,7 +762,7 @@ TEST_F(LuftkreisTest, DialogNameAndReplacedCollector) {
   EXPECT_EQ(owner.Aufrufe, 1);
   kreis->setmyowner(nullptr);
 
-  auto* neu = static_cast<QuelarAirCollector*>(Luftfabrik("solarair", "QuelarAirCollector"));
+  auto* neu = static_cast<QuelarAirCollector*>(Luftkreisfabrik("solarair", "QuelarAirCollector"));
   neu->init(true, "anderer", nullptr, nullptr, 0, 0);
   neu->Parameter().Kollektoranzahl = 5;
   neu->Parameter().VProdukt = 180.0;

@@ -16,33 +16,24 @@
 // 3,000.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <memory>
 #include <string>
 
-#include "foundation/kern/stringfunktionen.h"
-#include "foundation/komponenten/ergrec.h"
 #include "foundation/komponenten/komponentenfabrik.h"
-#include "foundation/komponenten/satz.h"
-#include "plugins/airlib/luftkreis.h"
+#include "plugins/airlib/testkit/luftkreisjahr.h"
 #include "plugins/airlib/tests/luftumgebung.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollkreis.h"
-#include "plugins/presetlib/wetter.h"
-#include "plugins/solarbasis/verschattung.h"
 
 namespace {
 
-// The circuit's collector and shading, and a liquid collector loop with its
-// flat-plate collector to compare the irradiance with.
-TAbstractKomp* Jahresfabrik(const std::string&, const std::string& klasse) {
-  TAbstractKomp* neu = nullptr;
-  if (klasse == "QuelarAirCollector")
-    neu = new QuelarAirCollector;
-  else if (GleichOhneGross(klasse, "TVerschattung"))
-    neu = new TVerschattung;
-  else if (klasse == "TFlachKollektor")
+// The circuit's places, and a liquid collector loop with its flat-plate
+// collector to compare the irradiance with.
+TAbstractKomp* Jahresfabrik(const std::string& gruppe, const std::string& klasse) {
+  TAbstractKomp* neu = Luftkreisfabrik(gruppe, klasse);
+  if (neu != nullptr) return neu;
+  if (klasse == "TFlachKollektor")
     neu = new TFlachKollektor;
   else if (klasse == "TKollektorkreis")
     neu = new TKollkreis;
@@ -55,114 +46,59 @@ class LuftkreisjahrTest : public LuftUmgebung {
   void SetUp() override {
     LuftUmgebung::SetUp();
     m_fabrik = SetzeKomponentenFabrik(Jahresfabrik);
-    wetter = new TWetter;
-    ++Pfade().Urkompindex;
-    wetter->init(true, "Wetter", nullptr, nullptr, 0, 0);
-    wetter->Parameter().Wetterdatei =
-        std::filesystem::absolute(QUEL_PROGRAMM_DIR "/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv").string();
-    bool bereit = false;
-    wetter->vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
-    wetter->getparams(&daten);
-    kreis = new QuelarAirCircuit;
-    ++Pfade().Urkompindex;
-    kreis->init(true, "Luftkreis", nullptr, nullptr, 0, 0);
+    eigner = std::make_unique<TLuftkreisjahr>(QUEL_PROGRAMM_DIR "/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv");
+    ASSERT_TRUE(eigner->Bereit());
   }
   void TearDown() override {
-    TAbstractKomp* k = kreis;
-    GibKomponenteFrei(k);
-    k = wetter;
-    GibKomponenteFrei(k);
+    eigner.reset();
     SetzeKomponentenFabrik(m_fabrik);
     LuftUmgebung::TearDown();
   }
 
-  TWetter* wetter = nullptr;
-  TWetterDaten daten;
-  QuelarAirCircuit* kreis = nullptr;
+  std::unique_ptr<TLuftkreisjahr> eigner;
 
  private:
   TKomponentenFabrik m_fabrik = nullptr;
 };
 
 TEST_F(LuftkreisjahrTest, AYearClosesItsBalancesWithinTheHandEstimate) {
-  TSatz wettersatz(&daten);
-  bool bereit = true;
-  kreis->vorausrechne(&wettersatz, bereit, nullptr);
-  ASSERT_TRUE(bereit);
-  Luftkreisregelung regelung;
-  TSatz regelsatz(&regelung);
-  kreis->initrechne(true, &regelsatz);
-
-  const TErgrecListe& k = kreis->Kollektor()->getErgrecListe();
-  const TErgrecListe& e = kreis->getErgrecListe();
-  const auto wert = [](const TErgrecListe& liste, size_t i) { return liste[i]->Wert; };
-  const TStundenwerte& stunden = **daten.Stundenwerte;
+  QuelarAirCircuit* kreis = &eigner->Kreis();
   const size_t n = static_cast<size_t>(kreis->Kollektor()->Parameter().Kollektoranzahl);
-
-  // Energies of the year [Wh] and the largest residual of a step [W].
-  double einstrahlung = 0, rest = 0, groessterRest = 0, luft = 0, kanaele = 0, kreiswaerme = 0, laufminuten = 0;
-  Luftkreiszustand s;
-  TSatz schritt(&s);
-  TSimZeit zeit;
-  zeit.Schritt = 1;
-  for (int32_t minute = 0; minute < MinutenProJahr; ++minute) {
-    SetzeMinute(minute, zeit);
-    const double aussen = stunden[static_cast<size_t>(ReiheTemperatur * StundenImJahr + zeit.MinuteDesJahres / 60)];
-    s.TAussen = s.TEin = aussen;
-    s.TRaum = s.TReferenz = 20.0;
-    s.xAussen = s.xEin = 0.005;
-    s.pEin = Normaldruck;
-    s.Bedarf = true;
-    s.dTEin = 6.0;
-    s.dTAus = 4.0;
-    kreis->rechne(zeit, &schritt);
-
-    const double g = wert(k, QuelarAirCollector::ErgGBezug);
-    const double r = g - wert(k, QuelarAirCollector::ErgOptVerlust) - wert(k, QuelarAirCollector::ErgThermVerlust) -
-                     wert(k, QuelarAirCollector::ErgSpeicher) - wert(k, QuelarAirCollector::ErgDHLuft);
-    groessterRest = std::max(groessterRest, std::abs(r));
-    einstrahlung += g / 60;
-    rest += r / 60;
-    luft += wert(k, QuelarAirCollector::ErgDHLuft) / 60;
-    for (size_t i = QuelarAirCircuit::ErgVerlustGK; i <= QuelarAirCircuit::ErgVerlustNachWT; ++i)
-      kanaele += wert(e, i) / 60;
-    kreiswaerme += wert(e, QuelarAirCircuit::ErgDHLuft) / 60;
-    laufminuten += wert(e, QuelarAirCircuit::ErgVent);
-  }
+  const TLuftkreisjahressummen j = eigner->RechneJahr();
   EXPECT_TRUE(kreis->getFehlerliste().empty());
   EXPECT_TRUE(kreis->Kollektor()->getFehlerliste().empty());
 
   // The irradiance on the reference area goes into the losses, the stored
   // heat and the air, to within the bisection's 0.5 W per collector in
   // every step and 0.1 % over the year.
-  EXPECT_LE(groessterRest, 0.5 * n + 1e-9);
-  EXPECT_LT(std::abs(rest), 1e-3 * einstrahlung);
+  EXPECT_LE(j.GroessterRest, 0.5 * n + 1e-9);
+  EXPECT_LT(std::abs(j.Rest), 1e-3 * j.Einstrahlung);
   // What the air takes in the collectors leaves the circuit but for the
   // ducts' losses.
-  EXPECT_LT(std::abs(luft - kanaele - kreiswaerme), 0.01 * luft);
-  EXPECT_GT(kreiswaerme, 2500e3);
-  EXPECT_LT(kreiswaerme, kreis->Kollektor()->Parameter().eta0 * einstrahlung);
-  EXPECT_GT(laufminuten / 60, 1800);
-  EXPECT_LT(laufminuten / 60, 3000);
+  EXPECT_LT(std::abs(j.Luft - j.Kanaele - j.Kreiswaerme), 0.01 * j.Luft);
+  EXPECT_GT(j.Kreiswaerme, 2500e3);
+  EXPECT_LT(j.Kreiswaerme, kreis->Kollektor()->Parameter().eta0 * j.Einstrahlung);
+  EXPECT_GT(j.Laufminuten / 60, 1800);
+  EXPECT_LT(j.Laufminuten / 60, 3000);
   // The plane's irradiation of the year [Wh/m²] is the liquid collector
   // loop's at the same tilt and azimuth.
   TKollkreis* fluessig = static_cast<TKollkreis*>(Jahresfabrik("", "TKollektorkreis"));
   fluessig->init(true, "Kollektorkreis", nullptr, nullptr, 0, 0);
   TKollkreisEinstellung lage;
-  lage.Standort = &daten;
+  lage.Standort = &eigner->Wetter();
   lage.MitAusrichtung = 1;
   lage.Anzahl = 1;
   lage.Azimut = kreis->Parameter().Azimut;
   lage.Neigung = kreis->Parameter().Neigung;
   fluessig->setparams(&lage);
+  bool bereit = true;
   fluessig->vorausrechne(nullptr, bereit, nullptr);
   const double ebene = fluessig->Tabelle().SummeGGeneigt;
   TAbstractKomp* frei = fluessig;
   GibKomponenteFrei(frei);
   EXPECT_GT(ebene, 1500e3);
   EXPECT_NEAR(kreis->Parameter().SummeGEbene, ebene, 0.03 * ebene);
-  EXPECT_NEAR(einstrahlung, kreis->Parameter().SummeGEbeneVerschattet * 2 * 1.809, 1e-6 * einstrahlung);
+  EXPECT_NEAR(j.Einstrahlung, kreis->Parameter().SummeGEbeneVerschattet * 2 * 1.809, 1e-6 * j.Einstrahlung);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include "app/bilanz/tests/bilanzsaetze.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "foundation/berichte/komponentenberichte.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -300,6 +301,27 @@ TEST_F(PCMVergleichJahrTest, PerRoomResultsCloseAndLeaveTheBalanceAlone) {
   EXPECT_DOUBLE_EQ(b.Gespeichert, a.Gespeichert);
   EXPECT_NEAR(b.Differenz, a.Differenz, 1e-9 * a.Zugefuehrt);
   EXPECT_NEAR(b.RelativerFehler, a.RelativerFehler, 1e-9);
+}
+
+// The documentation walks the whole tree without a word: the system writes
+// its scheme and title, the buildings and their room groups no section of
+// their own, where the components' base would show a box for each of the 23.
+TEST_F(PCMVergleichJahrTest, TheDocumentationWalksTheTreeWithoutAWord) {
+  ASSERT_TRUE(anlage);
+  // The report's units from the user's table, here the program's default.
+  const fs::path ordner = fs::temp_directory_path() / ("pcmjahr_bericht_" + std::to_string(::getpid()));
+  fs::create_directories(ordner);
+  fs::copy_file(Programm + "bin/units/QuelDefaultEinheiten.txt", ordner / "einheiten.txt",
+                fs::copy_options::overwrite_existing);
+  const std::string einheitenVorher = Pfade().Einheitenpfad;
+  Pfade().Einheitenpfad = ordner.string() + "/";
+  const size_t vorher = meldungen.Meldungen.size();
+  pugi::xml_document bericht;
+  SchreibeKomponentenberichte(*anlage, bericht.append_child("Bericht"));
+  Pfade().Einheitenpfad = einheitenVorher;
+  fs::remove_all(ordner);
+  for (size_t i = vorher; i < meldungen.Meldungen.size(); ++i) ADD_FAILURE() << meldungen.Meldungen[i].Text;
+  EXPECT_EQ(std::string(bericht.first_child().child("Gruppe").child_value("Bezeichner")), "Anlagenbild");
 }
 
 TEST_F(PCMVergleichJahrTest, BothBuffersAreFilledInEveryHour) {
