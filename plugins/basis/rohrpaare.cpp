@@ -73,12 +73,3 @@ void zeichneAnschlussrohreRechts(TBild& schema, bool erstes, bool zweites, TPunk
     rohr(schema, p.X + 47, y, q.X + 7, q.Y + 15);
   }
 }
-
-// The second circuit's pipes stand 23 pixels right of the first's.
-void zeichneAnschlussrohreRechtsGAC(TBild& schema, bool erstes, bool zweites, TPunkt p) {
-  for (const auto& [gewuenscht, dx] : {std::pair{erstes, 0}, std::pair{zweites, 23}}) {
-    if (!gewuenscht) continue;
-    rohr(schema, p.X + dx + 8, p.Y - 15, p.X + dx + 8, p.Y + 5);
-    rohr(schema, p.X + dx + 19, p.Y - 15, p.X + dx - 21, p.Y + 15);
-  }
-}

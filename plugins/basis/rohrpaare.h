@@ -27,7 +27,3 @@ void zeichneAnschlussrohre(TBild& schema, bool erstes, bool zweites, TPunkt p, T
 void zeichneAnschlussrohreLinks(TBild& schema, bool erstes, bool zweites, TPunkt p, TPunkt q);
 // The optional pipe pairs right of P (buffer types with fresh-water station).
 void zeichneAnschlussrohreRechts(TBild& schema, bool erstes, bool zweites, TPunkt p, TPunkt q);
-// The firm systems' circuit pipes at P: per circuit a supply straight down
-// from 15 pixels above P to 5 below it, and a return from 15 above P down
-// and left to 15 below it, 40 pixels left of where it starts.
-void zeichneAnschlussrohreRechtsGAC(TBild& schema, bool erstes, bool zweites, TPunkt p);

@@ -147,29 +147,6 @@ TEST(Zeichenfunktionen, PipePairsEndAtTheirXMovedByTheOffset) {
   EXPECT_EQ(rechts->Zeichenflaeche().Pixel(67, 80), FarbeWeiss);
 }
 
-TEST(Zeichenfunktionen, FirmCircuitPipesRunDownAndBackLeftOfP) {
-  // At P = (60, 50): each circuit's supply down along x + 8 (+ 23 for the
-  // second) from y - 15 to y + 5, its return down along x + 19 (+ 23) to
-  // y + 15 and left to x - 21 (+ 23); a circuit not present draws nothing.
-  const struct { bool erstes, zweites; } faelle[] = {{true, false}, {false, true}, {true, true}};
-  for (const auto& fall : faelle) {
-    SCOPED_TRACE(testing::Message() << fall.erstes << fall.zweites);
-    auto bild = schwarzesBild(140, 100);
-    zeichneAnschlussrohreRechtsGAC(*bild, fall.erstes, fall.zweites, {60, 50});
-    TZeichenflaeche& f = bild->Zeichenflaeche();
-    for (const auto& [da, dx] : {std::pair{fall.erstes, 0}, std::pair{fall.zweites, 23}}) {
-      const auto farbe = [&](int32_t x, int32_t y) { return da ? f.Pixel(x, y) != Schwarz : f.Pixel(x, y) == Schwarz; };
-      EXPECT_TRUE(farbe(68 + dx, 35));  // the supply from y - 15
-      EXPECT_TRUE(farbe(68 + dx, 54));  // down to y + 5
-      EXPECT_EQ(f.Pixel(68 + dx, 34), Schwarz);
-      EXPECT_TRUE(farbe(79 + dx, 35));                   // the return from y - 15
-      if (da) EXPECT_NE(f.Pixel(40 + dx, 65), Schwarz);  // along y + 15 to x - 21
-    }
-    EXPECT_EQ(f.Pixel(38, 65), Schwarz);  // no return reaches further left
-    EXPECT_EQ(f.Pixel(68, 60), Schwarz);  // the supplies end at y + 5
-  }
-}
-
 TEST(Zeichenfunktionen, ThreePipePairsPutTheThirdBelowTheTwoPairs) {
   // The top pair runs to xC, the middle one to xB, the third, 60 pixels
   // lower, to xA; each ends 5 pixels left of its x (the offset Q).
