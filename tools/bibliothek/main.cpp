@@ -344,8 +344,7 @@ void speichereVorlage(TVariante& variante, const std::string& name, const char* 
   TAbstractKomp& anlage = *variante.Anlage();
   TKomponentenKennung& kennung = *anlage.getKennungPtr();
   kennung.Name = name;
-  // A firm's system (its firm mark set) keeps the firm as its maker.
-  if (kennung.ReserveFlag == 0) kennung.Hersteller = Hersteller;
+  kennung.Hersteller = Hersteller;
   // A system sets its type id from its manufacturer and parts when it
   // gives its line of a list.
   Ladeinfo zeilen;
