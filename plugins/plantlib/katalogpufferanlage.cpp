@@ -74,7 +74,7 @@ void TKatalogpufferanlage::vorausrechne(void* daten, bool& bereit, void*) {
   if (!bereit) return;
   m_feldkonfig = TKollektorfeldKonfig{};
   m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionMit;
+  m_feldkonfig.WTOption = feldWTOption();
   kollfeld->setparams(&m_feldkonfig);
   kollfeld->vorausrechne(daten, bereit, nullptr);
 }
@@ -106,6 +106,7 @@ void TKatalogpufferanlage::initrechne(bool voll, void* daten) {
   setzekomponenten();
 
   // The field keeps where the area lies and reads it in its steps.
+  richteFeldNachSpeicherEin();
   m_kollektorflaeche = 0.0;
   kollfeld->initrechne(voll, &m_kollektorflaeche);
 
@@ -119,13 +120,17 @@ void TKatalogpufferanlage::initrechne(bool voll, void* daten) {
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
+  richteSpeicherEin(voll, ww);
+
+  schliesseEinrichtungAb(voll, daten, zweige);
+}
+
+void TKatalogpufferanlage::richteSpeicherEin(bool voll, const TWWAuslegung& ww) {
   m_speicherAuslegung = OrvatAuslegung{};
   m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
   m_speicherAuslegung.WWSolltemperatur = ww.Solltemperatur;
   m_speicherAuslegung.Verbrauch = ww.Tagesvolumen;
   pufferspeicher->initrechne(voll, &m_speicherAuslegung);
-
-  schliesseEinrichtungAb(voll, daten, zweige);
 }
 
 void TKatalogpufferanlage::setzeSchrittsaetzeZurueck() {

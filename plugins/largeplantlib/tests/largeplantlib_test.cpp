@@ -108,6 +108,7 @@ TEST_F(LargeplantlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"", "tsaorvata2", nullptr, nullptr, 1},
       {"egal", "TSAOrvatA11", nullptr, nullptr, 3},
       {"", "tsaorvata11", nullptr, nullptr, 3},
+      {"", "tsagac2", nullptr, nullptr, 6},
       {"Solaranlagen", "tsaorvatb", "TSAORVATB", nullptr},
       {"", "TsAoRvAtB", "TSAORVATB", nullptr},
       {"egal", "TSAorvatA3", "TSAORVATA3", nullptr},
@@ -152,9 +153,10 @@ TEST_F(LargeplantlibTest, TheProgramsModuleManagerFindsTheLibrary) {
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    if (std::string_view(klasse) == "TSAOrvatA2" || std::string_view(klasse) == "TSAOrvatA11") {
+    const std::string_view name(klasse);
+    if (name == "TSAOrvatA2" || name == "TSAOrvatA11" || name == "TSAGAC2") {
       ASSERT_NE(k, nullptr);
-      pruefeKomponente(k, klasse, std::string_view(klasse) == "TSAOrvatA2" ? 1 : 3);
+      pruefeKomponente(k, klasse, name == "TSAOrvatA2" ? 1 : name == "TSAOrvatA11" ? 3 : 6);
       EXPECT_TRUE(nachrichten.empty());
       continue;
     }
