@@ -521,7 +521,7 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'WW-Hzg-System Puffer Speicherladesystem.bmp', 'WW-Hzg-System Puffer Speicherladesystem.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a026', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Pufferspeicher mit dem Kessel im Vorlauf zu Speicherladesystem und Heizkreisen, Trinkwasser und HeizungsunterstuEtzung (Systemkatalog A2)', 'C4', 1, 1, 1,
    'WW-Hzg-System Puffer Kessel im Vorlauf.bmp', 'WW-Hzg-System Puffer Kessel im Vorlauf.var'),
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000a027', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher, der Kessel heizt die Speicheraustritte zu Speicherladesystem und Heizkreisen nach, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 2 Hzg', 1, 1, 1,
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a027', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher, Kessel an den Austritten, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 2 Hzg', 1, 1, 1,
    'WW-Hzg-System Farnhold Typ 2.bmp', 'WW-Hzg-System Farnhold Typ 2.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a019', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher', 'A5-Alt', 1, 1, 0,
    'WW-Hzg-System Kombispeicher.bmp', 'WW-Hzg-System Kombispeicher.var'),
