@@ -175,7 +175,9 @@ std::string TBerichtDaten::StundenUnterSollText() const {
 
 std::string TBerichtDaten::WetterEnergieText() const { return WertText("specIrr", -1, m_info->WetterEnergie); }
 std::string TBerichtDaten::BreitengradText() const { return WertText("Gr", -1, m_info->WetterBreitengrad * GradProRad); }
-std::string TBerichtDaten::LaengengradText() const { return WertText("Gr", -1, m_info->WetterLaengengrad * GradProRad); }
+std::string TBerichtDaten::LaengengradText() const {
+  return LaengengradMitSeite(m_info->WetterLaengengrad * GradProRad);
+}
 
 std::string TBerichtDaten::TagesverbrauchText(int i) const {
   if (i < 0 || i > 3) return "--";

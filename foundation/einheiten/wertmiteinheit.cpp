@@ -1,6 +1,7 @@
 #include "foundation/einheiten/wertmiteinheit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/einheiten/einheiten.h"
 #include "foundation/einheiten/ergebniseinheiten.h"
@@ -37,6 +38,16 @@ std::string uebersetzteEinheit(const std::string& einheit) { return einheit.empt
 std::string WertMitEinheit(std::string_view groesse, int dezimalen, double wert) {
   const TUmrechnung u = umgerechnet(groesse, wert);
   return mitDezimalen(u.ZahlStr, dezimalen) + " " + uebersetzteEinheit(u.EinhStr);
+}
+
+std::string Laengenseite(double grad) {
+  if (std::abs(grad) < 0.05) return {};
+  return grad < 0 ? _("Ost") : _("West");
+}
+
+std::string LaengengradMitSeite(double grad) {
+  const std::string seite = Laengenseite(grad);
+  return WertMitEinheit("Gr", -1, seite.empty() ? 0.0 : std::abs(grad)) + (seite.empty() ? "" : " " + seite);
 }
 
 void WertUndEinheit(std::string_view groesse, std::string& wertText, std::string& einheit, int dezimalen, double wert) {

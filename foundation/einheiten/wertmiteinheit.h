@@ -16,6 +16,14 @@
 // decimals.
 std::string WertMitEinheit(std::string_view groesse, int dezimalen, double wert);
 
+// The side of the prime meridian of a longitude in degrees in the weather
+// files' convention (west positive): the translated "Ost" or "West", empty
+// within 0.05 degrees of it.
+std::string Laengenseite(double grad);
+// Such a longitude as its amount in the display unit of "Gr" followed by
+// its side, so that 8 degrees east reads "8 ° Ost", not "-8 °".
+std::string LaengengradMitSeite(double grad);
+
 // The value text (as in WertMitEinheit) and the untranslated unit name.
 void WertUndEinheit(std::string_view groesse, std::string& wertText, std::string& einheit, int dezimalen, double wert);
 

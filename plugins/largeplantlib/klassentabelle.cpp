@@ -2,6 +2,7 @@
 // later has no factory.
 #include "plugins/largeplantlib/klassentabelle.h"
 
+#include "plugins/largeplantlib/sagac2.h"
 #include "plugins/largeplantlib/saorvata11.h"
 #include "plugins/largeplantlib/saorvata2.h"
 #include "plugins/largeplantlib/saorvata3.h"
@@ -13,7 +14,7 @@ const TKlassenEintrag GrossanlagenKlassen[GrossanlagenZeilen] = {
     {"Solaranlagen", "TSAOrvatA11", []() -> TAbstractKomp* { return new TSAorvatA11; }},  // 3  TSAorvatA11
     {"Solaranlagen", "TSAOrvatA3", []() -> TAbstractKomp* { return new TSAorvatA3; }},  // 4  TSAorvatA3
     {"Solaranlagen", "TSAGAC1", nullptr},      // 5  TSAGAC1
-    {"Solaranlagen", "TSAGAC2", nullptr},      // 6  TSAGAC2
+    {"Solaranlagen", "TSAGAC2", []() -> TAbstractKomp* { return new TSAGAC2; }},  // 6  TSAGAC2
     {"", "", nullptr},                         // 7
     {"", "", nullptr},                         // 8
     {"", "", nullptr},                         // 9

@@ -71,9 +71,13 @@ class TSAOrvatA2 : public TKatalogpufferanlage {
   TKesselAuslegung kesselauslegung(double ladeleistung, double heizlast, const TWWAuslegung& ww,
                                    bool voll) const override;
 
- private:
-  void minutenschritt(const TSimZeit& zeit);
   void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
+  // The scheme on a canvas `groesse` large, the three-way valve the
+  // standard picture `ventilbild`.
+  void zeichneKatalogschema(TPunkt ursprung, TPunkt& untenRechts, bool flag, TPunkt groesse, const char* ventilbild);
 
   TSAOrvatA2data m_parameter{};
+
+ private:
+  void minutenschritt(const TSimZeit& zeit);
 };

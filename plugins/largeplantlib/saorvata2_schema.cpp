@@ -32,7 +32,12 @@ constexpr int32_t Ventilabzweig = 20;
 }  // namespace
 
 void TSAOrvatA2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  const TSchemarohre rohr = BeginneSchema(*this, ursprung, untenRechts, flag, SchemaBreite, SchemaHoehe);
+  zeichneKatalogschema(ursprung, untenRechts, flag, {SchemaBreite, SchemaHoehe}, Ventilbild);
+}
+
+void TSAOrvatA2::zeichneKatalogschema(TPunkt ursprung, TPunkt& untenRechts, bool flag, TPunkt groesse,
+                                      const char* ventilbild) {
+  const TSchemarohre rohr = BeginneSchema(*this, ursprung, untenRechts, flag, groesse.X, groesse.Y);
   int32_t rechts = 0;
   const TKatalogAnschluesse s = ZeichneFeldMitKatalogspeicher(rohr, kollfeld, pufferspeicher, ursprung, rechts);
   const Speicheranschlusspaar& ent = s.Orte.Entladung;
@@ -47,7 +52,7 @@ void TSAOrvatA2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   if (kessel == nullptr) kesselende = {k.X + KatalogkesselBreite, k.Y};
 
   const TKataloglasten l = ZeichneKataloglasten(rohr, heizkreis, wwbereiter, wwverbraucher, ursprung, kesselende,
-                                                mitte.Y, leitungen, ursprung.Y + SchemaHoehe);
+                                                mitte.Y, leitungen, ursprung.Y + groesse.Y);
   if (!leitungen) return;
 
   const int32_t vorlaufEnde = VerbindeKatalogbereiter(rohr, l.Bereiter, l.Vorlauf, unten, l.Heizkreis.X);
@@ -66,7 +71,7 @@ void TSAOrvatA2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
     rohr({abzweig, oben.Y}, {abzweig, ueber});
     rohr({abzweig, ueber}, {steig - VentilRadius, ueber});
     if (TBild* bild = getBild())
-      kopiereStandardbild(*bild, Ventilbild, steig - VentilRadius - ursprung.X, ueber - VentilRadius - ursprung.Y);
+      kopiereStandardbild(*bild, ventilbild, steig - VentilRadius - ursprung.X, ueber - VentilRadius - ursprung.Y);
   } else {
     rohr({steig, k.Y + KatalogkesselVorlauf}, {steig, ueber});
     rohr({steig, ueber}, {bein, ueber});

@@ -101,7 +101,7 @@ void TSAOrvatB::vorausrechne(void* daten, bool& bereit, void*) {
   }
   wwverbraucher->vorausrechne(daten, bereit, messdaten);
   if (!bereit) return;
-  bereiteKollektorfeldVor(*kollfeld, m_feldkonfig, daten, bereit);
+  bereiteKollektorfeldVor(*kollfeld, m_feldkonfig, WTOptionMit, daten, bereit);
 }
 
 void TSAOrvatB::initrechne(bool voll, void* daten) {

@@ -72,7 +72,7 @@ void TKatalogpufferanlage::vorausrechne(void* daten, bool& bereit, void*) {
   if (!bereit) return;
   wwverbraucher->vorausrechne(daten, bereit, messdaten);
   if (!bereit) return;
-  bereiteKollektorfeldVor(*kollfeld, m_feldkonfig, daten, bereit);
+  bereiteKollektorfeldVor(*kollfeld, m_feldkonfig, feldWTOption(), daten, bereit);
 }
 
 void TKatalogpufferanlage::initrechne(bool voll, void* daten) {
@@ -102,6 +102,7 @@ void TKatalogpufferanlage::initrechne(bool voll, void* daten) {
   setzekomponenten();
 
   // The field keeps where the area lies and reads it in its steps.
+  richteFeldNachSpeicherEin();
   m_kollektorflaeche = 0.0;
   kollfeld->initrechne(voll, &m_kollektorflaeche);
 
@@ -115,13 +116,17 @@ void TKatalogpufferanlage::initrechne(bool voll, void* daten) {
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
+  richteSpeicherEin(voll, ww);
+
+  schliesseEinrichtungAb(voll, daten, zweige);
+}
+
+void TKatalogpufferanlage::richteSpeicherEin(bool voll, const TWWAuslegung& ww) {
   m_speicherAuslegung = OrvatAuslegung{};
   m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
   m_speicherAuslegung.WWSolltemperatur = ww.Solltemperatur;
   m_speicherAuslegung.Verbrauch = ww.Tagesvolumen;
   pufferspeicher->initrechne(voll, &m_speicherAuslegung);
-
-  schliesseEinrichtungAb(voll, daten, zweige);
 }
 
 void TKatalogpufferanlage::setzeSchrittsaetzeZurueck() {

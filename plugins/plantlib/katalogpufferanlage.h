@@ -119,6 +119,14 @@ class TKatalogpufferanlage : public TPufferanlage {
                           int32_t x, int32_t y, void* block, size_t blockgroesse);
   // The store's connections for a building with or without heating load.
   virtual OrvatKonfiguration speicherkonfiguration(bool heizung) const = 0;
+  // What the collector field does with its heat exchanger in the pre-run
+  // (the catalogue store has none of its own: the field makes one).
+  virtual int32_t feldWTOption() const { return WTOptionMit; }
+  // The set-up between the heating's and the field's: nothing more here.
+  virtual void richteFeldNachSpeicherEin() {}
+  // The store's set-up for the consumer's design `ww`: the catalogue
+  // store's record with the collector area, set temperature and daily use.
+  virtual void richteSpeicherEin(bool voll, const TWWAuslegung& ww);
   // The boiler's set-up for a heater charging at `ladeleistung` and a
   // heating load `heizlast` [W]; `ww` is the consumer's design. May refuse
   // the run (`voll`) with a QuelException.
@@ -148,8 +156,11 @@ class TKatalogpufferanlage : public TPufferanlage {
   // Hot water has priority over the heating while the catalogue store asks
   // for heat and the heater charges.
   bool katalogVorrang() const;
-  // The collector field on the catalogue store's collector connection;
-  // false when a component asked for finer steps, which ends the pass.
+  // The collector field on the store's sensor `referenz` and the return
+  // `ruecklauf` [°C], released unless the store is too hot; false when a
+  // component asked for finer steps, which ends the pass.
+  bool rechneKollektorfeld(const TSimZeit& zeit, double referenz, double ruecklauf, bool freigabe);
+  // The same on the catalogue store's collector connection.
   bool rechneKollektorfeldAmKatalogspeicher(const TSimZeit& zeit);
   // What the supply line draws from the catalogue store: the heating's
   // return into its middle entry (`heizungsruecklauf` [°C]), the heater's

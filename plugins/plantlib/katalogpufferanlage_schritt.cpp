@@ -38,6 +38,12 @@ bool TKatalogpufferanlage::katalogVorrang() const {
   return wwVorrang() && m_schritt.Speicher.NHAnforderung != 0 && m_schritt.Bereiter.MPrimaer > 0.0;
 }
 
+bool TKatalogpufferanlage::rechneKollektorfeld(const TSimZeit& zeit, double referenz, double ruecklauf,
+                                               bool freigabe) {
+  RechneKollektorfeld(*kollfeld, m_schritt.Kollektorfeld, raumtemperatur(), referenz, ruecklauf, freigabe, zeit);
+  return !FeinschrittAngefordert();
+}
+
 bool TKatalogpufferanlage::rechneKollektorfeldAmKatalogspeicher(const TSimZeit& zeit) {
   RechneFeldAmKatalogtank(*kollfeld, m_schritt.Kollektorfeld, m_schritt.Speicher, raumtemperatur(), zeit);
   return !FeinschrittAngefordert();

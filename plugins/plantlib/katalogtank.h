@@ -15,17 +15,22 @@ inline void SetzeKatalogtankZurueck(OrvatSpeicherdaten& t) {
   t.TLegSoll = 65.0;
 }
 
-// The collector field's step on the tank's collector connection: the
-// tank's switching sensor as the field's reference and base, its collector
-// return, released unless the tank reports over-temperature; the room at
-// `raum` [°C] around the indoor pipes.
+// The collector field's step on a store's sensor `referenz` as its
+// reference and base and the return `ruecklauf` [°C], released while
+// `freigabe`; the room at `raum` [°C] around the indoor pipes.
+inline void RechneKollektorfeld(TAbstractKomp& feld, TKollektorfeldDaten& f, double raum, double referenz,
+                                double ruecklauf, bool freigabe, const TSimZeit& zeit) {
+  f.TInnen = raum;
+  f.TReferenz = f.TBasis = referenz;
+  f.TRuecklauf = ruecklauf;
+  f.Freigabe = freigabe ? 1 : 0;
+  feld.rechne(zeit, &f);
+}
+// The same on a catalogue tank's collector connection: its switching
+// sensor and collector return, released unless it reports over-temperature.
 inline void RechneFeldAmKatalogtank(TAbstractKomp& feld, TKollektorfeldDaten& f, const OrvatSpeicherdaten& s,
                                     double raum, const TSimZeit& zeit) {
-  f.TInnen = raum;
-  f.TReferenz = f.TBasis = s.TKollEinAus;
-  f.TRuecklauf = s.TKollRuecklauf;
-  f.Freigabe = s.KollUebertemperatur == 0 ? 1 : 0;
-  feld.rechne(zeit, &f);
+  RechneKollektorfeld(feld, f, raum, s.TKollEinAus, s.TKollRuecklauf, s.KollUebertemperatur == 0, zeit);
 }
 
 // What the field's step brings the tank's collector connection.

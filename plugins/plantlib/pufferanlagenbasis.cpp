@@ -66,11 +66,11 @@ void TPufferanlage::richteWetterEin(bool voll) {
   seturkompdata(DatenIdWetter, &wetter);
 }
 
-void TPufferanlage::bereiteKollektorfeldVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, void* daten,
-                                            bool& bereit) {
+void TPufferanlage::bereiteKollektorfeldVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, int32_t wtOption,
+                                            void* daten, bool& bereit) {
   konfig = TKollektorfeldKonfig{};
   konfig.Wetter = &m_wetter;
-  konfig.WTOption = WTOptionMit;
+  konfig.WTOption = wtOption;
   feld.setparams(&konfig);
   feld.vorausrechne(daten, bereit, nullptr);
 }

@@ -140,10 +140,11 @@ class TPufferanlage : public TStdSA {
   static bool PlaetzeFuerEinrichtung(bool vollstaendig, const char* klasse);
   // The weather set up and its summary taken (data id of the weather).
   void richteWetterEin(bool voll);
-  // The pre-run of a collector field with its own heat exchanger on the
-  // weather's summary; `konfig` is the record the field reads through the
-  // run.
-  void bereiteKollektorfeldVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, void* daten, bool& bereit);
+  // The pre-run of a collector field on the weather's summary, doing with
+  // its heat exchanger what `wtOption` says; `konfig` is the record the
+  // field reads through the run.
+  void bereiteKollektorfeldVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, int32_t wtOption, void* daten,
+                               bool& bereit);
   // After the heating's set-up: the feature string's heating mark and the
   // branches that take part into the block.
   template <class Block>

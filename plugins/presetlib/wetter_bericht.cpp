@@ -62,7 +62,7 @@ void TWetter::SchreibeBericht(pugi::xml_node& bericht) {
   schreiber.XMLTextWert(felder, MitDoppelpunkt(_("Datensatz")), datensatz);
   schreiber.XMLTextWert(felder, MitDoppelpunkt(_("Standort")), m_parameter.Standort.str());
   schreiber.XMLTextWert(felder, MitDoppelpunkt(_("Breitengrad")), WertMitEinheit("Gr", -1, breite));
-  schreiber.XMLTextWert(felder, MitDoppelpunkt(_("LaEngengrad")), WertMitEinheit("Gr", -1, laenge));
+  schreiber.XMLTextWert(felder, MitDoppelpunkt(_("LaEngengrad")), LaengengradMitSeite(laenge));
   schreiber.XMLTextWert(felder, MitDoppelpunkt(_("Jahressumme Globalstrahlung")), WertMitEinheit("specIrr", -1, global));
   schreiber.XMLTextWert(felder, MitDoppelpunkt(_("Anteil Diffusstrahlung")),
                         global != 0 ? WertMitEinheit("PP", -1, diffus / global) : "---");

@@ -1,8 +1,9 @@
-// The pictures of the large-system plug-in's own, below its folder
-// standardbitmaps/largeplantlib/: the three-way valve above the boiler of
-// the large system A2 (25 x 25): two triangles tip to tip, their ports at
-// the middle of the left and right edges, and the third way down to the
-// middle of the bottom edge.
+// The pictures of the large-system plug-in's own: below its folder
+// standardbitmaps/largeplantlib/ the three-way valve above the boiler of
+// the large system A2, and in the standard pictures the same valve of the
+// firm system GAC2 (25 x 25 each): two triangles tip to tip, their ports
+// at the middle of the left and right edges, and the third way down to
+// the middle of the bottom edge.
 #include "bildzeichnung.h"
 
 namespace {
@@ -21,5 +22,6 @@ void dreiwegOben(QPainter& p) {
 std::vector<TBildzeichnung> Grossanlagenbilder() {
   return {
       {"standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp", 25, 25, dreiwegOben},
+      {"standardbitmaps/dreiwegehk.bmp", 25, 25, dreiwegOben},
   };
 }

@@ -42,6 +42,8 @@
 //                                             air system's scheme
 //   standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp  the three-way valve of the
 //                                             large system A2's scheme
+//   standardbitmaps/dreiwegehk.bmp            the same valve in the firm system
+//                                             GAC2's scheme
 //
 //   bilder <picture folder> <stamp file>
 //

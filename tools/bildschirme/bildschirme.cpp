@@ -167,6 +167,7 @@
 #include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsagac2.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
 #include "plugins/plantlib/dlg/dlgsaseravon1.h"
@@ -2273,6 +2274,12 @@ const std::vector<TBildschirm>& Bildschirme() {
          zeigeJahresschema(f, a, "TSAOrvatB", "C1", nullptr,
                            [](TAbstractKomp& b) { SetzeBereiterEin(b, "TWWbereiterBiv3"); });
        }},
+      // The firm system GAC2's dialog on its example, each page it shows.
+      {"TSAGAC2Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz gac2 = beispielAnlage(f, "TSAGAC2");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAGAC2Dlg(*gac2, seite); });
+       }},
       // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) {
@@ -2440,6 +2447,16 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz c4 = beispielAnlage(f, "TSAOrvatA2");
          dynamic_cast<TUrKomp&>(*c4).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
          a.Bild(*BildschirmSchema(*c4));
+       }},
+      // The firm system GAC2 of the same example: its scheme, and with the
+      // three-way valve above the boiler.
+      {"Anlagenschema_GAC2",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAGAC2"))); }},
+      {"Anlagenschema_GAC2_Ventil",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz gac2 = beispielAnlage(f, "TSAGAC2");
+         dynamic_cast<TUrKomp&>(*gac2).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
+         a.Bild(*BildschirmSchema(*gac2));
        }},
       {"TSAPW_1DLG_A13",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -232,6 +232,9 @@ bool istKombipuffer(const std::string& klasse) {
 // switch of the circuit between them is in no record (some 0.17 % more).
 double bilanztoleranz(const std::string& klasse) {
   if (GleichOhneGross(klasse, "TSASBKombiPuffer")) return 0.6;
+  // The firm system GAC2's boiler also heats its own water while the
+  // heater charges without flow; its year closes within 0.13 %.
+  if (klasse == "TSAGAC2") return 0.2;
   return klasse == "TSAKombispeicherFWWstation" || istKombipuffer(klasse) ? 0.5 : 0.1;
 }
 

@@ -82,7 +82,7 @@ class ProjektberichtTest : public BerichtUmgebung {
     i->Standort = "Turin";
     i->Wetterort = "PVGIS 45N 8E";
     i->WetterBreitengrad = 0.7854;
-    i->WetterLaengengrad = 0.1396;
+    i->WetterLaengengrad = -0.1396;  // 8 degrees east: the weather files count west positive
     i->WetterEnergie = 1450e3;
     i->KaltwasserFebruar = 8;
     i->KaltwasserAugust = 14;

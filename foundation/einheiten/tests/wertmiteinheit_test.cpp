@@ -26,6 +26,8 @@ class WertMitEinheitTest : public TestMitOrdner {
              "x\tkWh\t3600000\t0\ne\tMWh\t3600000000\t0\n"
              "F\tT\tTemperatur\t6\t0\n"
              "e\tGGGC\t1\t0\n-\t---\t0\t0\nx\tGGGF\t0.5555555555555556\t-17.77777777777778\n"
+             "F\tGr\tWinkel\t3\t0\n"
+             "x\tGGG\t1\t0\n"
              "F\tPth\tLeistung\t3\t0\n"
              "x\tW\t1\t0\ne\tkW\t1000\t0\n");
     SetzeUebersetzer([](std::string_view t) { return "<" + std::string(t) + ">"; });
@@ -62,6 +64,16 @@ TEST_F(WertMitEinheitTest, WritesTheValueInTheUsersUnit) {
   SetzeZahlenformat(TZahlenformat::Deutsch());
   EXPECT_EQ(WertMitEinheit("Eth", 2, 3.6e10), "10.000,00 <kWh>");
   EXPECT_TRUE(meldungen.Nachrichten.empty());
+}
+
+// The weather files count longitudes west positive; a planner reads the
+// amount and the side.
+TEST_F(WertMitEinheitTest, ALongitudeShowsItsAmountAndItsSide) {
+  const struct {
+    double grad;
+    const char* text;
+  } faelle[] = {{-8.0, "8 <GGG> <Ost>"}, {12.5, "12.5 <GGG> <West>"}, {-0.04, "0 <GGG>"}, {0.0, "0 <GGG>"}};
+  for (const auto& f : faelle) EXPECT_EQ(LaengengradMitSeite(f.grad), f.text) << f.grad;
 }
 
 TEST_F(WertMitEinheitTest, SplitsValueAndUntranslatedUnit) {

@@ -1,5 +1,6 @@
 // The catalogue buffer systems' dialog on the large system A2 of the
-// bundled example ("Katalogsystem A2"), loaded through the plug-ins, with
+// bundled example ("Katalogsystem A2"), and the firm system GAC2's form of
+// it on "Firmensystem GAC2", loaded through the plug-ins, with
 // the dialog libraries of the program folder, opened through the system's
 // showdialog. The test reaches the system through the component interface
 // and its block's bytes only, as the dialog does.
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/plantlib/dlg/dlgsagac2.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
+#include "plugins/plantlib/katalogpufferanlage.h"
 
 namespace {
 
@@ -93,6 +96,32 @@ TEST_F(SAOrvatA2DlgTest, TheVariationCodeOpensThePickMode) {
     anlage->showdialog(code, nullptr);
     EXPECT_EQ(variation, modus == -99);
   }
+}
+
+class SAGAC2DlgTest : public AnlagenDlgUmgebung<TSAGAC2Dlg> {
+ protected:
+  void SetUp() override {
+    AnlagenDlgUmgebung::SetUp();
+    anlage = typenbeispiel(std::string("TSAGAC2"));
+    ASSERT_TRUE(anlage) << "no variant of the firm system GAC2";
+  }
+};
+
+// The firm system's form opens on its report page, under a caption of its
+// own, and its store group shows the general store of the system, not an
+// empty catalogue store; OK leaves the block as it was.
+TEST_F(SAGAC2DlgTest, TheFormOpensOnTheReportAndShowsTheGeneralStore) {
+  const TKomponentenKennung& speicher = *anlage->getUnterkomponenten()[KatalogPlatzSpeicher]->getKennungPtr();
+  ASSERT_FALSE(speicher.Name.str().empty());
+  const std::vector<uint8_t> vorher{parameter().begin(), parameter().end()};
+  EXPECT_EQ(zeige([&](TSAGAC2Dlg& d) {
+              EXPECT_NE(d.windowTitle(), TSAOrvatA1Dlg().windowTitle());
+              EXPECT_EQ(d.PageControl1->currentWidget(), d.TSRichEdit);
+              EXPECT_EQ(d.lbezeichner1->text().toStdString(), speicher.Name.str());
+              d.BtnOK->click();
+            }) % 1000,
+            1);
+  EXPECT_EQ((std::vector<uint8_t>{parameter().begin(), parameter().end()}), vorher);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ const std::pair<const char*, const char*> Paare[] = {
 };
 // The rows whose systems are built, by registered name.
 const std::pair<std::string_view, int32_t> Gebaut[] = {
-    {"TSAOrvatA2", 1}, {"TSAOrvatB", 2}, {"TSAOrvatA11", 3}, {"TSAOrvatA3", 4}};
+    {"TSAOrvatA2", 1}, {"TSAOrvatB", 2}, {"TSAOrvatA11", 3}, {"TSAOrvatA3", 4}, {"TSAGAC2", 6}};
 
 class LargeplantlibTest : public TPluginModulTest {
  protected:
@@ -111,6 +111,7 @@ TEST_F(LargeplantlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"", "tsaorvata2", nullptr, nullptr, 1},
       {"egal", "TSAOrvatA11", nullptr, nullptr, 3},
       {"", "tsaorvata11", nullptr, nullptr, 3},
+      {"", "tsagac2", nullptr, nullptr, 6},
       {"Solaranlagen", "tsaorvatb", nullptr, nullptr, 2},
       {"", "TsAoRvAtB", nullptr, nullptr, 2},
       {"egal", "TSAorvatA3", nullptr, nullptr, 4},

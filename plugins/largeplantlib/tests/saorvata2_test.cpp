@@ -616,32 +616,9 @@ TEST_F(SAOrvatA2Test, TheSchemesPipesMeetTheComponentsConnections) {
     EXPECT_EQ(hoehe, 320);
     ASSERT_NE(anlage().getBild(), nullptr);
     const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
-    const auto rohrende = [&](TPunkt p, const char* was) {
-      EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
-    };
-    const TPunkt s = speicher().Gezeichnet;
-    const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y + SchemaRohrmitte}; };
-    for (const Speicheranschlusspaar* p : {&katalog.Kollektor, &katalog.Entladung}) {
-      rohrende(amSpeicher(p->Oben), "the store's upper connection");
-      rohrende(amSpeicher(p->Unten), "the store's lower connection");
-    }
-    rohrende(amSpeicher(katalog.Mitteneintritt), "the store's middle entry");
-    const TPunkt k = kessel().Gezeichnet, h = heizkreis().Gezeichnet, w = bereiter().WT().Gezeichnet;
-    EXPECT_EQ(k.Y + KatalogkesselRuecklauf, amSpeicher(katalog.Entladung.Oben).Y) << "the boiler's inlet";
-    rohrende({k.X, k.Y + KatalogkesselRuecklauf}, "the boiler's inlet");
-    rohrende({k.X, k.Y + KatalogkesselVorlauf}, "the boiler's outlet");
-    for (int32_t x : {10, 21, 33, 44}) rohrende({h.X + x, h.Y + SchemaHeizkreisHoehe}, "a heating branch");
-    rohrende({w.X, w.Y + ExternerWTRohrObenY}, "the heater's primary supply");
-    rohrende({w.X, w.Y + ExternerWTRohrUntenY}, "the heater's primary return");
-    if (ventil != 0) {
-      // The valve's ports: its centre 14 px left of the boiler, 12 px above it.
-      const TPunkt v{k.X - 14, k.Y - 12};
-      rohrende({v.X, v.Y + 12}, "the valve's lower port");
-      rohrende({v.X + 12, v.Y}, "the valve's right port");
-      rohrende({v.X - 12, v.Y}, "the valve's left port");
-    }
-    EXPECT_TRUE(flaeche.AlleLinienIn(740, 320));
-    EXPECT_GE(k.Y - 24, o.Y) << "the valve stands within the scheme";
+    const TPunkt s = speicher().Gezeichnet, k = kessel().Gezeichnet;
+    PruefeA2Schemarohre(flaeche, o, katalog, {s, k, heizkreis().Gezeichnet, bereiter().WT().Gezeichnet}, ventil != 0, 740);
+    EXPECT_EQ(k.Y + KatalogkesselRuecklauf, s.Y + katalog.Entladung.Oben.Y + SchemaRohrmitte) << "the boiler's inlet";
   }
 }
 

@@ -21,6 +21,7 @@
 #include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/dlg/dlgsaelektro.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
+#include "plugins/plantlib/dlg/dlgsagac2.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
@@ -201,6 +202,10 @@ std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage,
 
 std::unique_ptr<TSAOrvatA1Dlg> BildschirmSAOrvatA1Dlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAOrvatA1Dlg>(anlage, seite);
+}
+
+std::unique_ptr<TSAGAC2Dlg> BildschirmSAGAC2Dlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAGAC2Dlg>(anlage, seite);
 }
 
 std::unique_ptr<TSAPW_3DLG> BildschirmSAPW_3DLG(TAbstractKomp& anlage, int seite) {

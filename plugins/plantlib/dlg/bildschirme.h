@@ -36,6 +36,7 @@ class TSATestKombiSpDlg;
 class TDLG_SAPufferspeicher;
 class TSAPufferFWSDLG;
 class TSAOrvatA1Dlg;
+class TSAGAC2Dlg;
 class TSAPW_3DLG;
 class TSAPW_1DLG;
 class TSAKombiDlg;
@@ -88,6 +89,7 @@ std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractK
 std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite);
 // The dialog of the catalogue buffer system A1 on that page.
 std::unique_ptr<TSAOrvatA1Dlg> BildschirmSAOrvatA1Dlg(TAbstractKomp& anlage, int seite);
+std::unique_ptr<TSAGAC2Dlg> BildschirmSAGAC2Dlg(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAPW_3DLG> BildschirmSAPW_3DLG(TAbstractKomp& anlage, int seite);
 // The dialog of the process-heat systems with a buffer store on that page.
 std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite);

@@ -17,6 +17,7 @@
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsagac2.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
@@ -42,6 +43,7 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
   RegistriereKomponentendialog("TSAPufferFWSDLG", ZeigeSAPufferFWSDLG);
   RegistriereKomponentendialog("TSAOrvatA1Dlg", ZeigeSAOrvatA1Dlg);
+  RegistriereKomponentendialog("TSAGAC2Dlg", ZeigeSAGAC2Dlg);
   RegistriereKomponentendialog("TSAPW_1DLG", ZeigeSAPW_1DLG);
   RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
   RegistriereKomponentendialog("TSAPW_3DLG", ZeigeSAPW_3DLG);

@@ -18,7 +18,8 @@
 
 // The general tank: keeps its connection record, the ids and display name
 // it was handed, its set-up record and every step's inputs; answers the
-// temperatures and the reheating flag the test sets.
+// temperatures, the reheating and cut-off flags, its loss and its charging
+// loop's kind (getparams) the test sets.
 class TAttrappeSpeicher03 : public TAttrappe {
  public:
   TAttrappeSpeicher03() : TAttrappe("Speicher", "Tspeicher03", {"WV-SP", "E-SP Inhalt"}) {}
@@ -44,6 +45,10 @@ class TAttrappeSpeicher03 : public TAttrappe {
     Ids.emplace_back(id, daten != nullptr ? *static_cast<uint8_t*>(daten) : -1);
   }
   void setAnzeigename(const std::string& name) override { Anzeigename = name; }
+  TSpeicher03Eckwerte Eckwerte{};
+  void getparams(TSatz daten) override {
+    if (auto* e = empfangeSatz<TSpeicher03Eckwerte>(daten)) *e = Eckwerte;
+  }
   // Where its pipes leave its picture, as the test sets them.
   OrvatAnschlussorte Orte{};
   void geturkompdata(uint8_t id, void* daten) override {
@@ -73,6 +78,9 @@ class TAttrappeSpeicher03 : public TAttrappe {
     s.QNH = a.QNH;
     s.TKollEinAus = a.TKollEinAus;
     s.TBelRuecklauf = a.TBelRuecklauf;
+    s.TSchwellwert = a.TSchwellwert;
+    s.KollAbschalten = a.KollAbschalten;
+    s.Verlust = a.Verlust;
     s.NHEin = a.NHEin;
     s.SollNH = a.SollNH;
     s.SollNH2 = a.SollNH2;

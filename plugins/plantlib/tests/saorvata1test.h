@@ -136,6 +136,7 @@ class TAttrappeA1Verbraucher : public TAttrappeVerbraucher {
     s.ZirkRuecklauftemperatur = a.ZirkRuecklauftemperatur;
     s.Zapfstrom = a.Zapfstrom;
     s.Bedarfsleistung = a.Bedarfsleistung;
+    s.Lieferleistung = a.Lieferleistung;
     s.Zirkulationsverlust = a.Zirkulationsverlust;
   }
 };

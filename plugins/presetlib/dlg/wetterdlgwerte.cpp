@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -50,6 +51,6 @@ std::string Breitengradtext(double breite) { return gradtext(breite * GradProRad
 
 std::string Laengengradtext(double laenge) {
   const double grad = laenge * GradProRad;
-  if (std::abs(grad) < 0.05) return gradtext(0.0);
-  return gradtext(std::abs(grad)) + " " + (grad < 0 ? _("Ost") : _("West"));
+  const std::string seite = Laengenseite(grad);
+  return seite.empty() ? gradtext(0.0) : gradtext(std::abs(grad)) + " " + seite;
 }

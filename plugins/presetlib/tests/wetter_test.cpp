@@ -646,7 +646,7 @@ TEST_F(WetterTest, ReportsItsDataSet) {
       {"text", "Datensatz:", "LL_TEXT", "wert", "Testort", "LL_TEXT"},
       {"text", "Standort:", "LL_TEXT", "wert", "", "LL_TEXT"},
       {"text", "Breitengrad:", "LL_TEXT", "wert", "48 GGG", "LL_TEXT"},
-      {"text", "LaEngengrad:", "LL_TEXT", "wert", "-10 GGG", "LL_TEXT"},
+      {"text", "LaEngengrad:", "LL_TEXT", "wert", "10 GGG Ost", "LL_TEXT"},
       {"text", "Jahressumme Globalstrahlung:", "LL_TEXT", "wert", WertMitEinheit("specIrr", -1, p.JahressummeGlobal),
        "LL_TEXT"},
       {"text", "Anteil Diffusstrahlung:", "LL_TEXT", "wert",

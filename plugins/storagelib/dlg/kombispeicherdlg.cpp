@@ -543,8 +543,10 @@ void TStdKombiSpeicherDlg::BtnOKClick(int32_t knopf) {
   setResult(0);
   TAdvNEdit* ruecklauf = Feld("nHWTuRL");
   TAdvNEdit* vorlauf = Feld("nHWTuVL");
+  // Only the hard checks here: the questions about soft limits come once,
+  // with every other edit's, in the base's check.
   for (TAdvNEdit* e : {ruecklauf, vorlauf})
-    if (!e->PruefeEingabe(true)) return;
+    if (!e->PruefeEingabe(false)) return;
   double rl = 0, vl = 0;
   if (!Wert(*ruecklauf, rl) || !Wert(*vorlauf, vl)) return;
   if (KollektorWTGeordnet(vl, rl)) {

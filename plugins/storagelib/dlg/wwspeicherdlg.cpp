@@ -728,8 +728,10 @@ void TStdWWSpeicherDlg::aktualisiereAnzeige() {
 }
 
 void TStdWWSpeicherDlg::BtnOKClick(int32_t knopf) {
+  // Only the hard checks here: the questions about soft limits come once,
+  // with every other edit's, in the base's check.
   for (TNEdit* e : {nHWTuRL, nHWTuVL, nHWToRL, nHWToVL})
-    if (!PruefeNEdit(*e, true)) return;
+    if (!PruefeNEdit(*e, false)) return;
   const TStdWWSpeicher::TRolle r = speicher().Rolle();
   const TWWHoehen h{nHWTuRL->GetWert(), nHWTuVL->GetWert(), nHWToRL->GetWert(), nHWToVL->GetWert()};
   if (!HoehenGeordnet(speicher().istBivalent(), r.MitKollektoranschluss, r.MitNachheizanschluss,

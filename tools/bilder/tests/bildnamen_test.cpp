@@ -52,6 +52,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/Gebaeude.bmp",
       // The three-way valve of the large system A2.
       "standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp",
+      // Its valve in the firm system GAC2's scheme.
+      "standardbitmaps/dreiwegehk.bmp",
       "Buttonbitmap/klima_btn.bmp",
       "Buttonbitmap/TWW_btn.bmp",
       "Buttonbitmap/HEIZWAERME_BTN.bmp",

@@ -144,6 +144,19 @@ TEST_F(WWSpeicherDlgTest, RefusesExchangerHeightsOutOfOrder) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
+// A height past its soft limit is asked about once on OK, however many
+// checks look at it; "No" keeps the value and closes.
+TEST_F(WWSpeicherDlgTest, AHeightPastItsLimitIsAskedAboutOnce) {
+  neu<TWWspbiv>(true);
+  zeigeDialog();
+  dialog->nHWToVL->SetWert(dialog->nHWToVL->Kern().Angezeigt(dialog->nHWToVL->Kern().Maximum()) + 0.01);
+  meldungen.Antworten = {mrNo, mrNo};
+  dialog->BtnOKClick();
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtConfirmation);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(WWSpeicherDlgTest, AHeatingRodThatIsNotAllowedStaysSo) {
   neu<TWWspbiv>(true).Parameter().HStabVorhanden = 2;
   zeigeDialog();
