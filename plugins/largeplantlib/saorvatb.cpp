@@ -62,6 +62,8 @@ void TSAOrvatB::setzekomponenten() {
     pufferspeicher->setAnzeigename(SAOrvatBSpeicherfilter);
   }
   if (wwbereiter != nullptr) wwbereiter->setAnzeigename(SAOrvatBBereiterfilter);
+  // The scheme code follows a preparer put in place at once.
+  leseWWBereitungsart();
 }
 
 void TSAOrvatB::setzedefaultwerte(int32_t modus, void* daten) {

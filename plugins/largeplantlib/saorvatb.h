@@ -50,7 +50,7 @@ class TSAOrvatB : public TPufferanlage {
             int32_t y) override;
   // The consumer models its cold water; the store gets its connections and
   // is offered stores without immersed exchangers, the preparer charging
-  // systems with a second heat source.
+  // systems with a second heat source; the preparer's variant is read.
   void setzekomponenten() override;
   // Mode 0: the block's defaults; mode 3: the preparer's variant read.
   void setzedefaultwerte(int32_t modus, void* daten) override;

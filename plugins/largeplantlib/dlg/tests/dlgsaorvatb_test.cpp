@@ -114,7 +114,7 @@ TEST_F(SAOrvatBDlgTest, ChoosingABufferReplacesItAndRebindsIt) {
 
 // A change of the box (driven directly: the box is disabled) puts a
 // preparer of the chosen class in the place, bound to its role, and leaves
-// no temporary file behind; its variant is the block's after a set-up.
+// no temporary file behind; the system reads its variant at once.
 TEST_F(SAOrvatBDlgTest, AChangeOfTheBoxReplacesThePreparer) {
   const size_t vorher = temporaereDateien();
   for (const int index : {2, 1, 0}) {
@@ -132,8 +132,7 @@ TEST_F(SAOrvatBDlgTest, AChangeOfTheBoxReplacesThePreparer) {
     std::string filter;
     bereiter->getAnzeigename(flag, filter, 255);
     EXPECT_EQ(filter, "biv=1");
-    anlage->setzedefaultwerte(3, nullptr);
-    EXPECT_EQ(parameter()[TSAOrvatBDlg::OffsetWWBereitungsart], index);
+    EXPECT_EQ(parameter()[TSAOrvatBDlg::OffsetWWBereitungsart], index) << "read at the binding";
     EXPECT_EQ(temporaereDateien(), vorher);
   }
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
