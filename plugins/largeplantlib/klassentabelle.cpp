@@ -5,12 +5,14 @@
 #include "plugins/largeplantlib/sagac2.h"
 #include "plugins/largeplantlib/saorvata11.h"
 #include "plugins/largeplantlib/saorvata2.h"
+#include "plugins/largeplantlib/saorvata3.h"
+#include "plugins/largeplantlib/saorvatb.h"
 
 const TKlassenEintrag GrossanlagenKlassen[GrossanlagenZeilen] = {
     {"Solaranlagen", "TSAOrvatA2", []() -> TAbstractKomp* { return new TSAOrvatA2; }},  // 1  TSAOrvatA2
-    {"Solaranlagen", "TSAOrvatB", nullptr},    // 2  TSAOrvatB
+    {"Solaranlagen", "TSAOrvatB", []() -> TAbstractKomp* { return new TSAOrvatB; }},  // 2  TSAOrvatB
     {"Solaranlagen", "TSAOrvatA11", []() -> TAbstractKomp* { return new TSAorvatA11; }},  // 3  TSAorvatA11
-    {"Solaranlagen", "TSAOrvatA3", nullptr},   // 4  TSAorvatA3
+    {"Solaranlagen", "TSAOrvatA3", []() -> TAbstractKomp* { return new TSAorvatA3; }},  // 4  TSAorvatA3
     {"Solaranlagen", "TSAGAC1", nullptr},      // 5  TSAGAC1
     {"Solaranlagen", "TSAGAC2", []() -> TAbstractKomp* { return new TSAGAC2; }},  // 6  TSAGAC2
     {"", "", nullptr},                         // 7

@@ -72,11 +72,7 @@ void TKatalogpufferanlage::vorausrechne(void* daten, bool& bereit, void*) {
   if (!bereit) return;
   wwverbraucher->vorausrechne(daten, bereit, messdaten);
   if (!bereit) return;
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = feldWTOption();
-  kollfeld->setparams(&m_feldkonfig);
-  kollfeld->vorausrechne(daten, bereit, nullptr);
+  bereiteKollektorfeldVor(*kollfeld, m_feldkonfig, feldWTOption(), daten, bereit);
 }
 
 void TKatalogpufferanlage::initrechne(bool voll, void* daten) {

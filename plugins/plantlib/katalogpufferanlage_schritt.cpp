@@ -2,6 +2,7 @@
 // takes alike: the loads on the supply line, the collector field, the
 // catalogue store's draw and the step's close.
 #include "plugins/plantlib/katalogpufferanlage.h"
+#include "plugins/plantlib/katalogtank.h"
 #include "plugins/plantlib/pufferanlage.h"
 
 void TKatalogpufferanlage::rechneWarmwasser(const TSimZeit& zeit, double zulauf) {
@@ -39,28 +40,21 @@ bool TKatalogpufferanlage::katalogVorrang() const {
 
 bool TKatalogpufferanlage::rechneKollektorfeld(const TSimZeit& zeit, double referenz, double ruecklauf,
                                                bool freigabe) {
-  TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
-  f.TInnen = raumtemperatur();
-  f.TReferenz = f.TBasis = referenz;
-  f.TRuecklauf = ruecklauf;
-  f.Freigabe = freigabe ? 1 : 0;
-  kollfeld->rechne(zeit, &f);
+  RechneKollektorfeld(*kollfeld, m_schritt.Kollektorfeld, raumtemperatur(), referenz, ruecklauf, freigabe, zeit);
   return !FeinschrittAngefordert();
 }
 
 bool TKatalogpufferanlage::rechneKollektorfeldAmKatalogspeicher(const TSimZeit& zeit) {
-  const OrvatSpeicherdaten& s = m_schritt.Speicher;
-  return rechneKollektorfeld(zeit, s.TKollEinAus, s.TKollRuecklauf, s.KollUebertemperatur == 0);
+  RechneFeldAmKatalogtank(*kollfeld, m_schritt.Kollektorfeld, m_schritt.Speicher, raumtemperatur(), zeit);
+  return !FeinschrittAngefordert();
 }
 
 void TKatalogpufferanlage::setzeSpeicherentnahme(double heizungsruecklauf) {
   OrvatSpeicherdaten& s = m_schritt.Speicher;
   const TWWBereitungSchritt& b = m_schritt.Bereiter;
   const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
-  const TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
   s.TUmgebung = raumtemperatur();
-  s.TKollVorlauf = f.TVorlauf;
-  s.mKoll = f.Massenstrom;
+  SetzeKatalogtankzulauf(s, m_schritt.Kollektorfeld);
   const double heizstrom = h.MassenstromHT + h.MassenstromNT;
   s.mEntAustritt = heizstrom + b.MPrimaer;
   s.mEntMitte = heizstrom;

@@ -66,6 +66,15 @@ void TPufferanlage::richteWetterEin(bool voll) {
   seturkompdata(DatenIdWetter, &wetter);
 }
 
+void TPufferanlage::bereiteKollektorfeldVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, int32_t wtOption,
+                                            void* daten, bool& bereit) {
+  konfig = TKollektorfeldKonfig{};
+  konfig.Wetter = &m_wetter;
+  konfig.WTOption = wtOption;
+  feld.setparams(&konfig);
+  feld.vorausrechne(daten, bereit, nullptr);
+}
+
 void TPufferanlage::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
                           TFensterHandleRef fenster) {
   TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);

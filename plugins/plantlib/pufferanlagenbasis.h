@@ -24,6 +24,7 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
@@ -139,6 +140,11 @@ class TPufferanlage : public TStdSA {
   static bool PlaetzeFuerEinrichtung(bool vollstaendig, const char* klasse);
   // The weather set up and its summary taken (data id of the weather).
   void richteWetterEin(bool voll);
+  // The pre-run of a collector field on the weather's summary, doing with
+  // its heat exchanger what `wtOption` says; `konfig` is the record the
+  // field reads through the run.
+  void bereiteKollektorfeldVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, int32_t wtOption, void* daten,
+                               bool& bereit);
   // After the heating's set-up: the feature string's heating mark and the
   // branches that take part into the block.
   template <class Block>

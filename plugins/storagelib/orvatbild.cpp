@@ -137,7 +137,9 @@ OrvatAnschlussorte TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::ve
       ZeichneRohrRechtsVersetzt(bild, 8);
       Zeichne3WegeHzg(bild, y(0));
     } else {
-      ZeichneWTAnschluesse(bild, H - 17, 19, p.MREntR.Hoben, p.MREntR.Hunten, 0);
+      // A tank without through-flow answers the draw-off's pipes.
+      const Speicheranschlusspaar entnahme = ZeichneWTAnschluesse(bild, H - 17, 19, p.MREntR.Hoben, p.MREntR.Hunten, 0);
+      if (!k.mitEnt) orte.Entladung = entnahme;
     }
   }
   if (k.mitNHganz || k.mitNHo) {

@@ -66,6 +66,8 @@ struct Speicheranschlusspaar {
   TPunkt Oben, Unten;
 };
 struct OrvatAnschlussorte {
+  // Entladung: the through-flow's pipes, without one the controlled
+  // draw-off's.
   Speicheranschlusspaar Kollektor, Entladung, Nachheizung;
   // The drinking water of a store that heats it: the hot-water pipe at the
   // top edge, then where a pipe from the right meets the cold-water inlet.

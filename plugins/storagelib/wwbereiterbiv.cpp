@@ -331,6 +331,7 @@ void TWWbereiterBiv::setzeWTSollwert(const TWWBereitungSchritt& s, bool ueberneh
 void TWWbereiterBiv::uebernimmEinsparung(TMainInfo& info) {
   if (const Ergrec* e = findeErgrecKurz(m_einsparungKurz)) info.BrennstoffEinsparung = e->Jahr;
   if (const Ergrec* e = findeErgrecKurz("Verm. CO2-Emissionen")) info.CO2Einsparung = e->Jahr;
+  info.Brennstoff = m_brennstoff;
 }
 
 void TWWbereiterBiv::bildAnlegen(TPunkt ursprung, TPunkt& ecke) {

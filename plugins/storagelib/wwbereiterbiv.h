@@ -173,7 +173,8 @@ class TWWbereiterBiv : public TStdKomp {
   void rechneEinsparung(double qSolar);
   virtual void rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) = 0;
 
-  // The annual fuel saving and avoided CO2 into the summary.
+  // The annual fuel saving and avoided CO2 into the summary, with the fuel
+  // the saving counts in.
   void uebernimmEinsparung(TMainInfo& info);
   // A new white picture of the class's size as the component's, the base's
   // drawing origin; `ecke` the picture's bottom right.
@@ -269,7 +270,8 @@ class TWWbereiterBiv3 : public TWWbereiterBiv {
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   void setzekomponenten() override;
-  // Value 0, variant 2, the circulation flag and the legionella switch.
+  // Value 0, variant 2, the legionella switch and, after a run's start,
+  // the circulation flag.
   void getparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   void initrechne(bool voll, void* daten) override;

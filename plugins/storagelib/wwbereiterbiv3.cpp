@@ -70,10 +70,12 @@ void TWWbereiterBiv3::bindeStufen(uint8_t legionellenBild, uint8_t legionellenOp
 
 void TWWbereiterBiv3::getparams(TSatz daten) {
   auto* werte = empfangeSatz<TWWBereiterKennwerte>(daten);
-  if (werte == nullptr || m_start == nullptr) return;
+  if (werte == nullptr) return;
+  // The variant also before a run, which its owner's scheme code asks for;
+  // the circulation is the run's.
   werte->Wert = 0.0;
   werte->Variante = 2;
-  werte->Zirkulation = m_start->Zirkulation;
+  if (m_start != nullptr) werte->Zirkulation = m_start->Zirkulation;
   werte->Legionellenschaltung = m_parameter.Legionellenschaltung;
 }
 

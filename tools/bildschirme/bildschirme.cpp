@@ -1,5 +1,6 @@
 #include "tools/bildschirme/bildschirme.h"
 #include "tools/bildschirme/berichtsbildschirme.h"
+#include "tools/werkzeug/beispielanlagen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,6 +161,7 @@
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
+#include "plugins/largeplantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
@@ -472,8 +474,9 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
 // `weitererTyp` is given the same flows in that type's template too (a page
 // named after it).
 void zeigeJahresschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse, const char* typ,
-                       const char* weitererTyp = nullptr) {
+                       const char* weitererTyp = nullptr, const std::function<void(TAbstractKomp&)>& einrichten = {}) {
   TKomponentenPlatz anlage = beispielAnlage(f, klasse);
+  if (einrichten) einrichten(*anlage);
   bool bereit = true;
   anlage->vorausrechne(nullptr, bereit, nullptr);
   if (!bereit) throw std::runtime_error("die Anlage " + klasse + " rechnet nicht");
@@ -494,8 +497,8 @@ void zeigeJahresschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& 
     if (!schema.HatDokument()) throw std::runtime_error(std::string("kein Energiebilanzschema fuer ") + t);
     pugi::xml_node wurzel = schema.Dokument().document_element();
     anlage->FillEnergieSchema(wurzel, info);
-    schema.Bildbreite = 950;
-    schema.Bildhoehe = 700;
+    schema.Bildbreite = wurzel.child("head").attribute("width").as_int(950);
+    schema.Bildhoehe = wurzel.child("head").attribute("height").as_int(700);
     zeigeBild(a, dynamic_cast<TQtBild&>(schema.Zeichne()).Bild(), t == typ ? "" : t);
   }
 }
@@ -2252,6 +2255,25 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-C4",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAOrvatA2", "C4", "C4.1"); }},
+      // The large systems B and A3 of the same example in their dialog, each
+      // page it shows, and B's year in its energy-flow template, and with the
+      // preparer of two stores in the other.
+      {"TSAOrvatBDlg_B",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b = beispielAnlage(f, "TSAOrvatB");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAOrvatBDlg(*b, seite); });
+       }},
+      {"TSAOrvatBDlg_A3",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz a3 = beispielAnlage(f, "TSAOrvatA3");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAOrvatBDlg(*a3, seite); });
+       }},
+      {"Efluss-C2", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAOrvatB", "C2"); }},
+      {"Efluss-C1",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         zeigeJahresschema(f, a, "TSAOrvatB", "C1", nullptr,
+                           [](TAbstractKomp& b) { SetzeBereiterEin(b, "TWWbereiterBiv3"); });
+       }},
       // The firm system GAC2's dialog on its example, each page it shows.
       {"TSAGAC2Dlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
@@ -2409,6 +2431,17 @@ const std::vector<TBildschirm>& Bildschirme() {
       // three-way valve above the boiler.
       {"Anlagenschema_C4",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA2"))); }},
+      // The large systems B with each of its three preparers, and A3.
+      {"Anlagenschema_C2",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (const char* bereiter : {"TWWbereiterBiv1", "TWWbereiterBiv2", "TWWbereiterBiv3"}) {
+           TKomponentenPlatz b = beispielAnlage(f, "TSAOrvatB");
+           SetzeBereiterEin(*b, bereiter);
+           a.Bild(*BildschirmSchema(*b), bereiter == std::string("TWWbereiterBiv1") ? "" : bereiter);
+         }
+       }},
+      {"Anlagenschema_C2_402",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA3"))); }},
       {"Anlagenschema_C4_Ventil",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz c4 = beispielAnlage(f, "TSAOrvatA2");

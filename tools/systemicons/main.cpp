@@ -56,13 +56,16 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
 }
 
 // The icon of a new system of the example's class as the class makes it,
-// under the picture name of its type id; with `form` in that form of it.
-void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, const TTypform* form) {
+// under the picture name of its type id; with `form` in that form of it,
+// with `bereiter` with a hot-water preparer of that class.
+void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, const TTypform* form,
+                         const char* bereiter = nullptr) {
   Projekt projekt;
   TVariante variante(projekt, nullptr);
   TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
   if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
   anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
+  if (bereiter != nullptr) SetzeBereiterEin(*anlage, bereiter);
   variante.SetzeAnlage(anlage.release());
   // After the variant's readiness check, whose set-up takes the form from
   // store and circuits.
@@ -81,6 +84,7 @@ void zeichneBeispielIcons(const std::string& ordner) {
   for (const TBeispielanlage& a : Beispielanlagen) {
     if (a.PoolMitNachheizung) zeichneBeispielIcon(a, ordner, nullptr);
     for (const TTypform& form : a.Formen) zeichneBeispielIcon(a, ordner, &form);
+    for (const char* bereiter : a.Bereiterformen) zeichneBeispielIcon(a, ordner, nullptr, bereiter);
   }
 }
 

@@ -12,9 +12,11 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/poollib/sasb_kombi.h"
@@ -62,7 +64,14 @@ struct TBeispielanlage {
   // with a charging lance, another store, no heating circuit), each as the
   // bytes of the system's parameter block that say so; none: no form.
   std::span<const TTypform> Formen = {};
+  // Forms whose type id follows the class of the system's hot-water
+  // preparer (class group "WWbereiter"), each as that class; none: no form.
+  std::span<const char* const> Bereiterformen = {};
 };
+
+// The large system B with solar preheating ("C3") and with two hot-water
+// stores ("C1").
+inline constexpr const char* BereiterformenB[] = {"TWWbereiterBiv2", "TWWbereiterBiv3"};
 
 inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "Tsatypb", "Typ B", "WW-System 2 Speicher"},
@@ -91,6 +100,9 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
     {"Solaranlagen", "TSAOrvatA1", "Katalogsystem A1", "WW-Hzg-System Puffer Speicherladesystem"},
     {"Solaranlagen", "TSAOrvatA2", "Katalogsystem A2", "WW-Hzg-System Puffer Kessel im Vorlauf"},
+    {"Solaranlagen", "TSAOrvatB", "Katalogsystem B", "WW-System Puffer bivalente Speicherladung", 0, nullptr, false,
+     {}, BereiterformenB},
+    {"Solaranlagen", "TSAOrvatA3", "Katalogsystem A3", "WW-System Puffer bivalente Speicherladung A3"},
     // The catalogue system A1 of the large-system plug-in: its type's
     // template is A1's.
     {"Solaranlagen", "TSAOrvatA11", "Katalogsystem A11", nullptr},
@@ -123,6 +135,25 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
     {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
 };
+
+// The system's hot-water preparer replaced by a new one of that class with
+// its defaults, the system bound again and its record of the preparer's
+// variant read. Throws when the system has no preparer or the class is not
+// offered.
+inline void SetzeBereiterEin(TAbstractKomp& anlage, const char* klasse) {
+  for (TKomponentenPlatz& platz : anlage.getUnterkomponenten()) {
+    if (!platz || !GleichOhneGross(platz->getKennungPtr()->Klassengruppe.str(), "WWbereiter")) continue;
+    TKomponentenPlatz neu(ErzeugeKomponente("WWbereiter", klasse));
+    if (!neu) throw std::runtime_error(std::string("die Module bieten die Warmwasserbereitung ") + klasse + " nicht an");
+    neu->init(true, "", anlage.getFensterHandleRef(), &anlage, 0, 0);
+    neu->setzedefaultwerte(0, nullptr);
+    platz = std::move(neu);
+    anlage.setzekomponenten();
+    anlage.setzedefaultwerte(3, nullptr);
+    return;
+  }
+  throw std::runtime_error("die Anlage hat keine Warmwasserbereitung");
+}
 
 // A new solar circuit holds all its loops; the system keeps the first
 // `kreise` of them (none changed for 0 or a system without a circuit).

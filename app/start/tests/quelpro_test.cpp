@@ -316,7 +316,9 @@ TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefus
       {"Pufferspeicher, Frischwasserstation und Schwimmbad B18.var", 10},
       {"Kombispeicher, Frischwasserstation und Schwimmbad B17.var", 10},
       {"Katalogsystem A2.var", 9},
-      {"Katalogsystem A11.var", 9}};
+      {"Katalogsystem A11.var", 9},
+      {"Katalogsystem B.var", 6},
+      {"Katalogsystem A3.var", 6}};
   for (const auto& [datei, anzahl] : systeme) {
     SCOPED_TRACE(datei);
     const fs::path pfad = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / datei;

@@ -21,6 +21,9 @@ const std::pair<const char*, const char*> Paare[] = {
     {"Solaranlagen", "TSAOrvatA2"},  {"Solaranlagen", "TSAOrvatB"}, {"Solaranlagen", "TSAOrvatA11"},
     {"Solaranlagen", "TSAOrvatA3"},  {"Solaranlagen", "TSAGAC1"},   {"Solaranlagen", "TSAGAC2"},
 };
+// The rows whose systems are built, by registered name.
+const std::pair<std::string_view, int32_t> Gebaut[] = {
+    {"TSAOrvatA2", 1}, {"TSAOrvatB", 2}, {"TSAOrvatA11", 3}, {"TSAOrvatA3", 4}, {"TSAGAC2", 6}};
 
 class LargeplantlibTest : public TPluginModulTest {
  protected:
@@ -109,9 +112,9 @@ TEST_F(LargeplantlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"egal", "TSAOrvatA11", nullptr, nullptr, 3},
       {"", "tsaorvata11", nullptr, nullptr, 3},
       {"", "tsagac2", nullptr, nullptr, 6},
-      {"Solaranlagen", "tsaorvatb", "TSAORVATB", nullptr},
-      {"", "TsAoRvAtB", "TSAORVATB", nullptr},
-      {"egal", "TSAorvatA3", "TSAORVATA3", nullptr},
+      {"Solaranlagen", "tsaorvatb", nullptr, nullptr, 2},
+      {"", "TsAoRvAtB", nullptr, nullptr, 2},
+      {"egal", "TSAorvatA3", nullptr, nullptr, 4},
       {"Solaranlagen", "tsagac1", "TSAGAC1", nullptr},
       {"Solaranlagen", "TSAOrvatA4", nullptr, "DLL-Verwaltung (largeplantlib)\r\nKlasse nicht gefunden: TSAORVATA4"},
       {"Solaranlagen", "", nullptr, "DLL-Verwaltung (largeplantlib)\r\nKlasse nicht gefunden: "},
@@ -153,10 +156,10 @@ TEST_F(LargeplantlibTest, TheProgramsModuleManagerFindsTheLibrary) {
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    const std::string_view name(klasse);
-    if (name == "TSAOrvatA2" || name == "TSAOrvatA11" || name == "TSAGAC2") {
+    const auto zeile = std::find_if(std::begin(Gebaut), std::end(Gebaut), [&](const auto& g) { return g.first == klasse; });
+    if (zeile != std::end(Gebaut)) {
       ASSERT_NE(k, nullptr);
-      pruefeKomponente(k, klasse, name == "TSAOrvatA2" ? 1 : name == "TSAOrvatA11" ? 3 : 6);
+      pruefeKomponente(k, klasse, zeile->second);
       EXPECT_TRUE(nachrichten.empty());
       continue;
     }

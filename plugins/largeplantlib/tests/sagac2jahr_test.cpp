@@ -24,23 +24,16 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/largeplantlib/sagac2.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/largeplantlib/tests/grossanlagenjahr.h"
 
 namespace {
 
-class SAGAC2Jahr : public AnlagenJahr {
+class SAGAC2Jahr : public GrossanlagenJahr {
  protected:
   TSAGAC2& beispiel() {
     auto& a = static_cast<TSAGAC2&>(neueAnlage("TSAGAC2", "Firmensystem GAC2"));
     a.setzedefaultwerte(0, nullptr);
     return a;
-  }
-  static void sammleBilanzarten(TAbstractKomp& k, std::multimap<int, std::string>& arten) {
-    for (const auto& e : k.getErgrecListe())
-      if (e->Bilanzkategorie >= 199 && e->Bilanzkategorie <= 203)
-        arten.emplace(e->Bilanzkategorie, k.getKennungPtr()->Klassengruppe.str() + ": " + e->Kurzname.str());
-    for (const TKomponentenPlatz& p : k.getUnterkomponenten())
-      if (p) sammleBilanzarten(*p, arten);
   }
 };
 

@@ -12,18 +12,12 @@
 
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/largeplantlib/tests/grossanlagenjahr.h"
 
 namespace {
 
-class SAOrvatA11Jahr : public AnlagenJahr {
+class SAOrvatA11Jahr : public GrossanlagenJahr {
  protected:
-  // The year's result file with the rows only: the header names the
-  // system.
-  static std::string zeilenteil(const std::string& datei) {
-    const size_t kopf = datei.find("Datum\tUhrzeit");
-    return kopf == std::string::npos ? datei : datei.substr(kopf);
-  }
   std::string jahrVon(const char* klasse) {
     neueAnlage(klasse, "Katalogsystem").setzedefaultwerte(0, nullptr);
     const std::string datei = minutenjahr();

@@ -38,26 +38,16 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/largeplantlib/saorvata2.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/largeplantlib/tests/grossanlagenjahr.h"
 
 namespace {
 
-class SAOrvatA2Jahr : public AnlagenJahr {
+class SAOrvatA2Jahr : public GrossanlagenJahr {
  protected:
   TSAOrvatA2& beispiel() {
     auto& a = static_cast<TSAOrvatA2&>(neueAnlage("TSAOrvatA2", "Katalogsystem A2"));
     a.setzedefaultwerte(0, nullptr);
     return a;
-  }
-  double kWh(TAbstractKomp& k, const std::string& kurzname) { return jahr(k, kurzname.c_str()) / 1000.0; }
-  // The records of balance kinds 199 to 203 of the tree: kind, then the
-  // record's short name with its component's class group.
-  static void sammleBilanzarten(TAbstractKomp& k, std::multimap<int, std::string>& arten) {
-    for (const auto& e : k.getErgrecListe())
-      if (e->Bilanzkategorie >= 199 && e->Bilanzkategorie <= 203)
-        arten.emplace(e->Bilanzkategorie, k.getKennungPtr()->Klassengruppe.str() + ": " + e->Kurzname.str());
-    for (const TKomponentenPlatz& p : k.getUnterkomponenten())
-      if (p) sammleBilanzarten(*p, arten);
   }
 };
 

@@ -11,7 +11,7 @@
 
 static_assert(offsetof(TPufferFWSdata, Merker16) == TSAOrvatA1Dlg::OffsetAuswahl);
 
-TSAOrvatA1Dlg::TSAOrvatA1Dlg(QWidget* eltern) : TPufferanlageDlg(eltern) {
+TSAOrvatA1Dlg::TSAOrvatA1Dlg(QWidget* eltern, size_t auswahl) : TPufferanlageDlg(eltern), m_auswahl(auswahl) {
   setObjectName(QStringLiteral("TSAOrvatA1Dlg"));
   setWindowTitle(QStringLiteral("SAOrvatA1Dlg"));
   GroupBox3->setTitle(QtText(_("Warmwasserbereitung")));
@@ -30,15 +30,15 @@ std::string TSAOrvatA1Dlg::speicherfilter(TAbstractKomp&) const { return {}; }
 void TSAOrvatA1Dlg::setdata() {
   TPufferanlageDlg::setdata();
   const std::span<uint8_t> block = parameterblock();
-  if (block.size() > OffsetAuswahl) Auswahl->setChecked(block[OffsetAuswahl] != 0);
+  if (block.size() > m_auswahl) Auswahl->setChecked(block[m_auswahl] != 0);
 }
 
 void TSAOrvatA1Dlg::getdata() {
   TPufferanlageDlg::getdata();
   // As the priority: a stored byte the box shows unchanged stays.
   const std::span<uint8_t> block = parameterblock();
-  if (block.size() > OffsetAuswahl && (block[OffsetAuswahl] != 0) != Auswahl->isChecked())
-    block[OffsetAuswahl] = Auswahl->isChecked() ? 1 : 0;
+  if (block.size() > m_auswahl && (block[m_auswahl] != 0) != Auswahl->isChecked())
+    block[m_auswahl] = Auswahl->isChecked() ? 1 : 0;
 }
 
 void ZeigeSAOrvatA1Dlg(TAbstractKomp& anlage, int32_t& code, void*) {

@@ -2,7 +2,8 @@
 // A1 ("A6"): the buffer systems' dialog on the system's catalogue buffer,
 // whose library is offered unfiltered, with the hot-water heater's group
 // "Warmwasserbereitung" and the hidden choice of the buffer's discharge
-// (byte 16 of the block; cancel gives it back as it was).
+// (byte 16 of the block, another one for a system that keeps it
+// elsewhere; cancel gives it back as it was).
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,8 @@ class TSAOrvatA1Dlg : public TPufferanlageDlg {
   // Where the system keeps the choice of the buffer's discharge.
   static constexpr size_t OffsetAuswahl = 16;
 
-  explicit TSAOrvatA1Dlg(QWidget* eltern = nullptr);
+  // `auswahl`: where the system keeps that choice.
+  explicit TSAOrvatA1Dlg(QWidget* eltern = nullptr, size_t auswahl = OffsetAuswahl);
 
   // The buffer systems' data and the choice of the discharge.
   void setdata() override;
@@ -32,6 +34,9 @@ class TSAOrvatA1Dlg : public TPufferanlageDlg {
   TAbstractKomp* wwbereitung() const override;
   // No option text: the whole buffer library.
   std::string speicherfilter(TAbstractKomp& speicher) const override;
+
+ private:
+  size_t m_auswahl;
 };
 
 // The opener of the table of component dialogs.

@@ -57,7 +57,7 @@ class TPufferanlageDlg : public TStdanlageDlg {
   void BtnParameter1Click();
   // Only the first way of preparing hot water is built: any other choice
   // is said to be missing and undone.
-  void cbwwbereitungChange();
+  virtual void cbwwbereitungChange();
   void BtnwwbereitungClick();
   // The connections are fixed: another choice is said to be missing and
   // the fixed one set again.

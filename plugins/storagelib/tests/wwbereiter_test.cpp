@@ -395,4 +395,16 @@ TEST_F(WWBereiter, RecordsOfAnotherSizeAreRefused) {
   }
 }
 
+// Each class tells its variant before a run too: a system's scheme code
+// follows it as soon as the preparer is chosen.
+TEST_F(WWBereiter, TheVariantIsKnownBeforeARun) {
+  for (int32_t zeile : {21, 22, 23}) {
+    neuInZeile(zeile);
+    TWWBereiterKennwerte werte;
+    werte.Variante = 9;
+    bereiter->getparams(&werte);
+    EXPECT_EQ(werte.Variante, zeile - 21);
+  }
+}
+
 }  // namespace

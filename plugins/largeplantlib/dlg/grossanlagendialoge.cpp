@@ -1,0 +1,7 @@
+#include "plugins/largeplantlib/dlg/grossanlagendialoge.h"
+
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/largeplantlib/dlg/dlgsaorvatb.h"
+#include "plugins/largeplantlib/saorvatb.h"
+
+void RegistriereGrossanlagendialoge() { RegistriereKomponentendialog(DialogSAOrvatB, ZeigeSAOrvatBDlg); }

@@ -1,0 +1,6 @@
+// grossanlagendialoge.h: the dialogs of the large systems in the table of
+// component dialogs.
+#pragma once
+
+// Registers "TSAOrvatBDlg".
+void RegistriereGrossanlagendialoge();
