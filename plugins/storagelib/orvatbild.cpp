@@ -117,7 +117,8 @@ OrvatAnschlussorte TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::ve
     orte.mitMitteneintritt = true;
   };
   mitteneintritt();
-  if (k.mitBelganz || (k.mitBelu && !p.mitWTunten)) ZeichneAnschlusspaar(bild, false, p.aktBel.Hoben, p.aktBel.Hunten);
+  if (k.mitBelganz || (k.mitBelu && !p.mitWTunten))
+    orte.Beladung = ZeichneAnschlusspaar(bild, false, p.aktBel.Hoben, p.aktBel.Hunten);
   if (k.mitEnt) {
     if (p.Bildvariante == 2) {
       ZeichneWasseranschluesse(bild);

@@ -69,6 +69,9 @@ struct OrvatAnschlussorte {
   // Entladung: the through-flow's pipes, without one the controlled
   // draw-off's.
   Speicheranschlusspaar Kollektor, Entladung, Nachheizung;
+  // Beladung: the charging pair that an exchanger beside the tank feeds
+  // (the tanks of a hot-water heater).
+  Speicheranschlusspaar Beladung;
   // The drinking water of a store that heats it: the hot-water pipe at the
   // top edge, then where a pipe from the right meets the cold-water inlet.
   Speicheranschlusspaar Trinkwasser;

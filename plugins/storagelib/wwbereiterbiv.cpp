@@ -355,6 +355,19 @@ TPunkt TWWbereiterBiv::zeichnePlatz(size_t index, TPunkt ursprung, TPunkt sonst,
   return ecke;
 }
 
+void TWWbereiterBiv::setzeWTAnTank(size_t platzTank, TPunkt wt, bool flag) {
+  TAbstractKomp* tank = Platz(platzTank);
+  if (tank == nullptr || Platz(PlatzWT) == nullptr) return;
+  OrvatAnschlussorte orte{};
+  tank->geturkompdata(DatenIdAnschlussorte, &orte);
+  if (!orte.Beladung.Vorhanden) return;
+  // The pair's pipes stand 26 pixels apart, the exchanger's 24: their
+  // middles meet, each pipe within a pixel of its port.
+  const int32_t paar = tank->getKennungPtr()->ZeichenY + (orte.Beladung.Oben.Y + orte.Beladung.Unten.Y) / 2;
+  const int32_t verschoben = paar - (wt.Y + (ExternerWTRohrObenY + ExternerWTRohrUntenY) / 2);
+  if (verschoben != 0) zeichnePlatz(PlatzWT, {wt.X, wt.Y + verschoben}, wt, flag);
+}
+
 void TWWbereiterBiv::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr || m_start == nullptr) return;
   try {

@@ -181,6 +181,11 @@ class TWWbereiterBiv : public TStdKomp {
   void bildAnlegen(TPunkt ursprung, TPunkt& ecke);
   // The place's drawing at `ursprung`; its corner, or `sonst` for an empty place.
   TPunkt zeichnePlatz(size_t index, TPunkt ursprung, TPunkt sonst, bool flag);
+  // The exchanger drawn at `wt` moved up or down so that its secondary
+  // pipes meet the charging pair of the tank of the place `platzTank`
+  // (where the catalogue tank reports it, on its left edge), which stands
+  // right of it; as drawn without a tank or pair.
+  void setzeWTAnTank(size_t platzTank, TPunkt wt, bool flag);
   // The report's picture: the component's picture saved as a file of its
   // own, its path, or "-" without a picture.
   std::string berichtBild();

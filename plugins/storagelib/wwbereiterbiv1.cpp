@@ -109,6 +109,7 @@ void TWWbereiterBiv1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag)
   const TPunkt wt{ursprung.X, c0.Y - 60};
   const TPunkt c1 = zeichnePlatz(PlatzWT, wt, wt, flag);
   const TPunkt c2 = zeichnePlatz(PlatzTank, {c1.X, c1.Y - 110}, c1, flag);
+  setzeWTAnTank(PlatzTank, wt, flag);
   zeichnePlatz(PlatzBrenner, {c2.X, c1.Y - 90}, c2, flag);
   untenRechts = c0;
 }

@@ -155,8 +155,10 @@ void TWWbereiterBiv3::rechneSolarstufe(const TSimZeit& zeit, const TWWBereitungS
 void TWWbereiterBiv3::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   TPunkt c0{};
   bildAnlegen(ursprung, c0);
-  const TPunkt c1 = zeichnePlatz(PlatzWT, {ursprung.X, c0.Y - 60}, {ursprung.X, c0.Y - 60}, flag);
+  const TPunkt wt{ursprung.X, c0.Y - 60};
+  const TPunkt c1 = zeichnePlatz(PlatzWT, wt, wt, flag);
   zeichnePlatz(PlatzSolarstufe, {c1.X, c1.Y - 55}, c1, flag);
+  setzeWTAnTank(PlatzSolarstufe, wt, flag);
   const TPunkt c3 = zeichnePlatz(PlatzKesselstufe, {c1.X, ursprung.Y}, {c1.X, ursprung.Y}, flag);
   zeichnePlatz(PlatzBrenner, {c3.X, ursprung.Y + 20}, c3, flag);
   untenRechts = {c0.X, c0.Y + 5};

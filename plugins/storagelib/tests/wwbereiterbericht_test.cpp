@@ -163,4 +163,35 @@ TEST_F(WWBereiterBericht, ThePlacesAreDrawnWhereTheLayoutPutsThem) {
   Pfade().StandardBitmapPfad = bisher;
 }
 
+// Drawn in full, the exchanger stands where its secondary pipes meet the
+// charging pair of the tank it feeds (the pair's middle on the middle of
+// the exchanger's two ports), in the heater with one tank and in the one
+// with a solar and a boiler stage.
+TEST_F(WWBereiterBericht, TheExchangerMeetsTheChargingPairOfItsTank) {
+  TTestBackend backend;
+  backend.Dateigroesse = {40, 50};
+  const std::string bisher = Pfade().StandardBitmapPfad;
+  Pfade().StandardBitmapPfad = pfad("bilder/");
+  std::filesystem::create_directories(pfad("bilder"));
+  for (const char* name : {"externerWT.bmp", "wwspeicherorvat.bmp", "wwspeicherorvatvorwaerm.bmp", "brenner_mod.bmp",
+                           "kessel.bmp"})
+    std::ofstream(pfad("bilder/") + name) << "BM";
+  const auto mitte = [](TAbstractKomp* tank) {
+    OrvatAnschlussorte orte{};
+    tank->geturkompdata(DatenIdAnschlussorte, &orte);
+    EXPECT_TRUE(orte.Beladung.Vorhanden);
+    return tank->getKennungPtr()->ZeichenY + (orte.Beladung.Oben.Y + orte.Beladung.Unten.Y) / 2;
+  };
+  TPunkt ende{};
+  TWWbereiterBiv& b1 = neu<TWWbereiterBiv1>();
+  b1.initpaint({100, 200}, ende, true);
+  EXPECT_EQ(b1.Waermetauscher()->getKennungPtr()->ZeichenY + (ExternerWTRohrObenY + ExternerWTRohrUntenY) / 2,
+            mitte(b1.Speicher()));
+  auto& b3 = static_cast<TWWbereiterBiv3&>(neu<TWWbereiterBiv3>());
+  b3.initpaint({100, 200}, ende, true);
+  EXPECT_EQ(b3.Waermetauscher()->getKennungPtr()->ZeichenY + (ExternerWTRohrObenY + ExternerWTRohrUntenY) / 2,
+            mitte(b3.Solarstufe()));
+  Pfade().StandardBitmapPfad = bisher;
+}
+
 }  // namespace
