@@ -10,6 +10,7 @@
 
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
+#include "plugins/airlib/luftanlage.h"
 #include "plugins/airlib/luftkollektor.h"
 #include "plugins/airlib/luftkreis.h"
 
@@ -19,7 +20,7 @@ constexpr const char* Bibliothek = "airlib.so";
 
 // Rows 1 to 32 in their fixed order; rows 3 to 9 and 13 to 32 are empty.
 const TKlassenEintrag klassentabelle[32] = {
-    {"Solaranlagen", "TSAAir1", nullptr},                 // 1  air heating system
+    {"Solaranlagen", "TSAAir1", []() -> TAbstractKomp* { return new TSAAir1; }},              // 1  air heating system
     {"Solaranlagen", "TSAAirTWW", nullptr},               // 2  air system with hot water
     {"", "", nullptr},                                    // 3
     {"", "", nullptr},                                    // 4

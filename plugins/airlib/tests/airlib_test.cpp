@@ -28,6 +28,7 @@ const std::pair<const char*, const char*> Paare[] = {
 
 // The classes the library creates, with their rows; 0 for any other name.
 int32_t Zeile(const std::string& klasse) {
+  if (klasse == "TSAAir1") return 1;
   if (klasse == "QuelarAirCollector") return 10;
   if (klasse == "QuelarAirCircuit") return 11;
   return 0;
@@ -38,6 +39,10 @@ int32_t Zeile(const std::string& klasse) {
 const std::vector<std::string> Kreisplaetze = {"QuelarAirCollector", "Tverschattung"};
 const std::vector<std::string> LeerePlaetze = {"", ""};
 const std::vector<std::string> KeinePlaetze;
+// The places of the air heating system, made through the module manager or
+// left empty.
+const std::vector<std::string> Anlagenplaetze = {"TWetter", "QuelarAirCircuit", "TBuilding", "Tbrenner_mod"};
+const std::vector<std::string> LeereAnlagenplaetze = {"", "", "", ""};
 
 constexpr const char* NichtGefunden = "DLL-Verwaltung (airlib.so)\r\nKlasse nicht gefunden: ";
 
@@ -65,7 +70,7 @@ class AirlibTest : public TPluginModulTest {
     ASSERT_NE(k, nullptr);
     ++Pfade().Urkompindex;
     k->init(true, "1", nullptr, nullptr, 0, 0);
-    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), "solarair");
+    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), zeile <= 2 ? "Solaranlagen" : "solarair");
     EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), klasse);
     EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, zeile);
     std::vector<std::string> gehalten;
@@ -108,7 +113,7 @@ TEST_F(AirlibTest, OffersItsFivePairsOnceInRowOrderHoweverOftenItIsInitialised) 
 }
 
 // The name is compared in upper case and the group plays no part. The
-// collector's and the circuit's rows create their classes. A row whose class is not built yet
+// air heating system's, the collector's and the circuit's rows create their classes. A row whose class is not built yet
 // creates nothing and says so in the debug log. Row 12, a name no row holds
 // and the empty name give the error naming the library and the name as
 // searched.
@@ -121,8 +126,8 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     const char* gesucht;    // the class of the not-found error; nullptr: none
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsaair1", nullptr, "TSAAIR1", nullptr},
-      {"solarair", "TSAAIR1", nullptr, "TSAAIR1", nullptr},
+      {"Solaranlagen", "tsaair1", "TSAAir1", nullptr, nullptr},
+      {"solarair", "TSAAIR1", "TSAAir1", nullptr, nullptr},
       {"egal", "TSAAirTWW", nullptr, "TSAAIRTWW", nullptr},
       {"solarair", "QuelarAirCollector", "QuelarAirCollector", nullptr, nullptr},
       {"Solaranlagen", "quelaraircollector", "QuelarAirCollector", nullptr, nullptr},
@@ -142,7 +147,8 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     getmorvekobj(f.gruppe, f.klasse, &k);
     if (f.erzeugt) {
       // Without a module manager the circuit's places stay empty.
-      pruefeKomponente(k, f.erzeugt, Zeile(f.erzeugt), Zeile(f.erzeugt) == 11 ? LeerePlaetze : KeinePlaetze);
+      const int32_t zeile = Zeile(f.erzeugt);
+      pruefeKomponente(k, f.erzeugt, zeile, zeile == 11 ? LeerePlaetze : zeile == 1 ? LeereAnlagenplaetze : KeinePlaetze);
     } else if (f.nochNicht) {
       pruefeNochNicht(k, f.nochNicht);
     } else {
@@ -170,7 +176,8 @@ TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs)
     bindung.getobj(gruppe, klasse, &k);
     const std::string gesucht = Grossbuchstaben(klasse);
     if (Zeile(klasse) > 0) {
-      pruefeKomponente(k, klasse, Zeile(klasse), Zeile(klasse) == 11 ? Kreisplaetze : KeinePlaetze);
+      const int32_t zeile = Zeile(klasse);
+      pruefeKomponente(k, klasse, zeile, zeile == 11 ? Kreisplaetze : zeile == 1 ? Anlagenplaetze : KeinePlaetze);
     } else if (gesucht == "QUELARAIRDUMMYBUILDING") {
       EXPECT_EQ(k, nullptr);
       pruefeMeldung((NichtGefunden + gesucht).c_str(), mtError);
