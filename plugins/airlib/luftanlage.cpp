@@ -177,10 +177,12 @@ void TLuftanlage::starteGebaeude(bool voll, double kesselleistung) {
   s.Umluft = m_umluft ? 1 : 0;
   Building->initrechne(voll, &s);
   m_vorwaermung = s.Zuluftvorwaermung != 0;
+  // A run starts with the rooms at 20 °C, so that the fan does not start
+  // on the circuit's starting outlet temperature before the building has
+  // told its air.
   Gebaeudeschritt& g = m_schritt.Gebaeude;
-  g.Kaltwasserstrom = 0.0;
-  g.Heizwasserstrom = 0.0;
-  g.TAbluft = 20.0;
+  g = Gebaeudeschritt{};
+  g.TAbluft = g.TZwangsbelueftet = 20.0;
   m_eLuko = Building->findeErgrecKurz("E-Luko");
   m_gBezug = SolarAirCircuit->findeErgrecKurz("G Bezug, Versch.");
   m_dhLuft = SolarAirCircuit->findeErgrecKurz("LKK DHluft");

@@ -121,6 +121,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17",
      "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
     {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
+    {"Solaranlagen", "TSAAir1", "Luftkollektoranlage", nullptr},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
