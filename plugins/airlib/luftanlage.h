@@ -192,10 +192,14 @@ class TLuftanlage : public TStdSA {
     TPunkt KreisEnde;  // its bottom right
     TPunkt Gebaeude;   // where the building is drawn
   };
-  TLuftschema zeichneLuftschema(TPunkt ursprung, const char* frischluft, const char* umluft);
+  // `zusatzbreite`: the room the hot-water side takes between the air
+  // picture and the building [px].
+  TLuftschema zeichneLuftschema(TPunkt ursprung, const char* frischluft, const char* umluft, int32_t zusatzbreite);
   // The boiler below left of the building and its four pipes when the
   // building heats with it; else it is not drawn.
   void zeichneKessel(const TLuftschema& s, bool verbergen);
+  // The boiler's flow and return from its right edge to the building.
+  void zeichneHeizungsrohre(const TLuftschema& s, TPunkt kessel, TPunkt kesselEnde);
   // The building at its place, shifted down by its picture's height unless
   // it has mechanical ventilation.
   void zeichneGebaeude(const TLuftschema& s);

@@ -122,6 +122,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
     {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
     {"Solaranlagen", "TSAAir1", "Luftkollektoranlage", nullptr},
+    {"Solaranlagen", "TSAAirTWW", "Luftkollektoranlage mit Warmwasser", nullptr},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -120,9 +120,11 @@ constexpr TBedeutung Bedeutungen[] = {
     // gain in the collector circuit enters, the building takes it with the
     // collector air (into its rooms or past them) and the boiler's heat by
     // its heating; the air systems' own records of the solar air heat ("E
-    // Solar Hzg", "E Lufthzg") repeat it.
+    // Solar Hzg", "E Solar WW", "E Lufthzg") repeat it. With hot water the
+    // same gain reaches the store through the air-to-water exchanger.
     {"LKK DHluft", TRolle::Zufuhr},   {"E-Luko", TRolle::Last},       {"E-Luko Bypass", TRolle::Last},
-    {"E-Hzg", TRolle::Last},          {"E Solar Hzg", TRolle::Wiederholt}, {"E Lufthzg", TRolle::Wiederholt},
+    {"E-Hzg", TRolle::Last},          {"E Solar Hzg", TRolle::Wiederholt}, {"E Solar WW", TRolle::Wiederholt},
+    {"E Lufthzg", TRolle::Wiederholt},
 };
 
 TRolle rolle(const Ergrec& e) {

@@ -11,6 +11,7 @@
 
 #include "foundation/komponenten/satz.h"
 #include "plugins/airlib/luftanlage.h"
+#include "plugins/airlib/luftanlagetww.h"
 #include "plugins/airlib/luftkreissaetze.h"
 #include "plugins/basis/gebaeudesaetze.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
@@ -134,6 +135,57 @@ class TAttrappeLuftkessel : public TAttrappeKessel {
   }
 };
 
+// The hot-water consumer: the peak day's volume at its set temperature and
+// the heat demand of a step the test sets.
+class TAttrappeLuftverbraucher : public TAttrappeVerbraucher {
+ public:
+  double Bedarf = 500.0;  // [W]
+  void rechne(const TSimZeit& zeit, void* schritt) override {
+    TAttrappeVerbraucher::rechne(zeit, schritt);
+    static_cast<TWWSchnittstelle*>(schritt)->Bedarfsleistung = Bedarf;
+  }
+};
+
+// The store: its volume and its sensor at the exchanger's coil as the test
+// sets them.
+class TAttrappeLuftspeicher : public TAttrappeSpeicher {
+ public:
+  double Fuehler = 30.0;  // [°C]
+  double Volumen = 0.3;   // [m³]
+  void getparams(TSatz daten) override { *empfangeSatz<TWWSpeicherEckwerte>(daten) = {-3.0, Volumen}; }
+  void rechne(const TSimZeit& zeit, void* schritt) override {
+    TAttrappeSpeicher::rechne(zeit, schritt);
+    auto& r = *static_cast<TWWSpeicherRechendaten*>(schritt);
+    r.Kollektorbezugstemperatur = Fuehler;
+    r.SolarRuecklaufKorrigiert = 25.0;
+  }
+};
+
+// The air-to-water exchanger: of 2,090 W at most, so 0.02 kg/s of water;
+// it cools the air by `Abkuehlung` and keeps every step's inputs.
+class TAttrappeLuftWT : public TAttrappe {
+ public:
+  TAttrappeLuftWT() : TAttrappe("externerWT", "TexternerWT", {"E-WT", "WV-WT"}) {}
+  double Abkuehlung = 15.0;  // [K]
+  std::vector<TexternerWTSchritt> Eingaben;
+  std::vector<uint8_t> DatenIds;
+  void seturkompdata(uint8_t id, void* daten) override {
+    TAttrappe::seturkompdata(id, daten);
+    DatenIds.push_back(id);
+  }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    static_cast<TexternerWTStart*>(daten)->PMax = 2090.0;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& w = *static_cast<TexternerWTSchritt*>(schritt);
+    Eingaben.push_back(w);
+    const bool an = w.WpPrimaer > 0.0 && w.WpSekundaer > 0.0;
+    w.TPrimAus = an ? w.TPrimEin - Abkuehlung : w.TPrimEin;
+    w.TSekAus = an ? w.TSekEin + w.WpPrimaer * Abkuehlung / w.WpSekundaer : w.TSekEin;
+  }
+};
+
 struct TLuftFabrik {
   static inline std::set<std::string> Fehlend;
   static TAbstractKomp* Erzeuge(const std::string&, const std::string& klasse) {
@@ -141,6 +193,14 @@ struct TLuftFabrik {
     TAbstractKomp* k = nullptr;
     if (klasse == "TSAAir1")
       k = new TSAAir1;
+    else if (klasse == "TSAAirTWW")
+      k = new TSAAirTWW;
+    else if (klasse == "TWarmwasserverbraucher")
+      k = new TAttrappeLuftverbraucher;
+    else if (klasse == "TWWspbiv")
+      k = new TAttrappeLuftspeicher;
+    else if (klasse == "TexternerWT")
+      k = new TAttrappeLuftWT;
     else if (klasse == "TWetter")
       k = new TAttrappeLuftwetter;
     else if (klasse == "QuelarAirCircuit")

@@ -34,47 +34,19 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <string>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "foundation/anlagen/anlagentypen.h"
-#include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/einstellungen/ordner.h"
 #include "plugins/airlib/luftanlage.h"
+#include "plugins/airlib/tests/luftanlagenjahr.h"
 #include "plugins/basis/bilanzpruefsatz.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
 
-class SAAir1Jahr : public AnlagenJahr {
- protected:
-  void SetUp() override {
-    AnlagenJahr::SetUp();
-    // The building reads its template from the program folder and its use
-    // profiles from the component library.
-    TPfade& p = Pfade();
-    p.Programmpfad = QUEL_PROGRAMM_DIR "/";
-    p.Binpfad = QUEL_PROGRAMM_DIR "/bin/";
-    p.Komponentenpfad = QUEL_PROGRAMM_DIR "/Database/Components/";
-  }
-  TAbstractKomp& beispiel() {
-    TAbstractKomp& a = neueAnlage("TSAAir1", "Luftkollektoranlage");
-    a.setzedefaultwerte(0, nullptr);
-    return a;
-  }
-  double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
-  // The records of balance kinds 199 to 203 of the tree: kind, then the
-  // record's short name with its component's class group.
-  static void sammleBilanzarten(TAbstractKomp& k, std::multimap<int, std::string>& arten) {
-    for (const auto& e : k.getErgrecListe())
-      if (e->Bilanzkategorie >= 199 && e->Bilanzkategorie <= 203)
-        arten.emplace(e->Bilanzkategorie, k.getKennungPtr()->Klassengruppe.str() + ": " + e->Kurzname.str());
-    for (const TKomponentenPlatz& p : k.getUnterkomponenten())
-      if (p) sammleBilanzarten(*p, arten);
-  }
-};
+class SAAir1Jahr : public LuftanlagenJahr {};
 
 // The solar air heat enters the program's balance once, as the system's
 // "E Solar Hzg" (the circuit's and the collector's enthalpy gains carry no
@@ -82,7 +54,7 @@ class SAAir1Jahr : public AnlagenJahr {
 // only the heat of its heating water (its boiler heat), not its collector
 // air. The boiler supplies that heat and keeps what its water gained.
 TEST_F(SAAir1Jahr, EachHeatFlowIsCountedOnce) {
-  TAbstractKomp& a = beispiel();
+  TAbstractKomp& a = beispiel("TSAAir1", "Luftkollektoranlage");
   std::multimap<int, std::string> arten;
   sammleBilanzarten(a, arten);
   const std::multimap<int, std::string> erwartet = {
@@ -96,7 +68,7 @@ TEST_F(SAAir1Jahr, EachHeatFlowIsCountedOnce) {
 }
 
 TEST_F(SAAir1Jahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
-  TAbstractKomp& a = beispiel();
+  TAbstractKomp& a = beispiel("TSAAir1", "Luftkollektoranlage");
   double falscherSatz = 0;
   EXPECT_THROW(a.getparams(&falscherSatz), QuelException);
   for (size_t i = 0; i < SAAir1Plaetze.size(); ++i) {
@@ -106,7 +78,7 @@ TEST_F(SAAir1Jahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
 }
 
 TEST_F(SAAir1Jahr, RunsAPlausibleYearInMinuteStepsThatBalancesAndRepeatsItself) {
-  TAbstractKomp& a = beispiel();
+  TAbstractKomp& a = beispiel("TSAAir1", "Luftkollektoranlage");
   int32_t zeitschritt = 6;
   a.geturkompdata(DatenIdZeitschritt, &zeitschritt);
   EXPECT_EQ(zeitschritt, 1);
@@ -160,7 +132,7 @@ TEST_F(SAAir1Jahr, RunsAPlausibleYearInMinuteStepsThatBalancesAndRepeatsItself) 
 // widest arrow is the largest flow, and the collector's balance closes.
 TEST_F(SAAir1Jahr, TheYearFillsItsEnergyFlowTemplate) {
   EXPECT_EQ(EBSSchablonendatei(AnlagentypNummer("LK")), "EBS_LK.xml");
-  TAbstractKomp& a = beispiel();
+  TAbstractKomp& a = beispiel("TSAAir1", "Luftkollektoranlage");
   minutenjahr();
   keineMeldungen();
   TEnergiebilanz w{};
@@ -168,14 +140,10 @@ TEST_F(SAAir1Jahr, TheYearFillsItsEnergyFlowTemplate) {
   const double groesste = *std::max_element(w.begin(), w.end());
   EXPECT_EQ(groesste, w[68]);  // the gross irradiation
   TEnergyBalanceSchema schema("");
-  schema.Schablonenordner = std::string(QUEL_PROGRAMM_DIR) + "/Reports/";
-  schema.LadeAnlagenschablone(a, TMainInfo{});
+  ladeSchablone(schema, a);
   ASSERT_TRUE(schema.HatDokument());
-  std::multiset<int> pfeile, bilder;
-  for (pugi::xml_node p : schema.Objekte().children("arrow")) pfeile.insert(p.attribute("id").as_int());
-  for (pugi::xml_node g : schema.Objekte().children("graphic")) bilder.insert(g.attribute("id").as_int());
-  EXPECT_EQ(pfeile, (std::multiset<int>{1, 2, 3, 4, 5, 6, 10, 21, 66, 68, 69}));
-  EXPECT_EQ(bilder, (std::multiset<int>{9, 19, 20, 21}));
+  EXPECT_EQ(ids(schema, "arrow"), (std::multiset<int>{1, 2, 3, 4, 5, 6, 10, 21, 66, 68, 69}));
+  EXPECT_EQ(ids(schema, "graphic"), (std::multiset<int>{9, 19, 20, 21}));
   erwarteVollenPfeil(schema.Dokument().document_element());
   for (const TSchemabilanz& b : schema.PruefeBilanzen())
     if (b.first == "luftkollektor") EXPECT_LT(std::fabs(b.second.Wert), 0.01 * groesste) << b.first;

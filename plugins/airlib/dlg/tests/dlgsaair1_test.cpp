@@ -29,8 +29,10 @@ class DlgSAAir1Test : public AnlagenDlgUmgebung<TDlgSAAir1>, public testing::Wit
 };
 
 TEST_P(DlgSAAir1Test, ShowsNeitherHotWaterNorCircuitNorBoilerNorTheComponentsPage) {
+  // The caption until the base names the variant in it.
+  EXPECT_EQ(TDlgSAAir1().windowTitle().toStdString(), "Luftkollektoranlage");
   EXPECT_EQ(zeige([&](TDlgSAAir1& d) {
-              EXPECT_EQ(d.windowTitle().toStdString(), "Luftkollektoranlage");
+              EXPECT_EQ(d.windowTitle().toStdString(), anlage->getKennungPtr()->Name.str());
               for (QGroupBox* g : {d.GbWWundZirk, d.gbkollektorfeld, d.gbLaden2})
                 EXPECT_FALSE(g->isVisibleTo(&d)) << g->objectName().toStdString();
               EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TabKomponenten)));
@@ -63,7 +65,7 @@ TEST_P(DlgSAAir1Test, TheRoomTemperatureIsTheBlocksFirstDouble) {
   EXPECT_EQ(block(), erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, DlgSAAir1Test, testing::Values("TSAAir1"),
+INSTANTIATE_TEST_SUITE_P(Beispiele, DlgSAAir1Test, testing::Values("TSAAir1", "TSAAirTWW"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
