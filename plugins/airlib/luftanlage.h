@@ -190,19 +190,17 @@ class TLuftanlage : public TStdSA {
   struct TLuftschema {
     TPunkt Kreis;      // the circuit's top left
     TPunkt KreisEnde;  // its bottom right
-    TPunkt Gebaeude;   // where the building is drawn
+    TPunkt Gebaeude;   // where the building is drawn, standing on the supply duct
   };
   // `zusatzbreite`: the room the hot-water side takes between the air
   // picture and the building [px].
   TLuftschema zeichneLuftschema(TPunkt ursprung, const char* frischluft, const char* umluft, int32_t zusatzbreite);
-  // The boiler below left of the building and its four pipes when the
-  // building heats with it; else it is not drawn.
+  // The boiler below left of the building and its pipes when the building
+  // heats with it; else it is not drawn.
   void zeichneKessel(const TLuftschema& s, bool verbergen);
-  // The boiler's flow and return from its right edge to the building.
+  // The boiler's flow and return from its right edge into the building's
+  // floor.
   void zeichneHeizungsrohre(const TLuftschema& s, TPunkt kessel, TPunkt kesselEnde);
-  // The building at its place, shifted down by its picture's height unless
-  // it has mechanical ventilation.
-  void zeichneGebaeude(const TLuftschema& s);
 
   // Step state, first: it lies right after the base's.
   TSchrittsaetze m_schritt{};
