@@ -121,8 +121,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17",
      "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
     {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
-    {"Solaranlagen", "TSAAir1", "Luftkollektoranlage", nullptr},
-    {"Solaranlagen", "TSAAirTWW", "Luftkollektoranlage mit Warmwasser", nullptr},
+    {"Solaranlagen", "TSAAir1", "Luftkollektoranlage", "Hzg-System Luftkollektoren"},
+    {"Solaranlagen", "TSAAirTWW", "Luftkollektoranlage mit Warmwasser", "WW-Hzg-System Luftkollektoren"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
