@@ -109,8 +109,6 @@ class TLuftanlage : public TStdSA {
   TSAAirData& Parameter() { return m_parameter; }
   const TSAAirData& Parameter() const { return m_parameter; }
   const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
-  const Luftkreisregelung& Regelung() const { return m_regelung; }
-  const Gebaeudestart& Startsatz() const { return m_gebaeudestart; }
   bool Vorwaermung() const { return m_vorwaermung; }
   bool Umluft() const { return m_umluft; }
 

@@ -80,7 +80,6 @@ class TSAAirTWW : public TLuftanlage {
   void getmaininfo(TMainInfo& info) override;
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
 
-  const TWarmwassersaetze& Warmwassersaetze() const { return m_ww; }
   // The boiler's flow through the store's upper coil [kg/s] and the water
   // flow through the exchanger [kg/s], of the run's start.
   double Ladestrom() const { return m_ladestrom; }

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
@@ -145,8 +146,10 @@ TEST_F(SAAir1Jahr, TheYearFillsItsEnergyFlowTemplate) {
   EXPECT_EQ(ids(schema, "arrow"), (std::multiset<int>{1, 2, 3, 4, 5, 6, 10, 21, 66, 68, 69}));
   EXPECT_EQ(ids(schema, "graphic"), (std::multiset<int>{9, 19, 20, 21}));
   erwarteVollenPfeil(schema.Dokument().document_element());
-  for (const TSchemabilanz& b : schema.PruefeBilanzen())
-    if (b.first == "luftkollektor") EXPECT_LT(std::fabs(b.second.Wert), 0.01 * groesste) << b.first;
+  const std::vector<TSchemabilanz> bilanzen = schema.PruefeBilanzen();
+  ASSERT_EQ(bilanzen.size(), 1u);
+  EXPECT_EQ(bilanzen[0].first, "luftkollektor");
+  EXPECT_LT(std::fabs(bilanzen[0].second.Wert), 0.01 * groesste);
 }
 
 }  // namespace
