@@ -160,8 +160,8 @@ class TLuftanlage : public TStdSA {
   // The air entering the circuit in heating: room air at 50 % relative
   // humidity in recirculation, else outdoor air at the estimate.
   void setzeHeizungseinlass();
-  // The building's day of heating for the boiler's efficiency: the day's
-  // mean outdoor temperature below 14 °C.
+  // The boiler's heating season: the day's mean outdoor temperature below
+  // 14 °C.
   bool heiztag(const TSimZeit& zeit) const;
   // The fuel power saved for the heat `q` [W] at the reference's or the
   // boiler's efficiency of the step (nothing saved without one) into the
@@ -193,11 +193,11 @@ class TLuftanlage : public TStdSA {
   // `zusatzbreite`: the room the hot-water side takes between the air
   // picture and the building [px].
   TLuftschema zeichneLuftschema(TPunkt ursprung, const char* frischluft, const char* umluft, int32_t zusatzbreite);
-  // The boiler below left of the building and its pipes when the building
+  // The boiler below right of the building and its pipes when the building
   // heats with it; else it is not drawn.
   void zeichneKessel(const TLuftschema& s, bool verbergen);
-  // The boiler's flow and return from its right edge into the building's
-  // floor.
+  // The boiler's flow and return from its edge facing the building into
+  // the building's floor.
   void zeichneHeizungsrohre(const TLuftschema& s, TPunkt kessel, TPunkt kesselEnde);
 
   // Step state, first: it lies right after the base's.
