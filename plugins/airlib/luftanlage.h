@@ -111,6 +111,9 @@ class TLuftanlage : public TStdSA {
   const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
   bool Vorwaermung() const { return m_vorwaermung; }
   bool Umluft() const { return m_umluft; }
+  // The picture of the air into the building the scheme shows, by the
+  // block's recirculation and whether the type heats hot water.
+  std::string Luftbild() const;
 
   TAbstractKomp* SolarAirCircuit = nullptr;
   TAbstractKomp* Building = nullptr;
@@ -192,7 +195,7 @@ class TLuftanlage : public TStdSA {
   };
   // `zusatzbreite`: the room the hot-water side takes between the air
   // picture and the building [px].
-  TLuftschema zeichneLuftschema(TPunkt ursprung, const char* frischluft, const char* umluft, int32_t zusatzbreite);
+  TLuftschema zeichneLuftschema(TPunkt ursprung, int32_t zusatzbreite);
   // The boiler below right of the building and its pipes when the building
   // heats with it; else it is not drawn.
   void zeichneKessel(const TLuftschema& s, bool verbergen);
@@ -217,6 +220,7 @@ class TLuftanlage : public TStdSA {
   size_t m_ergEinsparung = 0;
   size_t m_ergCO2 = 0;
   const char* m_typ = "";      // the system type id
+  bool m_mitWarmwasser = false;  // the type heats hot water too
   const char* m_kesselHeizung = "E-ZusatzHzg";  // the result of the boiler's heat to the heating
 };
 

@@ -56,8 +56,12 @@ constexpr int32_t WarmwasserBreite = GebaeudeVersatzWW - GebaeudeVersatz;
 
 }  // namespace
 
-TLuftanlage::TLuftschema TLuftanlage::zeichneLuftschema(TPunkt ursprung, const char* frischluft, const char* umluft,
-                                                        int32_t zusatzbreite) {
+std::string TLuftanlage::Luftbild() const {
+  return std::string(m_parameter.Umluft != 0 ? "building_umluft" : "building_frischluft") +
+         (m_mitWarmwasser ? "_mit_tww.bmp" : ".bmp");
+}
+
+TLuftanlage::TLuftschema TLuftanlage::zeichneLuftschema(TPunkt ursprung, int32_t zusatzbreite) {
   setBild(nullptr);
   setPosition(Schema.X + zusatzbreite - 20, Schema.Y - 20);
   TPunkt ende;
@@ -68,8 +72,7 @@ TLuftanlage::TLuftschema TLuftanlage::zeichneLuftschema(TPunkt ursprung, const c
   const TPunkt luftbild{s.KreisEnde.X, s.Kreis.Y};
   if (TBild* bild = getBild(); bild != nullptr) {
     std::unique_ptr<TBild> luft = NeuesBild(0, 0);
-    const std::string datei = Pfade().BinBilderpfad + (m_parameter.Umluft != 0 ? umluft : frischluft);
-    if (luft && luft->Laden(datei)) kopiereBildTransparent(*luft, *bild, luftbild.X - ursprung.X, luftbild.Y - ursprung.Y);
+    if (luft && luft->Laden(Pfade().BinBilderpfad + Luftbild())) kopiereBildTransparent(*luft, *bild, luftbild.X - ursprung.X, luftbild.Y - ursprung.Y);
   }
   s.Gebaeude = {luftbild.X + GebaeudeVersatz + zusatzbreite, s.Kreis.Y};
   // The building stands on the supply duct: its picture's height first.
@@ -122,14 +125,13 @@ void TLuftanlage::zeichneHeizungsrohre(const TLuftschema& s, TPunkt kessel, TPun
 }
 
 void TSAAir1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
-  const TLuftschema s = zeichneLuftschema(ursprung, "building_frischluft.bmp", "building_umluft.bmp", 0);
+  const TLuftschema s = zeichneLuftschema(ursprung, 0);
   zeichneKessel(s, !mitKessel());
   untenRechts = {ursprung.X + Schema.X, ursprung.Y + Schema.Y};
 }
 
 void TSAAirTWW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
-  const TLuftschema s = zeichneLuftschema(ursprung, "building_frischluft_mit_tww.bmp", "building_umluft_mit_tww.bmp",
-                                          WarmwasserBreite);
+  const TLuftschema s = zeichneLuftschema(ursprung, WarmwasserBreite);
   TBild* bild = getBild();
   const TPunkt o{Kennung.ZeichenX, Kennung.ZeichenY};
   const TPunkt wt{s.Kreis.X + WTAbstand.X, s.Kreis.Y + WTAbstand.Y};

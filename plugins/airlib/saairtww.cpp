@@ -28,6 +28,7 @@ void TSAAirTWW::init(bool voll, const std::string& name, TFensterHandleRef fenst
   beginneInit(voll, name, fenster, owner, x, y, "LK-TWW");
   Warmwasserverbraucher = WWspbiv = WT = nullptr;
   m_kesselHeizung = "E-Kessel-Hzg";
+  m_mitWarmwasser = true;
   RegistriereSchrittzustand(&m_ww, sizeof m_ww);
   TErgrecListe& e = m_ergrecs;
   fuegeErgebnisHinzu(e, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), N_("Einsp. HeizoEl"), 0);

@@ -352,6 +352,7 @@ TEST_F(SAAir1Test, TheRecirculationQuestionDecidesTheRun) {
     EXPECT_EQ(kreis().Umluftflags.back(), umluft);
     EXPECT_EQ(gebaeude().Starts.back().Umluft, umluft ? 1 : 0);
     EXPECT_EQ(anlage().Vorwaermung(), !umluft);
+    EXPECT_EQ(anlage().Luftbild(), umluft ? "building_umluft.bmp" : "building_frischluft.bmp");
     schritt(600);
     EXPECT_EQ(gebaeude().Eingaben.back().Umluftvolumenstrom, umluft ? 300.0 / 3600.0 : 0.0) << antwort;
   }

@@ -46,6 +46,10 @@ TEST_F(SAAirTWWTest, ANewSystemHasItsIdentityBlockFourteenResultsAndSevenPlaces)
   const auto* block = reinterpret_cast<const uint8_t*>(&a.Parameter());
   EXPECT_EQ(std::vector<uint8_t>(block, block + 32), golden);
   EXPECT_EQ(a.Systemdatenblock().DienstWW, 1);
+  EXPECT_EQ(a.Luftbild(), "building_frischluft_mit_tww.bmp");
+  a.Parameter().Umluft = 1;
+  EXPECT_EQ(a.Luftbild(), "building_umluft_mit_tww.bmp");
+  a.Parameter().Umluft = 0;
 
   const TKomponentenListe& p = a.getUnterkomponenten();
   ASSERT_EQ(p.size(), 7u);
