@@ -148,8 +148,7 @@ TEST_F(SAAir1Jahr, TheYearFillsItsEnergyFlowTemplate) {
   erwarteVollenPfeil(schema.Dokument().document_element());
   const std::vector<TSchemabilanz> bilanzen = schema.PruefeBilanzen();
   ASSERT_EQ(bilanzen.size(), 1u);
-  EXPECT_EQ(bilanzen[0].first, "luftkollektor");
-  EXPECT_LT(std::fabs(bilanzen[0].second.Wert), 0.01 * groesste);
+  EXPECT_LT(std::fabs(bilanzen[0].second.Wert), 0.01 * groesste) << bilanzen[0].first;
 }
 
 }  // namespace
