@@ -27,7 +27,12 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "plugins/airlib/luftanlage.h"
+#include "plugins/airlib/luftkollektor.h"
+#include "plugins/airlib/luftkreis.h"
 #include "plugins/basis/schnellauslegung.h"
+#include "plugins/buildinglib/gebaeude.h"
+#include "plugins/buildinglib/raumverbund.h"
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
@@ -169,6 +174,11 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASERAVON1") neu = new TSASeravon1;
   else if (k == "TPUFFERSPEICHER") neu = new TPufferSpeicher;
   else if (k == "TWWBEREITER") neu = new TWWbereiter;
+  else if (k == "TSAAIR1") neu = new TSAAir1;
+  else if (k == "QUELARAIRCIRCUIT") neu = new QuelarAirCircuit;
+  else if (k == "QUELARAIRCOLLECTOR") neu = new QuelarAirCollector;
+  else if (k == "TBUILDING") neu = new TBuilding;
+  else if (k == "TRAUMVERBUND") neu = new TRaumverbund;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -894,3 +904,31 @@ void BM_SASBKombispeicherFWWStationJahr(benchmark::State& state) {
               einKollektorkreis);
 }
 BENCHMARK(BM_SASBKombispeicherFWWStationJahr)->Unit(benchmark::kMillisecond);
+
+// The air heating system of the example "Luftkollektoranlage" with its
+// default components (the air-collector circuit with two collectors, the
+// dynamic building of two zones, the boiler, the weather), in the one-minute
+// steps it asks for, beside the type-A year (callgrind-satypa counts it with
+// BM_SAAir1Jahr). It needs 12.2 G instructions a year, 19 times the 0.64 G
+// of this type-A year (14 times the 0.86 G of the type-A example in a batch
+// run): the building's step 78 % of them (its room groups' network solver
+// alone 58 %), the circuit with its collector 14 %, the year loop's sums
+// and rows, the system's own work, the weather and the boiler the other 8 %.
+void BM_SAAir1Jahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  // The building's use profiles come from the shipped component library.
+  Pfade().Komponentenpfad = Pfade().Programmpfad + "Database/Components/";
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "TSAAir1");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  anlagenjahr(state, anlage, nullptr,
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E Lufthzg", "ELufthzg_kWh", 1e-3}});
+  Pfade().Komponentenpfad.clear();
+}
+BENCHMARK(BM_SAAir1Jahr)->Unit(benchmark::kMillisecond);

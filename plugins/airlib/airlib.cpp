@@ -3,13 +3,14 @@
 // the two air system types.
 //
 // A component's row is the class-table index it writes into its identity.
-// Until a row has its factory, asking for it creates nothing and says so in
-// the debug log. Row 12 is announced to the module manager but is no class:
+// Row 12 is announced to the module manager but is no class:
 // asking for it is answered as for a name no row holds.
 #include <span>
 
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
+#include "plugins/airlib/luftanlage.h"
+#include "plugins/airlib/luftanlagetww.h"
 #include "plugins/airlib/luftkollektor.h"
 #include "plugins/airlib/luftkreis.h"
 
@@ -19,8 +20,8 @@ constexpr const char* Bibliothek = "airlib.so";
 
 // Rows 1 to 32 in their fixed order; rows 3 to 9 and 13 to 32 are empty.
 const TKlassenEintrag klassentabelle[32] = {
-    {"Solaranlagen", "TSAAir1", nullptr},                 // 1  air heating system
-    {"Solaranlagen", "TSAAirTWW", nullptr},               // 2  air system with hot water
+    {"Solaranlagen", "TSAAir1", []() -> TAbstractKomp* { return new TSAAir1; }},              // 1  air heating system
+    {"Solaranlagen", "TSAAirTWW", []() -> TAbstractKomp* { return new TSAAirTWW; }},          // 2  air system with hot water
     {"", "", nullptr},                                    // 3
     {"", "", nullptr},                                    // 4
     {"", "", nullptr},                                    // 5

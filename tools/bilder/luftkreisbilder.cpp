@@ -7,7 +7,9 @@
 // this picture: the air leaving at (268..282, 83..102), (295..314,
 // 113..168) or (325..342, 83..102), the air entering at (295..314,
 // 270..295), (200..219, 340..359), (320..343, 310..329) or (260..283,
-// 310..329).
+// 310..329). Beside it the pictures of the air into the building, with and
+// without the duct back in recirculation, and with and without the room
+// the hot-water side takes.
 #include <QPolygonF>
 #include <cmath>
 
@@ -55,8 +57,9 @@ void sasolair(QPainter& p) {
   p.setBrush(Absorber);
   p.drawPolygon(QPolygonF({QPointF(40, 290), QPointF(150, 92), QPointF(172, 102), QPointF(62, 300)}));
 
-  // Out of the collector's top into the building, past the exchanger.
-  kanal(p, QRectF(160, 83, 184, 19));
+  // Out of the collector's top into the building, past the exchanger, to
+  // the picture's right edge, where the air system's scheme carries it on.
+  kanal(p, QRectF(160, 83, 200, 19));
   // Down into the exchanger and out of it.
   kanal(p, QRectF(295, 102, 19, 68));
   kanal(p, QRectF(295, 268, 19, 42));
@@ -66,13 +69,13 @@ void sasolair(QPainter& p) {
   p.setPen(QPen(Wasser, 3));
   for (int y = 184; y < 260; y += 14) p.drawLine(QPointF(288, y), QPointF(321, y + 7));
   p.setPen(QPen(Warm, 3));
-  p.drawLine(QPointF(327, 190), QPointF(352, 190));
+  p.drawLine(QPointF(327, 190), QPointF(360, 190));
   p.setPen(QPen(Wasser, 3));
-  p.drawLine(QPointF(327, 250), QPointF(352, 250));
+  p.drawLine(QPointF(327, 250), QPointF(360, 250));
 
   // Back to the collector: the room air and the exchanger's air along the
   // bottom, the fresh-air intake below, the fan outdoors.
-  kanal(p, QRectF(48, 310, 296, 19));
+  kanal(p, QRectF(48, 310, 312, 19));
   kanal(p, QRectF(200, 329, 19, 36));
   p.setPen(QPen(Rahmen, 1));
   p.setBrush(Qt::white);
@@ -86,6 +89,38 @@ void sasolair(QPainter& p) {
   pfeil(p, QPointF(190, 368), QPointF(190, 342));
 }
 
+// The air into the building, drawn onto the system's scheme where the
+// circuit's picture ends, at its top: the supply duct at the height of the
+// circuit's, under the building, which stands `gebaeude` pixels right of
+// the picture's left edge; in recirculation the duct from the building's
+// floor down to the circuit's intake duct, in fresh air that duct closed
+// at the circuit's edge.
+constexpr int LuftbildHoehe = 345;
+void luftZumGebaeude(QPainter& p, int gebaeude, bool umluft) {
+  kanal(p, QRectF(0, 83, gebaeude + 5, 19));
+  pfeil(p, QPointF(8, 74), QPointF(48, 74));
+  if (!umluft) {
+    p.setPen(QPen(Rahmen, 3));
+    p.drawLine(QPointF(1, 310), QPointF(1, 329));
+    return;
+  }
+  kanal(p, QRectF(gebaeude + 8, 83, 19, 246));
+  kanal(p, QRectF(0, 310, gebaeude + 27, 19));
+  pfeil(p, QPointF(gebaeude - 10, 340), QPointF(gebaeude - 60, 340));
+}
+constexpr int Gebaeude = 150, GebaeudeMitWarmwasser = 380;
+
 }  // namespace
 
-std::vector<TBildzeichnung> Luftkreisbilder() { return {{"standardbitmaps/sasolair.bmp", 360, 370, sasolair}}; }
+std::vector<TBildzeichnung> Luftkreisbilder() {
+  const auto luft = [](int gebaeude, bool umluft) {
+    return [gebaeude, umluft](QPainter& p) { luftZumGebaeude(p, gebaeude, umluft); };
+  };
+  return {
+      {"standardbitmaps/sasolair.bmp", 360, 370, sasolair},
+      {"building_frischluft.bmp", Gebaeude + 50, LuftbildHoehe, luft(Gebaeude, false)},
+      {"building_umluft.bmp", Gebaeude + 50, LuftbildHoehe, luft(Gebaeude, true)},
+      {"building_frischluft_mit_tww.bmp", GebaeudeMitWarmwasser + 50, LuftbildHoehe, luft(GebaeudeMitWarmwasser, false)},
+      {"building_umluft_mit_tww.bmp", GebaeudeMitWarmwasser + 50, LuftbildHoehe, luft(GebaeudeMitWarmwasser, true)},
+  };
+}

@@ -40,6 +40,9 @@
 //   standardbitmaps/Gebaeude.bmp              a building of the comparison system
 //   standardbitmaps/sasolair.bmp              the air-collector circuit in its
 //                                             air system's scheme
+//   building_frischluft.bmp, building_umluft.bmp, ..._mit_tww.bmp
+//                                             the air into the building of the
+//                                             air systems' schemes
 //   standardbitmaps/largeplantlib/DREIWEGEOBEN.bmp  the three-way valve of the
 //                                             large system A2's scheme
 //   standardbitmaps/dreiwegehk.bmp            the same valve in the firm system

@@ -110,6 +110,8 @@
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
+#include "plugins/airlib/dlg/dlgsaair1.h"
+#include "plugins/airlib/luftanlage.h"
 #include "plugins/basis/dlg/auslegungshilfedlg.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
@@ -473,6 +475,22 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
 // year (6-minute steps) in the template of system type `typ`, and when
 // `weitererTyp` is given the same flows in that type's template too (a page
 // named after it).
+// The scheme of an air system's example in fresh air or recirculation, with
+// the building heating with its boiler or not: the system set up again as
+// a loaded variant is.
+void zeigeLuftschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse, bool umluft, bool mitKessel,
+                     const std::string& name) {
+  TKomponentenPlatz anlage = beispielAnlage(f, klasse);
+  dynamic_cast<TUrKomp&>(*anlage).Parameterbytes()[offsetof(TSAAirData, Umluft)] = umluft ? 1 : 0;
+  TAbstractKomp* gebaeude = anlage->findeKomponente("BuildingModels");
+  if (gebaeude == nullptr) throw std::runtime_error("die Anlage " + klasse + " hat kein GebaEude");
+  dynamic_cast<TUrKomp&>(*gebaeude).Parameterbytes()[offsetof(Gebaeudeparameter, HeizungAn)] = mitKessel ? 1 : 0;
+  bool bereit = true;
+  anlage->vorausrechne(nullptr, bereit, nullptr);
+  anlage->initrechne(false, nullptr);
+  a.Bild(*BildschirmSchema(*anlage), name);
+}
+
 void zeigeJahresschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse, const char* typ,
                        const char* weitererTyp = nullptr, const std::function<void(TAbstractKomp&)>& einrichten = {}) {
   TKomponentenPlatz anlage = beispielAnlage(f, klasse);
@@ -2526,6 +2544,32 @@ const std::vector<TBildschirm>& Bildschirme() {
          pcm->showdialog(code, nullptr);
          SetzeMeldungsAusgabe(vorher);
          if (!aufgenommen) throw std::runtime_error("die Frage der Anlage wurde nicht gezeigt");
+       }},
+      // The air systems of the example: their schemes in fresh air and in
+      // recirculation, with and without the boiler heating the building,
+      // their years' energy flows and their dialog, each page it shows.
+      {"Anlagenschema_LK",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (const char* klasse : {"TSAAir1", "TSAAirTWW"})
+           for (bool umluft : {false, true})
+             for (bool kessel : {true, false})
+               zeigeLuftschema(f, a, klasse, umluft, kessel,
+                               std::string(klasse) + (umluft ? "_Umluft" : "_Frischluft") +
+                                   (kessel ? "" : "_ohne_Kessel"));
+       }},
+      {"Efluss-LK", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAAir1", "LK"); }},
+      {"Efluss-LK-TWW", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAAirTWW", "LK-TWW"); }},
+      {"TDlgSAAir1",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSAAir1");
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TDlgSAAir1>(), *anlage, seite); });
+       }},
+      {"TDlgSAAir1_TWW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSAAirTWW");
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TDlgSAAir1>(), *anlage, seite); });
        }},
       // The pool system of the example with the pool water through the
       // collectors: its scheme, its year's energy flows and its dialog.

@@ -134,6 +134,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17",
      "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
     {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
+    {"Solaranlagen", "TSAAir1", "Luftkollektoranlage", "Hzg-System Luftkollektoren"},
+    {"Solaranlagen", "TSAAirTWW", "Luftkollektoranlage mit Warmwasser", "WW-Hzg-System Luftkollektoren"},
 };
 
 // The system's hot-water preparer replaced by a new one of that class with

@@ -167,8 +167,10 @@ class RundgangTest : public FensterUmgebung {
   void SetUp() override {
     FensterUmgebung::SetUp();
     // The program folder as it ships: the real common dialogs, no test
-    // plug-in, and the bundled examples, which the first start sets up.
+    // plug-in, the bundled examples, which the first start sets up, and the
+    // template the air systems' building fills.
     const fs::path programm(pfad("programm"));
+    fs::create_symlink(fs::path(QUEL_PROGRAMMORDNER) / "SimuTemplate.xml", programm / "SimuTemplate.xml");
     fs::remove(programm / "dlls/sprachtestplugin.so");
     fs::remove(programm / "dlls/morcommon.so");
     fs::create_symlink(fs::path(QUEL_PROGRAMMORDNER) / "dlls/morcommon.so", programm / "dlls/morcommon.so");

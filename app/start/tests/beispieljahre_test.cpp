@@ -86,7 +86,8 @@ std::string grundname(std::string_view kurzname) { return std::string(kurzname.s
 std::string grundname(const Ergrec& e) { return grundname(e.Kurzname.str()); }
 
 // What a record's annual value means for the heat balance of the system.
-enum class TRolle { Keine, Zufuhr, Last, Verlust, Gespeichert };
+// Wiederholt: a system's own record of heat that another record counts.
+enum class TRolle { Keine, Zufuhr, Last, Verlust, Gespeichert, Wiederholt };
 
 struct TBedeutung {
   const char* Grundname;
@@ -115,6 +116,15 @@ constexpr TBedeutung Bedeutungen[] = {
     {"PK", TRolle::Last},             {"PKAF", TRolle::Last},
     {"PVerl", TRolle::Verlust},       {"PLWf", TRolle::Verlust},      {"PLWm", TRolle::Verlust},
     {"Pkapaz", TRolle::Gespeichert},
+    // A building heated by air collectors and a boiler: the air's enthalpy
+    // gain in the collector circuit enters, the building takes it with the
+    // collector air (into its rooms or past them) and the boiler's heat by
+    // its heating; the air systems' own records of the solar air heat ("E
+    // Solar Hzg", "E Solar WW", "E Lufthzg") repeat it. With hot water the
+    // same gain reaches the store through the air-to-water exchanger.
+    {"LKK DHluft", TRolle::Zufuhr},   {"E-Luko", TRolle::Last},       {"E-Luko Bypass", TRolle::Last},
+    {"E-Hzg", TRolle::Last},          {"E Solar Hzg", TRolle::Wiederholt}, {"E Solar WW", TRolle::Wiederholt},
+    {"E Lufthzg", TRolle::Wiederholt},
 };
 
 TRolle rolle(const Ergrec& e) {
@@ -230,11 +240,17 @@ bool istKombipuffer(const std::string& klasse) {
 // system with a pool also hands its solar circuit a smoothed return, whose
 // difference to the returns of the store and the pool's exchanger at each
 // switch of the circuit between them is in no record (some 0.17 % more).
+// The air systems' building counts the collector air's heat with a fixed
+// heat capacity of air, which differs from the circuit's moist-air enthalpy
+// by some 0.8 % of the solar heat, and its heating water with 4161.6
+// J/(l K) where the boiler counts 4180 J/(kg K), 0.44 % of the boiler's
+// heat.
 double bilanztoleranz(const std::string& klasse) {
   if (GleichOhneGross(klasse, "TSASBKombiPuffer")) return 0.6;
   // The firm system GAC2's boiler also heats its own water while the
   // heater charges without flow; its year closes within 0.13 %.
   if (klasse == "TSAGAC2") return 0.2;
+  if (GleichOhneGross(klasse, "TSAAir1") || GleichOhneGross(klasse, "TSAAirTWW")) return 1.0;
   return klasse == "TSAKombispeicherFWWstation" || istKombipuffer(klasse) ? 0.5 : 0.1;
 }
 
@@ -279,6 +295,7 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   double zufuhr = 0.0, abfuhr = 0.0;
   for (const Ergrec& e : ergebnisse) {
     const TRolle r = rolle(e);
+    if (r == TRolle::Wiederholt) continue;
     if (r == TRolle::Keine) {
       EXPECT_EQ(e.Bilanzkategorie == 0 || (e.Bilanzkategorie >= 196 && e.Bilanzkategorie <= 198), true)
           << e.Kurzname.str() << " (balance kind " << int{e.Bilanzkategorie}

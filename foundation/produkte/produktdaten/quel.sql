@@ -552,6 +552,14 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
   ('5a2c7e31-9d40-4f6b-b1e8-00000000b016', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Solare ProzesswaErme ohne Speicher und Nachheizung', 'A15', 0, 0, 0, 1,
    'PW-System ohne Speicher.bmp', 'PW-System ohne Speicher.var');
 
+-- The air systems heat a building with air collectors, the second hot water too.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher,
+                            PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000d001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Luftkollektoren heizen ein GebaEude, ein Kessel deckt den Rest der Heizung', 'LK', 0, 1, 0,
+   'Hzg-System Luftkollektoren.bmp', 'Hzg-System Luftkollektoren.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000d002', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Luftkollektoren heizen ein GebaEude und uEber einen Luft-Wasser-WaErmeuEbertrager das Trinkwasser', 'LK-TWW', 1, 1, 0,
+   'WW-Hzg-System Luftkollektoren.bmp', 'WW-Hzg-System Luftkollektoren.var');
+
 -- The pool systems heat a swimming pool only; the template selection lists
 -- them while the pool module is enabled.
 INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Schwimmbad,

@@ -28,6 +28,8 @@ const std::pair<const char*, const char*> Paare[] = {
 
 // The classes the library creates, with their rows; 0 for any other name.
 int32_t Zeile(const std::string& klasse) {
+  if (klasse == "TSAAir1") return 1;
+  if (klasse == "TSAAirTWW") return 2;
   if (klasse == "QuelarAirCollector") return 10;
   if (klasse == "QuelarAirCircuit") return 11;
   return 0;
@@ -38,6 +40,13 @@ int32_t Zeile(const std::string& klasse) {
 const std::vector<std::string> Kreisplaetze = {"QuelarAirCollector", "Tverschattung"};
 const std::vector<std::string> LeerePlaetze = {"", ""};
 const std::vector<std::string> KeinePlaetze;
+// The places of the air heating system, made through the module manager or
+// left empty.
+const std::vector<std::string> Anlagenplaetze = {"TWetter", "QuelarAirCircuit", "TBuilding", "Tbrenner_mod"};
+const std::vector<std::string> LeereAnlagenplaetze = {"", "", "", ""};
+const std::vector<std::string> WarmwasserAnlagenplaetze = {"TWetter", "QuelarAirCircuit", "TBuilding", "Tbrenner_mod",
+                                                           "TWarmwasserverbraucher", "TWWspbiv", "TexternerWT"};
+const std::vector<std::string> LeereWarmwasserAnlagenplaetze(7, "");
 
 constexpr const char* NichtGefunden = "DLL-Verwaltung (airlib.so)\r\nKlasse nicht gefunden: ";
 
@@ -65,7 +74,7 @@ class AirlibTest : public TPluginModulTest {
     ASSERT_NE(k, nullptr);
     ++Pfade().Urkompindex;
     k->init(true, "1", nullptr, nullptr, 0, 0);
-    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), "solarair");
+    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), zeile <= 2 ? "Solaranlagen" : "solarair");
     EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), klasse);
     EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, zeile);
     std::vector<std::string> gehalten;
@@ -74,16 +83,6 @@ class AirlibTest : public TPluginModulTest {
     EXPECT_EQ(gehalten, plaetze);
     GibKomponenteFrei(k);
     EXPECT_TRUE(eigeneNachrichten().empty());
-    pruefeMeldung(nullptr, mtError);
-  }
-  // Nothing was created, and the debug log says that the class is not part
-  // of this build yet.
-  void pruefeNochNicht(TAbstractKomp* k, const std::string& gesucht) {
-    EXPECT_EQ(k, nullptr);
-    const std::vector<std::string> nachrichten = eigeneNachrichten();
-    ASSERT_EQ(nachrichten.size(), 1u);
-    EXPECT_NE(nachrichten[0].find("airlib.so: Klasse noch nicht enthalten: " + gesucht), std::string::npos)
-        << nachrichten[0];
     pruefeMeldung(nullptr, mtError);
   }
 };
@@ -108,8 +107,8 @@ TEST_F(AirlibTest, OffersItsFivePairsOnceInRowOrderHoweverOftenItIsInitialised) 
 }
 
 // The name is compared in upper case and the group plays no part. The
-// collector's and the circuit's rows create their classes. A row whose class is not built yet
-// creates nothing and says so in the debug log. Row 12, a name no row holds
+// air systems', the collector's and the circuit's rows create their
+// classes. Row 12, a name no row holds
 // and the empty name give the error naming the library and the name as
 // searched.
 TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
@@ -117,23 +116,22 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     const char* gruppe;
     const char* klasse;
     const char* erzeugt;    // the class created; nullptr: none
-    const char* nochNicht;  // the class of the debug line "not yet contained"; nullptr: none
     const char* gesucht;    // the class of the not-found error; nullptr: none
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsaair1", nullptr, "TSAAIR1", nullptr},
-      {"solarair", "TSAAIR1", nullptr, "TSAAIR1", nullptr},
-      {"egal", "TSAAirTWW", nullptr, "TSAAIRTWW", nullptr},
-      {"solarair", "QuelarAirCollector", "QuelarAirCollector", nullptr, nullptr},
-      {"Solaranlagen", "quelaraircollector", "QuelarAirCollector", nullptr, nullptr},
-      {"solarair", "quelaraircircuit", "QuelarAirCircuit", nullptr, nullptr},
-      {"Solaranlagen", "QUELARAIRCIRCUIT", "QuelarAirCircuit", nullptr, nullptr},
-      {"", "QuelarAirCircuit", "QuelarAirCircuit", nullptr, nullptr},
-      {"solarair", "QuelarAirDummyBuilding", nullptr, nullptr, "QUELARAIRDUMMYBUILDING"},
-      {"solarair", "quelarairdummybuilding", nullptr, nullptr, "QUELARAIRDUMMYBUILDING"},
-      {"solarair", "QuelarAirCollectors", nullptr, nullptr, "QUELARAIRCOLLECTORS"},
-      {"solarair", " TSAAir1", nullptr, nullptr, " TSAAIR1"},  // no trimming
-      {"", "", nullptr, nullptr, ""},                         // the empty rows are no class
+      {"Solaranlagen", "tsaair1", "TSAAir1", nullptr},
+      {"solarair", "TSAAIR1", "TSAAir1", nullptr},
+      {"egal", "TSAAirTWW", "TSAAirTWW", nullptr},
+      {"solarair", "QuelarAirCollector", "QuelarAirCollector", nullptr},
+      {"Solaranlagen", "quelaraircollector", "QuelarAirCollector", nullptr},
+      {"solarair", "quelaraircircuit", "QuelarAirCircuit", nullptr},
+      {"Solaranlagen", "QUELARAIRCIRCUIT", "QuelarAirCircuit", nullptr},
+      {"", "QuelarAirCircuit", "QuelarAirCircuit", nullptr},
+      {"solarair", "QuelarAirDummyBuilding", nullptr, "QUELARAIRDUMMYBUILDING"},
+      {"solarair", "quelarairdummybuilding", nullptr, "QUELARAIRDUMMYBUILDING"},
+      {"solarair", "QuelarAirCollectors", nullptr, "QUELARAIRCOLLECTORS"},
+      {"solarair", " TSAAir1", nullptr, " TSAAIR1"},  // no trimming
+      {"", "", nullptr, ""},                         // the empty rows are no class
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.gruppe) + "/" + f.klasse);
@@ -142,9 +140,12 @@ TEST_F(AirlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     getmorvekobj(f.gruppe, f.klasse, &k);
     if (f.erzeugt) {
       // Without a module manager the circuit's places stay empty.
-      pruefeKomponente(k, f.erzeugt, Zeile(f.erzeugt), Zeile(f.erzeugt) == 11 ? LeerePlaetze : KeinePlaetze);
-    } else if (f.nochNicht) {
-      pruefeNochNicht(k, f.nochNicht);
+      const int32_t zeile = Zeile(f.erzeugt);
+      pruefeKomponente(k, f.erzeugt, zeile,
+                       zeile == 11  ? LeerePlaetze
+                       : zeile == 1 ? LeereAnlagenplaetze
+                       : zeile == 2 ? LeereWarmwasserAnlagenplaetze
+                                    : KeinePlaetze);
     } else {
       EXPECT_EQ(k, nullptr);
       EXPECT_TRUE(eigeneNachrichten().empty());
@@ -170,12 +171,15 @@ TEST_F(AirlibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFivePairs)
     bindung.getobj(gruppe, klasse, &k);
     const std::string gesucht = Grossbuchstaben(klasse);
     if (Zeile(klasse) > 0) {
-      pruefeKomponente(k, klasse, Zeile(klasse), Zeile(klasse) == 11 ? Kreisplaetze : KeinePlaetze);
-    } else if (gesucht == "QUELARAIRDUMMYBUILDING") {
+      const int32_t zeile = Zeile(klasse);
+      pruefeKomponente(k, klasse, zeile,
+                       zeile == 11  ? Kreisplaetze
+                       : zeile == 1 ? Anlagenplaetze
+                       : zeile == 2 ? WarmwasserAnlagenplaetze
+                                    : KeinePlaetze);
+    } else {
       EXPECT_EQ(k, nullptr);
       pruefeMeldung((NichtGefunden + gesucht).c_str(), mtError);
-    } else {
-      pruefeNochNicht(k, gesucht);
     }
   }
   vergiss();

@@ -143,6 +143,11 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   geladen.push_back("standardbitmaps/Hallenbad.bmp");
   // The air-collector circuit in its air system's scheme.
   geladen.push_back("standardbitmaps/sasolair.bmp");
+  // The air into the building of the air systems' schemes, in fresh air and
+  // recirculation, without and with hot water.
+  for (const char* name : {"building_frischluft.bmp", "building_umluft.bmp", "building_frischluft_mit_tww.bmp",
+                           "building_umluft_mit_tww.bmp"})
+    geladen.push_back(name);
   // The message symbols of the EnEV dialog.
   geladen.push_back("meldungen_info.bmp");
   geladen.push_back("meldungen_warnung.bmp");
