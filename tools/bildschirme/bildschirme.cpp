@@ -1,4 +1,5 @@
 #include "tools/bildschirme/bildschirme.h"
+#include "foundation/komponenten/selbst.h"
 #include "tools/bildschirme/berichtsbildschirme.h"
 
 #include <QCheckBox>
@@ -254,7 +255,7 @@ std::unique_ptr<TVariante> kopieMitGroesseremSpeicher(TMainForm& f) {
   if (!kopie->LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
   kopie->SetzeVariantendatei("");
   kopie->Anlage()->getKennungPtr()->Name = f.AktiveVariante()->Anlage()->getKennungPtr()->Name.str() + " 2";
-  auto* speicher = dynamic_cast<TUrKomp*>(kopie->Anlage()->findeKomponente("WWspbiv"));
+  auto* speicher = SelbstAls<TUrKomp>(kopie->Anlage()->findeKomponente("WWspbiv"));
   if (speicher == nullptr || speicher->Parameterbytes().size() < sizeof(TWWSpeicherParameter))
     throw std::runtime_error("das Beispiel hat keinen Warmwasserspeicher");
   auto& parameter = *reinterpret_cast<TWWSpeicherParameter*>(speicher->Parameterbytes().data());
@@ -305,7 +306,7 @@ TAbstractKomp& komponente(TMainForm& f, const char* klassengruppe) {
 }
 
 const TWWVerbraucherParameter& verbraucher(TMainForm& f) {
-  auto* k = dynamic_cast<TUrKomp*>(&komponente(f, "Warmwasserverbraucher"));
+  auto* k = SelbstAls<TUrKomp>(&komponente(f, "Warmwasserverbraucher"));
   if (k == nullptr || k->Parameterbytes().size() < sizeof(TWWVerbraucherParameter))
     throw std::runtime_error("der Warmwasserverbraucher des Beispiels hat keine Parameter");
   return *reinterpret_cast<const TWWVerbraucherParameter*>(k->Parameterbytes().data());
@@ -570,7 +571,7 @@ void zeigePoolanlagendialog(TMainForm& f, TBildschirmAufnahme& a, const std::str
   TKomponentenPlatz anlage = beispielAnlage(f, klasse);
   const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<Dlg>(), *anlage, seite); };
   jedeSichtbareSeite(a, baue);
-  uint8_t& nachheizung = dynamic_cast<TStdSA&>(*anlage).Parameterbytes()[Dlg::NachheizungByte];
+  uint8_t& nachheizung = SelbstRef<TStdSA>(*anlage).Parameterbytes()[Dlg::NachheizungByte];
   nachheizung = nachheizung != 0 ? 0 : 1;
   auto dialog = baue(0);
   dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
@@ -589,7 +590,7 @@ void zeigeFWStationPooldialog(TMainForm& f, TBildschirmAufnahme& a, const std::s
   jedeSichtbareSeite(a, baue);
   TAbstractKomp* pool = anlage->findeKomponente("Schwimmbad");
   if (pool == nullptr) throw std::runtime_error("das Beispiel hat kein Schwimmbad");
-  uint8_t& nachheizung = dynamic_cast<TUrKomp&>(*pool).Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)];
+  uint8_t& nachheizung = SelbstRef<TUrKomp>(*pool).Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)];
   nachheizung = nachheizung != 0 ? 0 : 1;
   anlage->setzekomponenten();
   auto dialog = baue(0);
@@ -645,7 +646,7 @@ std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
 // hall, its picture drawn.
 TKomponentenPlatz neuesSchwimmbad(bool halle) {
   TKomponentenPlatz becken(ErzeugeKomponente("Schwimmbad", "Tschwimmbad"));
-  auto* k = dynamic_cast<TUrKomp*>(becken.get());
+  auto* k = SelbstAls<TUrKomp>(becken.get());
   if (k == nullptr) throw std::runtime_error("kein Schwimmbad");
   k->init(true, "", nullptr, nullptr, 0, 0);
   k->setzedefaultwerte(0, nullptr);
@@ -702,7 +703,7 @@ TKomponentenPlatz neueEtagengruppe(TMainForm& f, int32_t etagen = 2) {
 QImage baumbild(TAbstractKomp& wurzel) {
   std::vector<TAbstractKomp*> teile;
   const std::function<void(TAbstractKomp&)> sammle = [&](TAbstractKomp& k) {
-    auto* u = dynamic_cast<TUrKomp*>(&k);
+    auto* u = SelbstAls<TUrKomp>(&k);
     if (u != nullptr && !u->getSichtbar()) return;
     if (k.getBild() != nullptr) teile.push_back(&k);
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
@@ -750,7 +751,7 @@ void kombispeicherSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, TStdKombiS
 // A copy of the example's system whose hot-water consumer has a circulation.
 TKomponentenPlatz mitZirkulation(TMainForm& f) {
   TKomponentenPlatz kopie = KopiereKomponentenbaum(anlage(f), KomponentenFabrik(), anlage(f).getFensterHandleRef());
-  auto* k = dynamic_cast<TUrKomp*>(kopie->findeKomponente("Warmwasserverbraucher"));
+  auto* k = SelbstAls<TUrKomp>(kopie->findeKomponente("Warmwasserverbraucher"));
   if (k == nullptr || k->Parameterbytes().size() < sizeof(TWWVerbraucherParameter))
     throw std::runtime_error("der Warmwasserverbraucher des Beispiels hat keine Parameter");
   reinterpret_cast<TWWVerbraucherParameter*>(k->Parameterbytes().data())->Zirkulation = 1;
@@ -856,7 +857,7 @@ TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse, const char* 
   bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
                                     "StandardExterner Waermetauscher.kom", false);
   std::vector<TAbstractKomp*> tanks;
-  for (TKomponentenPlatz& platz : dynamic_cast<TUrKomp&>(*bereiter).getUnterkomponenten())
+  for (TKomponentenPlatz& platz : SelbstRef<TUrKomp>(*bereiter).getUnterkomponenten())
     if (platz && platz->getKennungPtr()->Klassenname.str() == "Twwspeicherorvat") tanks.push_back(platz.get());
   for (TAbstractKomp* tank : tanks)
     bereiter->ersetzeAusDatei(tank, Pfade().Komponentenpfad + UnterOrdner().WWSpeicherOrdner +
@@ -880,7 +881,7 @@ const TWWBereitungStart& starteEinmal(TAbstractKomp& ladesystem) {
 // dialog on every page.
 void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* klasse) {
   TKomponentenPlatz ladesystem = neuerWWbereiter(f, klasse);
-  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  std::span<uint8_t> block = SelbstRef<TUrKomp>(*ladesystem).Parameterbytes();
   if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error(std::string("kein Ladesystem: ") + klasse);
   reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
   starteEinmal(*ladesystem);
@@ -916,7 +917,7 @@ void heizerSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
 void schwimmbadSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
   for (const bool freibad : {true, false}) {
     TKomponentenPlatz becken = neueLast(f, "Schwimmbad", "Tschwimmbad");
-    std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*becken).Parameterbytes();
+    std::span<uint8_t> block = SelbstRef<TUrKomp>(*becken).Parameterbytes();
     if (block.size() != sizeof(SchwimmbadParameter)) throw std::runtime_error("kein Schwimmbad");
     auto& p = *reinterpret_cast<SchwimmbadParameter*>(block.data());
     p.freibad = freibad ? 1 : 0;
@@ -939,7 +940,7 @@ void schwimmbadSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
 // 65 °C, draws in the morning and the evening.
 TKomponentenPlatz gelaufenesLadesystemHzg(TMainForm& f) {
   TKomponentenPlatz ladesystem = neuerWWbereiter(f, "TWWbereiterundHzg", "WWbereiterundHzg");
-  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  std::span<uint8_t> block = SelbstRef<TUrKomp>(*ladesystem).Parameterbytes();
   if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error("kein Ladesystem mit Heizung");
   reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
   TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
@@ -1142,7 +1143,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          // With the circulation switched on for the pictures, so that its page shows.
          TAbstractKomp& verbraucher = komponente(f, "Warmwasserverbraucher");
          uint8_t& zirkulation =
-             dynamic_cast<TUrKomp&>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
+             SelbstRef<TUrKomp>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
          const uint8_t vorher = zirkulation;
          zirkulation = 1;
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWverbraucherDlg(verbraucher, seite); });
@@ -2310,7 +2311,7 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAkombi_OW")));
          TKomponentenPlatz zwei = beispielAnlage(f, "TSAkombi_OW");
-         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         SelbstRef<TStdSA>(*zwei).kollektorkreishinzufuegen();
          a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
        }},
       {"TSAKombiDlg_OW",
@@ -2327,7 +2328,7 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombipuffer_OW")));
          TKomponentenPlatz zwei = beispielAnlage(f, "TSAKombipuffer_OW");
-         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         SelbstRef<TStdSA>(*zwei).kollektorkreishinzufuegen();
          a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
        }},
       {"TSAKombiDlg_Kombipuffer-OW",
@@ -2405,7 +2406,7 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Anlagenschema_C4_Ventil",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz c4 = beispielAnlage(f, "TSAOrvatA2");
-         dynamic_cast<TUrKomp&>(*c4).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
+         SelbstRef<TUrKomp>(*c4).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
          a.Bild(*BildschirmSchema(*c4));
        }},
       {"TSAPW_1DLG_A13",
@@ -2760,7 +2761,7 @@ const std::vector<TBildschirm>& Bildschirme() {
       // On a copy of the example's block after its run.
       {"TWirtParDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         auto* system = dynamic_cast<TUrKomp*>(&anlage(f));
+         auto* system = SelbstAls<TUrKomp>(&anlage(f));
          if (system == nullptr || system->Systemblockbytes().size() < sizeof(TSystemdaten))
            throw std::runtime_error("das Beispiel hat keinen Systemdatenblock");
          TSystemdaten block = *reinterpret_cast<const TSystemdaten*>(system->Systemblockbytes().data());

@@ -15,6 +15,7 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/poollib/sasb_kombi.h"
@@ -126,7 +127,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
 // A new solar circuit holds all its loops; the system keeps the first
 // `kreise` of them (none changed for 0 or a system without a circuit).
 inline void BehalteKollektorkreise(TAbstractKomp& anlage, int kreise) {
-  auto* system = dynamic_cast<TStdSA*>(&anlage);
+  auto* system = SelbstAls<TStdSA>(&anlage);
   if (kreise <= 0 || system == nullptr) return;
   for (int i = 0; i < 6; ++i) system->kollektorkreisentfernen();
   for (int i = 1; i < kreise; ++i) system->kollektorkreishinzufuegen();
@@ -137,7 +138,7 @@ inline void BehalteKollektorkreise(TAbstractKomp& anlage, int kreise) {
 // no pool.
 inline void SchalteNachheizungEin(TAbstractKomp& anlage) {
   for (const TKomponentenPlatz& platz : anlage.getUnterkomponenten()) {
-    auto* pool = dynamic_cast<TUrKomp*>(platz.get());
+    auto* pool = SelbstAls<TUrKomp>(platz.get());
     if (pool == nullptr || !GleichOhneGross(pool->getKennungPtr()->Klassengruppe.str(), "Schwimmbad")) continue;
     pool->Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)] = 1;
     anlage.setzekomponenten();
