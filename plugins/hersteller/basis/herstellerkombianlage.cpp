@@ -1,0 +1,150 @@
+#include "plugins/hersteller/basis/herstellerkombianlage.h"
+
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/anlageschreiben.h"
+#include "plugins/basis/bildladen.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
+#include "plugins/basis/rohrpaare.h"
+#include "plugins/basis/stdsa.h"
+#include "plugins/basis/zeichenfunktionen.h"
+
+namespace {
+
+constexpr int32_t VerbraucherAbstand = 70;  // the consumer stands this far above the store's top [px]
+constexpr int32_t HeizkreisAbstand = 120;   // kind A: the circuit's top above the boiler's bottom [px]
+constexpr int32_t HeizkreisVersatz = 30;    // kind B: per placement right of the boiler [px]
+constexpr int32_t HeizkreisHoehe = 30;      // kind B: the circuit's top above the consumer's [px]
+constexpr int32_t ErstePlatzierung = 10;    // kind B: the first of two placements, above the consumer [px]
+
+int32_t breite(TAbstractKomp* k) { return k != nullptr && k->getBild() != nullptr ? k->getBild()->Breite() : 0; }
+
+}  // namespace
+
+THerstellerKombianlage::THerstellerKombianlage(const TKombianlagenart& art) : TDelegationsObj(art.Delegat), m_art(art) {}
+
+TAbstractKomp* THerstellerKombianlage::getmyowner() { return nullptr; }
+
+void THerstellerKombianlage::init(bool voll, const std::string& name, TFensterHandleRef fenster,
+                                  TAbstractKomp* owner, int32_t x, int32_t y) {
+  TDelegationsObj::init(voll, name, fenster, owner, x, y);
+  setzeIdentitaet(voll, name);
+  if (!voll) return;
+  m_delegat->setzekomponenten();
+  if (m_art.MarkierungBeiInit) m_delegat->setzeMarkierung(m_art.Markierung);
+}
+
+void THerstellerKombianlage::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                                   TFensterHandleRef fenster) {
+  TDelegationsObj::laden(mitUnterkomponenten, owner, puffer, fenster);
+  setzeIdentitaet(false, "");
+}
+
+void THerstellerKombianlage::setzeIdentitaet(bool voll, const std::string& name) {
+  TKomponentenKennung k;
+  getKennung(k);
+  k.Klassenname = m_art.Identitaetsklasse;
+  if (m_art.Hersteller != nullptr && !m_art.HerstellerNurVoll) k.Hersteller = m_art.Hersteller;
+  if (m_art.Typ != nullptr) k.Typ = m_art.Typ;
+  k.ReserveFlag = HerkunftGepruefteFirmenanlage;
+  setKennung(k);
+  if (!voll) return;
+  getKennung(k);
+  k.Name = name;
+  if (m_art.Hersteller != nullptr) k.Hersteller = m_art.Hersteller;
+  if (m_art.Typ != nullptr && !m_art.TypNurTeil) k.Typ = m_art.Typ;
+  k.Klassenindex = 1;
+  k.Klassengruppe = m_art.Delegat.Klassengruppe;
+  k.Klassenname = m_art.Registriert;
+  if (m_art.Merkmale != nullptr) k.Optionen = m_art.Merkmale;
+  setKennung(k);
+}
+
+void THerstellerKombianlage::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
+  TPunkt& l = untenRechts;
+  if (m_art.ZuerstDelegatZeichnen) m_delegat->initpaint(ursprung, l, flag);
+  m_delegat->setzeMarkierung(m_art.Markierung);
+  setBild(nullptr);
+  TKomponentenKennung k;
+  getKennung(k);
+  k.ZeichenX = ursprung.X;
+  k.ZeichenY = ursprung.Y;
+  setKennung(k);
+  setPosition(m_art.Breite, m_art.Hoehe);
+  erzeugeSchemabild();
+  const std::string speicherzeile = std::string("TKombiSpWT\t") + m_art.Speicherbild;
+  setzeExtrabitmaps({&speicherzeile, 1});
+
+  TAbstractKomp* const kessel = sucheKomponente("Tbrenner_mod");
+  TAbstractKomp* const verbraucher = sucheKomponente("Twarmwasserverbraucher");
+  TAbstractKomp* const speicher = sucheKomponente("TKombiSpWT");
+  TAbstractKomp* const heizkreis = sucheKomponente("THeizkreis");
+  TAbstractKomp* const feld = sucheKomponente("TKollektorfelder1");
+  // Each part is put at its point; `l` becomes its lower right corner.
+  const auto platziere = [&](TAbstractKomp* k, TPunkt p) {
+    if (k != nullptr) k->initpaint(p, l, true);
+  };
+  TPunkt p{ursprung.X, ursprung.Y + m_art.Feldabstieg};
+  platziere(feld, p);
+  p = {l.X, l.Y - m_art.Speicheraufstieg};
+  platziere(speicher, p);
+  const int32_t speicherbreite = breite(speicher);
+  const TPunkt q{l.X - speicherbreite + m_art.Verbraucherversatz, p.Y - VerbraucherAbstand};
+  p.X += speicherbreite;
+  p.Y = l.Y - m_art.Kesselaufstieg;
+  platziere(kessel, p);
+  const TPunkt r = l;
+  platziere(verbraucher, q);
+
+  TBild* bild = getBild();
+  if (heizkreis == nullptr || bild == nullptr) return;
+  if (m_art.Anschluss == TKombiAnschluss::A)
+    zeichneHeizungA(*bild, *heizkreis, r, l);
+  else
+    zeichneHeizungB(*bild, *heizkreis, r, q, l);
+}
+
+void THerstellerKombianlage::zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt& l) {
+  const auto [a, b, n, ungenutzt] = m_art.Werte;
+  heizkreis.initpaint({r.X, r.Y - HeizkreisAbstand}, l, true);
+  const TPunkt pa{l.X - 150, l.Y + a}, pb{l.X - b, l.Y + 150};
+  uint8_t art = HeizkreisNurHT;
+  geturkompdata(DatenIdHeizkreisart, &art);
+  zeichneAnschlussrohre(bild, art == HeizkreisNurHT || art == HeizkreisBeide, art == HeizkreisNurNT || art == HeizkreisBeide,
+                        pa, pb, n);
+}
+
+void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt q, TPunkt& l) {
+  const auto [s, platzierungen, rohrabfall, ventilhoehe] = m_art.Werte;
+  l = r;
+  const TPunkt sp{r.X, r.Y - s};
+  if (platzierungen == 2) heizkreis.initpaint({r.X + HeizkreisVersatz, q.Y - ErstePlatzierung}, l, true);
+  heizkreis.initpaint({r.X + platzierungen * HeizkreisVersatz, q.Y - HeizkreisHoehe}, l, true);
+  const TPunkt t{l.X + 10, l.Y};
+  uint8_t art = HeizkreisNurHT;
+  geturkompdata(DatenIdHeizkreisart, &art);
+  zeichneAnschlussrohreLinks(bild, art == HeizkreisNurHT || art == HeizkreisBeide,
+                             art == HeizkreisNurNT || art == HeizkreisBeide, sp, t);
+  zeichneRohr(bild.Zeichenflaeche(), r.X + 20, r.Y - 11, r.X - 41, r.Y + rohrabfall, rohrVoll);
+  const std::unique_ptr<TBild> ventil =
+      LadeBildOderRessource(Pfade().StandardBitmapPfad + "3wegeventil.bmp", "3wegeventil");
+  if (ventil) kopiereBildTransparent(*ventil, bild, r.X + 13, r.Y - ventilhoehe - ventil->Hoehe() / 2);
+}
+
+void THerstellerKombianlage::SchreibeBericht(pugi::xml_node& bericht) {
+  const TKomponentenKennung& k = *getKennungPtr();
+  TAnlageSchreiben schreiber;
+  schreiber.SetKnoten(bericht);
+  schreiber.SetTitel(k.Name.str());
+  schreiber.SetName(k.Typ.str());
+  schreiber.SetEinzeiler(_("Solaranlage mit Kombispeicher zur Warmwasserbereitung und HeizungsunterstuEtzung."));
+  schreiber.SetHersteller(k.Hersteller.str());
+  schreiber.SetPruefberichtNr(_(m_art.Pruefbericht));
+  schreiber.schreibeBildUndTitel();
+  schreiber.schreibeHerstellerzeilen();
+  if (m_art.Kombispeicherbeispiel) schreiber.schreibeKombispeicherBeispiel();
+}
