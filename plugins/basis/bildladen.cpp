@@ -22,14 +22,16 @@ bool BilddateiVorhanden(const std::string& datei) {
   return std::filesystem::is_regular_file(datei, fehler);
 }
 
-std::unique_ptr<TBild> LadeBildOderRessource(const std::string& datei, const std::string& ressource) {
-  if (BilddateiVorhanden(datei)) return LadeBilddatei(datei);
+void MeldeFehlendeBilddatei(const std::string& datei) {
   // Drawn again at every repaint: the missing file is told once.
   static std::mutex sperre;
   static std::set<std::string> gemeldet;
-  {
-    const std::lock_guard<std::mutex> lock(sperre);
-    if (gemeldet.insert(datei).second) DebugMeldung("Bilddatei nicht gefunden: " + datei);
-  }
+  const std::lock_guard<std::mutex> lock(sperre);
+  if (gemeldet.insert(datei).second) DebugMeldung("Bilddatei nicht gefunden: " + datei);
+}
+
+std::unique_ptr<TBild> LadeBildOderRessource(const std::string& datei, const std::string& ressource) {
+  if (BilddateiVorhanden(datei)) return LadeBilddatei(datei);
+  MeldeFehlendeBilddatei(datei);
   return LadeBildressource(ressource);
 }

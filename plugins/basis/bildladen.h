@@ -17,3 +17,5 @@ std::unique_ptr<TBild> LadeBildressource(const std::string& name);
 // missing is logged once per file.
 std::unique_ptr<TBild> LadeBildOderRessource(const std::string& datei, const std::string& ressource);
 bool BilddateiVorhanden(const std::string& datei);
+// Logs the picture file as missing, once per file.
+void MeldeFehlendeBilddatei(const std::string& datei);

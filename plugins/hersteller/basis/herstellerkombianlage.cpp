@@ -76,22 +76,24 @@ void THerstellerKombianlage::initpaint(TPunkt ursprung, TPunkt& untenRechts, boo
   setKennung(k);
   setPosition(m_art.Breite, m_art.Hoehe);
   erzeugeSchemabild();
-  const std::string speicherzeile = std::string("TKombiSpWT\t") + m_art.Speicherbild;
-  setzeExtrabitmaps({&speicherzeile, 1});
-
   TAbstractKomp* const kessel = sucheKomponente("Tbrenner_mod");
   TAbstractKomp* const verbraucher = sucheKomponente("Twarmwasserverbraucher");
   TAbstractKomp* const speicher = sucheKomponente("TKombiSpWT");
+  setzeSpeicherbild(speicher);
   TAbstractKomp* const heizkreis = sucheKomponente("THeizkreis");
   TAbstractKomp* const feld = sucheKomponente("TKollektorfelder1");
-  // Each part is put at its point; `l` becomes its lower right corner.
+  // Each part is put at its point; `l` becomes its lower right corner (a
+  // part that moves the point it is handed by its size is handed its own).
   const auto platziere = [&](TAbstractKomp* k, TPunkt p) {
-    if (k != nullptr) k->initpaint(p, l, true);
+    if (k == nullptr) return;
+    l = p;
+    k->initpaint(p, l, true);
   };
   TPunkt p{ursprung.X, ursprung.Y + m_art.Feldabstieg};
   platziere(feld, p);
   p = {l.X, l.Y - m_art.Speicheraufstieg};
   platziere(speicher, p);
+  const TPunkt speicherecke = l;
   const int32_t speicherbreite = breite(speicher);
   const TPunkt q{l.X - speicherbreite + m_art.Verbraucherversatz, p.Y - VerbraucherAbstand};
   p.X += speicherbreite;
@@ -103,19 +105,39 @@ void THerstellerKombianlage::initpaint(TPunkt ursprung, TPunkt& untenRechts, boo
   TBild* bild = getBild();
   if (heizkreis == nullptr || bild == nullptr) return;
   if (m_art.Anschluss == TKombiAnschluss::A)
-    zeichneHeizungA(*bild, *heizkreis, r, l);
+    zeichneHeizungA(*bild, *heizkreis, r, speicherecke, l);
   else
     zeichneHeizungB(*bild, *heizkreis, r, q, l);
 }
 
-void THerstellerKombianlage::zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt& l) {
+void THerstellerKombianlage::setzeSpeicherbild(TAbstractKomp* speicher) {
+  // Without the manufacturer's picture the store keeps its own class
+  // picture, told once.
+  const std::string datei = Pfade().ExtraBitmapPfad + m_art.Speicherbild;
+  if (!BilddateiVorhanden(datei)) {
+    MeldeFehlendeBilddatei(datei);
+    return;
+  }
+  const std::string zeile = std::string("TKombiSpWT\t") + m_art.Speicherbild;
+  setzeExtrabitmaps({&zeile, 1});
+  // A store drawn before (by the standard system's own scheme) loads the
+  // manufacturer's picture anew.
+  if (speicher != nullptr) speicher->setBild(nullptr);
+}
+
+void THerstellerKombianlage::zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt speicher,
+                                             TPunkt& l) {
   const auto [a, b, n, ungenutzt] = m_art.Werte;
-  heizkreis.initpaint({r.X, r.Y - HeizkreisAbstand}, l, true);
+  l = {r.X, r.Y - HeizkreisAbstand};
+  heizkreis.initpaint(l, l, true);
   const TPunkt pa{l.X - 150, l.Y + a}, pb{l.X - b, l.Y + 150};
   uint8_t art = HeizkreisNurHT;
   geturkompdata(DatenIdHeizkreisart, &art);
   zeichneAnschlussrohre(bild, art == HeizkreisNurHT || art == HeizkreisBeide, art == HeizkreisNurNT || art == HeizkreisBeide,
                         pa, pb, n);
+  // A return that runs below the store rises into the store's foot.
+  if (pa.Y + n >= speicher.Y) zeichneRohr(bild.Zeichenflaeche(), speicher.X - 6, speicher.Y - 4, speicher.X - 6,
+                                           pa.Y + n + 2, rohrVoll);
 }
 
 void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt q, TPunkt& l) {
@@ -123,7 +145,8 @@ void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkre
   l = r;
   const TPunkt sp{r.X, r.Y - s};
   if (platzierungen == 2) heizkreis.initpaint({r.X + HeizkreisVersatz, q.Y - ErstePlatzierung}, l, true);
-  heizkreis.initpaint({r.X + platzierungen * HeizkreisVersatz, q.Y - HeizkreisHoehe}, l, true);
+  l = {r.X + platzierungen * HeizkreisVersatz, q.Y - HeizkreisHoehe};
+  heizkreis.initpaint(l, l, true);
   const TPunkt t{l.X + 10, l.Y};
   uint8_t art = HeizkreisNurHT;
   geturkompdata(DatenIdHeizkreisart, &art);

@@ -69,7 +69,12 @@ public:
 
 private:
   void setzeIdentitaet(bool voll, const std::string& name);
-  void zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt& l);
+  // The combination store gets the manufacturer's picture when its file is
+  // there.
+  void setzeSpeicherbild(TAbstractKomp* speicher);
+  // `r` the boiler's lower right corner, `speicher` the store's, `q` the
+  // consumer's origin; `l` becomes the last lower right corner drawn.
+  void zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt speicher, TPunkt& l);
   void zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt q, TPunkt& l);
 
   const TKombianlagenart& m_art;

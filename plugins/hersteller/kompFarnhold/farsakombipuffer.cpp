@@ -10,7 +10,7 @@ const TKombianlagenart Anlagenart{
     .Identitaetsklasse = "TFARSATYPKOMBIPUFFER",
     .Hersteller = nullptr,
     .HerstellerNurVoll = false,
-    .Typ = nullptr,
+    .Typ = "FAR",  // the standard system names none for a manufacturer's class
     .TypNurTeil = false,
     .Merkmale = nullptr,
     .Markierung = 1,

@@ -10,7 +10,7 @@ const TKombianlagenart Anlagenart{
     .Identitaetsklasse = "TTAVSATYPKOMBIPUFFER",
     .Hersteller = "Tavrin",
     .HerstellerNurVoll = true,
-    .Typ = nullptr,
+    .Typ = "TAV",  // the standard system names none for a manufacturer's class
     .TypNurTeil = false,
     .Merkmale = nullptr,
     .Markierung = 6,

@@ -1,0 +1,67 @@
+// The stores of the manufacturers' tested combi-store systems: a combi
+// store with its inner drinking-water tank and solar coil, each drawn with
+// its connections where the manufacturer's scheme places its neighbours:
+// the collector loop on the left at the field's pipes, the boiler's flow
+// and return on the right at the boiler's, the hot water at the top under
+// the consumer's pipe and the heating's pair on the right.
+#include "bildzeichnung.h"
+
+namespace {
+
+constexpr int Breite = 110, Hoehe = 170;
+
+// Where a store's pipes leave its picture [px from its top left].
+struct THerstellerspeicher {
+  const char* Datei;
+  QColor Mantel;   // the heating water's colour, the manufacturer's
+  int Kreis;       // the collector loop's flow; its return 26 below
+  int Kessel;      // the boiler's flow; its return 60 below
+  int Warmwasser;  // x of the hot water at the top
+  int Heizung;     // the heating's flow on the right; 0: none; its return 15 below
+};
+
+const THerstellerspeicher Speicher[] = {
+    {"extrabitmaps/Tavrinspeicher.bmp", QColor(0xF6, 0xDC, 0xC8), 85, 63, 22, 162},
+    {"extrabitmaps/Dresselspeicher.bmp", QColor(0xF2, 0xE4, 0xD0), 105, 53, 12, 0},
+    {"extrabitmaps/Kemmerspeicher.bmp", QColor(0xF4, 0xE0, 0xE0), 125, 53, 42, 0},
+    {"extrabitmaps/ostranderspeicher.bmp", QColor(0xEE, 0xE6, 0xD2), 85, 83, 32, 165},
+    {"extrabitmaps/Lindqvistspeicher.bmp", QColor(0xE8, 0xE4, 0xF0), 115, 33, 24, 132},
+    {"extrabitmaps/Farnholdspeicher.bmp", QColor(0xF0, 0xEA, 0xD8), 75, 83, 42, 0},
+};
+
+void rohr(QPainter& p, const QColor& farbe, QPointF a, QPointF b) {
+  p.setPen(QPen(farbe, 3, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(a, b);
+}
+
+void herstellerspeicher(QPainter& p, const THerstellerspeicher& s) {
+  tank(p, Breite, Hoehe, s.Mantel);
+  constexpr double links = 30, rechts = Breite - 30;
+  // The inner tank above the coil, its hot water up through the top.
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0xC8, 0xE0, 0xF6));
+  p.drawRoundedRect(QRectF(42, 18, 26, 60), 8, 8);
+  rohr(p, Warm, QPointF(s.Warmwasser, 0), QPointF(s.Warmwasser, 12));
+  rohr(p, Warm, QPointF(s.Warmwasser, 12), QPointF(55, 12));
+  rohr(p, Warm, QPointF(55, 12), QPointF(55, 18));
+  // The solar coil between the loop's flow and return.
+  p.setPen(QPen(QColor(0x70, 0x70, 0x78), 2));
+  for (int y = s.Kreis; y <= s.Kreis + 26; y += 6) p.drawLine(QPointF(links + 6, y), QPointF(rechts - 6, y + 3));
+  rohr(p, Warm, QPointF(0, s.Kreis), QPointF(links + 6, s.Kreis));
+  rohr(p, Wasser, QPointF(0, s.Kreis + 26), QPointF(links + 6, s.Kreis + 26));
+  // The boiler's flow and return.
+  rohr(p, Warm, QPointF(Breite, s.Kessel), QPointF(rechts, s.Kessel));
+  rohr(p, Wasser, QPointF(Breite, s.Kessel + 60), QPointF(rechts, s.Kessel + 60));
+  if (s.Heizung == 0) return;
+  rohr(p, Warm.darker(120), QPointF(Breite, s.Heizung), QPointF(rechts, s.Heizung));
+  rohr(p, Wasser.darker(120), QPointF(Breite, s.Heizung + 15), QPointF(rechts, s.Heizung + 15));
+}
+
+}  // namespace
+
+std::vector<TBildzeichnung> Herstellerbilder() {
+  std::vector<TBildzeichnung> bilder;
+  for (const THerstellerspeicher& s : Speicher)
+    bilder.push_back({s.Datei, Breite, Hoehe, [&s](QPainter& p) { herstellerspeicher(p, s); }});
+  return bilder;
+}
