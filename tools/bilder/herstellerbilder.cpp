@@ -3,7 +3,11 @@
 // its connections where the manufacturer's scheme places its neighbours:
 // the collector loop on the left at the field's pipes, the boiler's flow
 // and return on the right at the boiler's, the hot water at the top under
-// the consumer's pipe and the heating's pair on the right.
+// the consumer's pipe and the heating's pair on the right; and the systems'
+// pictures of the load dialog, named after their system designations.
+#include <QFont>
+#include <QPainterPath>
+
 #include "bildzeichnung.h"
 
 namespace {
@@ -57,11 +61,61 @@ void herstellerspeicher(QPainter& p, const THerstellerspeicher& s) {
   rohr(p, Wasser.darker(120), QPointF(Breite, s.Heizung + 15), QPointF(rechts, s.Heizung + 15));
 }
 
+// A system's picture in the load dialog: collector, combi store, boiler and
+// radiator in a row, the manufacturer's name below.
+struct TSystembild {
+  const char* Datei;
+  const char* Name;
+  QColor Mantel;
+};
+const TSystembild Systembilder[] = {
+    {"systemicons/TAV.bmp", "Tavrin", QColor(0xF6, 0xDC, 0xC8)},
+    {"systemicons/DRE.bmp", "Dressel", QColor(0xF2, 0xE4, 0xD0)},
+    {"systemicons/KEMM.bmp", "Kemmer", QColor(0xF4, 0xE0, 0xE0)},
+    {"systemicons/OSZ Kombi.bmp", "Ostrander", QColor(0xEE, 0xE6, 0xD2)},
+    {"systemicons/Ostrander Kombispeicheranlage 900.bmp", "Ostrander 900", QColor(0xEE, 0xE6, 0xD2)},
+    {"systemicons/Ostrander Kombispeicheranlage 650.bmp", "Ostrander 650", QColor(0xEE, 0xE6, 0xD2)},
+    {"systemicons/Lqv.bmp", "Lindqvist", QColor(0xE8, 0xE4, 0xF0)},
+    {"systemicons/FAR.bmp", "Farnhold", QColor(0xF0, 0xEA, 0xD8)},
+};
+
+void systembild(QPainter& p, const TSystembild& s) {
+  p.fillRect(QRectF(0, 0, 190, 80), Qt::white);
+  // The collector, tilted.
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0x20, 0x30, 0x70));
+  p.drawPolygon(QPolygonF({QPointF(8, 52), QPointF(22, 10), QPointF(44, 14), QPointF(30, 56)}));
+  // The loop to the store, the store, the boiler beside it and the radiator.
+  rohr(p, Warm, QPointF(37, 35), QPointF(70, 35));
+  rohr(p, Wasser, QPointF(30, 56), QPointF(70, 56));
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(s.Mantel);
+  p.drawRoundedRect(QRectF(70, 8, 34, 56), 8, 8);
+  rohr(p, Warm, QPointF(104, 24), QPointF(120, 24));
+  rohr(p, Wasser, QPointF(104, 48), QPointF(120, 48));
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0xE4, 0xE6, 0xEA));
+  p.drawRect(QRectF(120, 18, 22, 36));
+  rohr(p, Warm.darker(120), QPointF(142, 24), QPointF(160, 24));
+  rohr(p, Wasser.darker(120), QPointF(142, 48), QPointF(160, 48));
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0xF0, 0xF0, 0xF0));
+  p.drawRect(QRectF(160, 18, 22, 34));
+  for (int x = 164; x < 182; x += 4) p.drawLine(QPointF(x, 20), QPointF(x, 50));
+  p.setPen(Rahmen);
+  QFont schrift = p.font();
+  schrift.setPixelSize(10);
+  p.setFont(schrift);
+  p.drawText(QRectF(0, 66, 190, 14), Qt::AlignCenter, s.Name);
+}
+
 }  // namespace
 
 std::vector<TBildzeichnung> Herstellerbilder() {
   std::vector<TBildzeichnung> bilder;
   for (const THerstellerspeicher& s : Speicher)
     bilder.push_back({s.Datei, Breite, Hoehe, [&s](QPainter& p) { herstellerspeicher(p, s); }});
+  for (const TSystembild& s : Systembilder)
+    bilder.push_back({s.Datei, 190, 80, [&s](QPainter& p) { systembild(p, s); }});
   return bilder;
 }

@@ -2293,6 +2293,38 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-A5.5",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombipuffer", "A5.5"); }},
+      // The manufacturers' tested combi-store systems of their examples:
+      // each scheme in its manufacturer's layout, and the standard combi
+      // system's dialog on Kemmer's.
+      {"Anlagenschema_Tavrin",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TTAVSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Dressel",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TDRESATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Kemmer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TKemmSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Ostrander",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TOSSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Lindqvist",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TLqvSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Farnhold",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TFARSATYPKOMBIPUFFER")));
+       }},
+      {"TSAKombiDlg_Kemmer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "TKemmSATYPKOMBIPUFFER");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
       // The combination-store system with fresh-water station of its
       // example: its scheme and its dialog's pages.
       {"Anlagenschema_A11",

@@ -65,15 +65,14 @@ public:
   // test-report lines.
   void SchreibeBericht(pugi::xml_node& bericht) override;
 
-  const TKombianlagenart& Art() const { return m_art; }
-
 private:
   void setzeIdentitaet(bool voll, const std::string& name);
   // The combination store gets the manufacturer's picture when its file is
   // there.
   void setzeSpeicherbild(TAbstractKomp* speicher);
-  // `r` the boiler's lower right corner, `speicher` the store's, `q` the
-  // consumer's origin; `l` becomes the last lower right corner drawn.
+  // The heating circuit and its pipes: `r` is the boiler's lower right
+  // corner, `speicher` the store's, `q` the consumer's origin; `l` becomes
+  // the last lower right corner drawn.
   void zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt speicher, TPunkt& l);
   void zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt q, TPunkt& l);
 
