@@ -6,6 +6,7 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 #include "plugins/basis/anlageschreiben.h"
 #include "plugins/basis/bildladen.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
@@ -66,7 +67,11 @@ void THerstellerKombianlage::setzeIdentitaet(bool voll, const std::string& name)
 
 void THerstellerKombianlage::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   TPunkt& l = untenRechts;
-  if (m_art.ZuerstDelegatZeichnen) m_delegat->initpaint(ursprung, l, flag);
+  // The standard system's own scheme first: it readies the parts to be
+  // drawn as they run (the collector field without the exchanger the combi
+  // systems do without, so that its loop ends at the store); its picture
+  // and places are then replaced by the manufacturer's layout.
+  m_delegat->initpaint(ursprung, l, flag);
   m_delegat->setzeMarkierung(m_art.Markierung);
   setBild(nullptr);
   TKomponentenKennung k;
@@ -101,6 +106,10 @@ void THerstellerKombianlage::initpaint(TPunkt ursprung, TPunkt& untenRechts, boo
   platziere(kessel, p);
   const TPunkt r = l;
   platziere(verbraucher, q);
+  // The field's loop stands above the field, where the consumer stands over
+  // the store: its white ground must not hide the consumer.
+  if (TAbstractKomp* kreis = sucheKomponente("TKollektorkreis"); kreis != nullptr && kreis->getBild() != nullptr)
+    kreis->getBild()->SetzeTransparenz(FarbeWeiss);
 
   TBild* bild = getBild();
   if (heizkreis == nullptr || bild == nullptr) return;

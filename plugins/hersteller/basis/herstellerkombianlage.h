@@ -28,7 +28,6 @@ struct TKombianlagenart {
   const char* Merkmale;           // feature options of the full init; nullptr: the delegate's
   uint8_t Markierung;             // marker on every place of the tree
   bool MarkierungBeiInit;         // set by the full init already
-  bool ZuerstDelegatZeichnen;     // the delegate's own scheme first
   // The scheme [px]: extent; the field below the origin; store, boiler
   // raised above the lower edge of what stands left of them; the consumer
   // shifted right over the store.

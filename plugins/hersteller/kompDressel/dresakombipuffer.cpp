@@ -15,7 +15,6 @@ const TKombianlagenart Anlagenart{
     .Merkmale = "FA=Dressel;Hzg=1;WWSpAlt=0;KombiSp=1;WT=0;SB=0",
     .Markierung = 4,
     .MarkierungBeiInit = false,
-    .ZuerstDelegatZeichnen = false,
     .Breite = 450,
     .Hoehe = 340,
     .Feldabstieg = 210,

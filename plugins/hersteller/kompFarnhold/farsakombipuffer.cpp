@@ -15,7 +15,6 @@ const TKombianlagenart Anlagenart{
     .Merkmale = nullptr,
     .Markierung = 1,
     .MarkierungBeiInit = false,
-    .ZuerstDelegatZeichnen = false,
     .Breite = 450,
     .Hoehe = 320,
     .Feldabstieg = 230,

@@ -15,7 +15,6 @@ const TKombianlagenart Anlagenart{
     .Merkmale = "FA=Kemmer;Hzg=1;WWSpAlt=0;KombiSp=1;WT=0;SB=0",
     .Markierung = 5,
     .MarkierungBeiInit = false,
-    .ZuerstDelegatZeichnen = false,
     .Breite = 450,
     .Hoehe = 320,
     .Feldabstieg = 230,

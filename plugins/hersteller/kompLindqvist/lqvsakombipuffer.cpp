@@ -15,7 +15,6 @@ const TKombianlagenart Anlagenart{
     .Merkmale = "FA=Lindqvist;Hzg=1;WWSpAlt=0;KombiSp=1;WT=0;SB=0",
     .Markierung = 7,
     .MarkierungBeiInit = true,
-    .ZuerstDelegatZeichnen = false,
     .Breite = 450,
     .Hoehe = 320,
     .Feldabstieg = 230,

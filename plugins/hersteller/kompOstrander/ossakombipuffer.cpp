@@ -17,7 +17,6 @@ const TKombianlagenart Anlagenart{
     .Merkmale = "FA=Ostrander;Hzg=1;WWSpAlt=0;KombiSp=1;WT=0;SB=0",
     .Markierung = 3,
     .MarkierungBeiInit = true,
-    .ZuerstDelegatZeichnen = true,
     .Breite = 450,
     .Hoehe = 320,
     .Feldabstieg = 210,
