@@ -3,7 +3,10 @@
 // end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "foundation/kern/meldungen.h"
@@ -13,16 +16,19 @@
 #include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/tests/testkomponenten.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/hersteller/basis/delegationsobj.h"
 
 namespace {
 
-// A test component whose class name is given, which reports every hit on
-// itself, and whose run leaves two errors.
+// A test component whose class name is given, which keeps a picture,
+// reports every hit on itself, and whose run leaves two errors.
 class TBenannt : public TTestKomp {
 public:
   explicit TBenannt(std::string klasse = "TTestKomp") : m_klasse(std::move(klasse)) {}
   const char* Klasse() const override { return m_klasse.c_str(); }
+  TBild* getBild() override { return m_bild.get(); }
+  void setBild(std::unique_ptr<TBild> bild) override { m_bild = std::move(bild); }
   bool isSelected(TPunkt, TAbstractKomp*& gefunden) override {
     gefunden = this;
     return true;
@@ -59,6 +65,7 @@ public:
   explicit THuelle(const char* klasse = "TBenannt") : TDelegationsObj({"Test", klasse, "THUELLE", "kompTest"}) {}
   using TDelegationsObj::erzeugeSchemabild;
   using TDelegationsObj::ersetzeKompAusKompliste;
+  using TDelegationsObj::ladeEigenesBild;
   using TDelegationsObj::setzeExtrabitmaps;
   using TDelegationsObj::sucheKomponente;
 };
@@ -280,6 +287,84 @@ TEST_F(DelegationsObjTest, ARepeatedMinuteRestoresTheWrappedState) {
   speicher.Vorbereiten(12);
   EXPECT_EQ(innen.Zustand, 4);
   freigeben(wurzel);
+}
+
+// Each direct place of the old class (exactly) gets a new component of the
+// new class below the delegate; deeper ones stay; a class the factory does
+// not know leaves the place empty and is told.
+TEST_F(DelegationsObjTest, ReplacesTheDirectComponentsOfAClass) {
+  THuelle* h = neueHuelle();
+  haenge(*h, "TAlt");
+  TBenannt* anders = haenge(*h, "talt");
+  TBenannt* tiefer = haenge(*haenge(*h, "TTestKomp"), "TAlt");
+  h->ersetzeKompAusKompliste("TAlt", "Test", "TNeu", nullptr);
+  TKomponentenListe& plaetze = h->getUnterkomponenten();
+  ASSERT_EQ(plaetze.size(), 3u);
+  EXPECT_EQ(plaetze[0]->getKennungPtr()->Klassenname.str(), "TNeu");
+  EXPECT_EQ(plaetze[0]->getmyowner(), h->Delegat());
+  EXPECT_EQ(plaetze[1].get(), anders);
+  EXPECT_EQ(plaetze[2]->getUnterkomponenten()[0].get(), tiefer);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+
+  h->ersetzeKompAusKompliste("TNeu", "Test", "TUnbekannt", nullptr);
+  EXPECT_EQ(plaetze[0].get(), nullptr);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "Morobj nicht gefunden: TUnbekannt");
+  freigeben(h);
+}
+
+// The library's own pictures: the palette picture written under a name of
+// its own for each export, the delegate's picture loaded anew from the
+// extra pictures or the library; a picture that is not there leaves none.
+TEST_F(DelegationsObjTest, LoadsThePicturesOfItsLibrary) {
+  const std::filesystem::path ordner =
+      std::filesystem::temp_directory_path() / ("quel-delegation-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner / "kompTest");
+  std::filesystem::create_directories(ordner / "extra");
+  std::ofstream(ordner / "kompTest" / "HUELLE_spbtn.bmp") << "BM";
+  std::ofstream(ordner / "kompTest" / "Eigen.bmp") << "BM";
+  std::ofstream(ordner / "extra" / "TestKomp.bmp") << "BM";
+  Pfade().Bilderpfad = (ordner / "").string();
+  Pfade().Benutzerpfad = (ordner / "").string();
+  Pfade().ExtraBitmapPfad = (ordner / "extra" / "").string();
+  TSpeicherTestBackend backend({40, 30});
+
+  THuelle* h = neueHuelle();
+  std::string erste, zweite, beschriftung = "vorher";
+  bool gefunden = false;
+  h->exportierePalettenbild(0, erste, gefunden, beschriftung);
+  EXPECT_TRUE(gefunden);
+  EXPECT_EQ(beschriftung, "");
+  EXPECT_TRUE(std::filesystem::exists(ordner / erste));
+  h->exportierePalettenbild(0, zweite, gefunden, beschriftung);
+  EXPECT_NE(zweite, erste);
+
+  TPunkt untenRechts;
+  h->ladeEigenesBild({10, 20}, untenRechts);
+  EXPECT_EQ(untenRechts.X, 50);
+  EXPECT_EQ(untenRechts.Y, 50);
+  ASSERT_NE(h->getBild(), nullptr);
+  EXPECT_EQ(static_cast<TTestBild*>(h->getBild())->Datei, (ordner / "extra" / "TestKomp.bmp").string());
+  EXPECT_EQ(h->getKennungPtr()->ZeichenX, 10);
+
+  TKomponentenKennung k;
+  h->getKennung(k);
+  k.AlternativesBild = 1;
+  k.AlternativerBildname = "Eigen";
+  h->setKennung(k);
+  h->ladeEigenesBild({0, 0}, untenRechts);
+  ASSERT_NE(h->getBild(), nullptr);
+  EXPECT_EQ(static_cast<TTestBild*>(h->getBild())->Datei, (ordner / "kompTest" / "Eigen.bmp").string());
+  k.AlternativerBildname = "Fehlt";
+  h->setKennung(k);
+  EXPECT_NO_THROW(h->ladeEigenesBild({5, 5}, untenRechts));
+  EXPECT_EQ(h->getBild(), nullptr);
+  EXPECT_EQ(untenRechts.X, 5);
+  freigeben(h);
+  Pfade().Bilderpfad.clear();
+  Pfade().Benutzerpfad.clear();
+  Pfade().ExtraBitmapPfad.clear();
+  std::filesystem::remove_all(ordner);
 }
 
 }  // namespace
