@@ -12,25 +12,27 @@
 
 namespace {
 
-constexpr int Breite = 110, Hoehe = 170;
+constexpr int Breite = 110;
 
 // Where a store's pipes leave its picture [px from its top left].
 struct THerstellerspeicher {
   const char* Datei;
+  int Hoehe;       // Farnhold's is lower: its scheme keeps the valve's pipe below it in the picture
   QColor Mantel;   // the heating water's colour, the manufacturer's
   int Kreis;       // the collector loop's flow; its return 26 below
   int Kessel;      // the boiler's flow; its return 60 below
   int Warmwasser;  // x of the hot water at the top
   int Heizung;     // the heating's flow on the right; 0: none; its return 15 below
+  int Ventil;      // the return from the heating's three-way valve on the right; 0: none
 };
 
 const THerstellerspeicher Speicher[] = {
-    {"extrabitmaps/Tavrinspeicher.bmp", QColor(0xF6, 0xDC, 0xC8), 85, 63, 22, 162},
-    {"extrabitmaps/Dresselspeicher.bmp", QColor(0xF2, 0xE4, 0xD0), 105, 53, 12, 0},
-    {"extrabitmaps/Kemmerspeicher.bmp", QColor(0xF4, 0xE0, 0xE0), 125, 53, 42, 0},
-    {"extrabitmaps/ostranderspeicher.bmp", QColor(0xEE, 0xE6, 0xD2), 85, 83, 32, 165},
-    {"extrabitmaps/Lindqvistspeicher.bmp", QColor(0xE8, 0xE4, 0xF0), 115, 33, 24, 132},
-    {"extrabitmaps/Farnholdspeicher.bmp", QColor(0xF0, 0xEA, 0xD8), 75, 83, 42, 0},
+    {"extrabitmaps/Tavrinspeicher.bmp", 170, QColor(0xF6, 0xDC, 0xC8), 85, 63, 22, 162, 0},
+    {"extrabitmaps/Dresselspeicher.bmp", 170, QColor(0xF2, 0xE4, 0xD0), 105, 53, 12, 0, 158},
+    {"extrabitmaps/Kemmerspeicher.bmp", 170, QColor(0xF4, 0xE0, 0xE0), 125, 53, 42, 0, 138},
+    {"extrabitmaps/ostranderspeicher.bmp", 170, QColor(0xEE, 0xE6, 0xD2), 85, 83, 32, 165, 0},
+    {"extrabitmaps/Lindqvistspeicher.bmp", 170, QColor(0xE8, 0xE4, 0xF0), 115, 33, 24, 132, 0},
+    {"extrabitmaps/Farnholdspeicher.bmp", 150, QColor(0xF0, 0xEA, 0xD8), 75, 63, 42, 0, 0},
 };
 
 void rohr(QPainter& p, const QColor& farbe, QPointF a, QPointF b) {
@@ -39,7 +41,7 @@ void rohr(QPainter& p, const QColor& farbe, QPointF a, QPointF b) {
 }
 
 void herstellerspeicher(QPainter& p, const THerstellerspeicher& s) {
-  tank(p, Breite, Hoehe, s.Mantel);
+  tank(p, Breite, s.Hoehe, s.Mantel);
   constexpr double links = 30, rechts = Breite - 30;
   // The inner tank above the coil, its hot water up through the top.
   p.setPen(QPen(Rahmen, 1));
@@ -56,6 +58,7 @@ void herstellerspeicher(QPainter& p, const THerstellerspeicher& s) {
   // The boiler's flow and return.
   rohr(p, Warm, QPointF(Breite, s.Kessel), QPointF(rechts, s.Kessel));
   rohr(p, Wasser, QPointF(Breite, s.Kessel + 60), QPointF(rechts, s.Kessel + 60));
+  if (s.Ventil != 0) rohr(p, Wasser.darker(120), QPointF(Breite, s.Ventil), QPointF(rechts, s.Ventil));
   if (s.Heizung == 0) return;
   rohr(p, Warm.darker(120), QPointF(Breite, s.Heizung), QPointF(rechts, s.Heizung));
   rohr(p, Wasser.darker(120), QPointF(Breite, s.Heizung + 15), QPointF(rechts, s.Heizung + 15));
@@ -114,7 +117,7 @@ void systembild(QPainter& p, const TSystembild& s) {
 std::vector<TBildzeichnung> Herstellerbilder() {
   std::vector<TBildzeichnung> bilder;
   for (const THerstellerspeicher& s : Speicher)
-    bilder.push_back({s.Datei, Breite, Hoehe, [&s](QPainter& p) { herstellerspeicher(p, s); }});
+    bilder.push_back({s.Datei, Breite, s.Hoehe, [&s](QPainter& p) { herstellerspeicher(p, s); }});
   for (const TSystembild& s : Systembilder)
     bilder.push_back({s.Datei, 190, 80, [&s](QPainter& p) { systembild(p, s); }});
   return bilder;

@@ -24,6 +24,22 @@ constexpr int32_t ErstePlatzierung = 10;    // kind B: the first of two placemen
 
 int32_t breite(TAbstractKomp* k) { return k != nullptr && k->getBild() != nullptr ? k->getBild()->Breite() : 0; }
 
+TPunkt minus(TPunkt a, TPunkt b) { return {a.X - b.X, a.Y - b.Y}; }
+
+// A pipe from its left end `ende` on to the store whose lower right corner
+// is `speicher`: level into the store's side where it runs at the store's
+// height, else left under the store and up into its foot.
+void zumSpeicher(TZeichenflaeche& flaeche, TPunkt ende, TPunkt speicher) {
+  constexpr int32_t Fuss = 3, Mitte = 40;  // [px] above the picture's foot; from its right edge
+  if (ende.Y < speicher.Y - Fuss) {
+    if (ende.X > speicher.X) zeichneRohr(flaeche, speicher.X, ende.Y, ende.X, ende.Y, rohrVoll);
+    return;
+  }
+  const int32_t x = speicher.X - Mitte;
+  zeichneRohr(flaeche, x, ende.Y, ende.X, ende.Y, rohrVoll);
+  zeichneRohr(flaeche, x, speicher.Y - Fuss - 3, x, ende.Y, rohrVoll);
+}
+
 }  // namespace
 
 THerstellerKombianlage::THerstellerKombianlage(const TKombianlagenart& art) : TDelegationsObj(art.Delegat), m_art(art) {}
@@ -114,9 +130,9 @@ void THerstellerKombianlage::initpaint(TPunkt ursprung, TPunkt& untenRechts, boo
   TBild* bild = getBild();
   if (heizkreis == nullptr || bild == nullptr) return;
   if (m_art.Anschluss == TKombiAnschluss::A)
-    zeichneHeizungA(*bild, *heizkreis, r, speicherecke, l);
+    zeichneHeizungA(*bild, *heizkreis, ursprung, r, speicherecke, l);
   else
-    zeichneHeizungB(*bild, *heizkreis, r, q, l);
+    zeichneHeizungB(*bild, *heizkreis, ursprung, r, speicherecke, q, l);
 }
 
 void THerstellerKombianlage::setzeSpeicherbild(TAbstractKomp* speicher) {
@@ -134,22 +150,22 @@ void THerstellerKombianlage::setzeSpeicherbild(TAbstractKomp* speicher) {
   if (speicher != nullptr) speicher->setBild(nullptr);
 }
 
-void THerstellerKombianlage::zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt speicher,
-                                             TPunkt& l) {
+void THerstellerKombianlage::zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt o, TPunkt r,
+                                             TPunkt speicher, TPunkt& l) {
   const auto [a, b, n, ungenutzt] = m_art.Werte;
   l = {r.X, r.Y - HeizkreisAbstand};
   heizkreis.initpaint(l, l, true);
-  const TPunkt pa{l.X - 150, l.Y + a}, pb{l.X - b, l.Y + 150};
+  // The scheme picture's points are those of the drawing less its origin.
+  const TPunkt pa = minus({l.X - 150, l.Y + a}, o), pb = minus({l.X - b, l.Y + 150}, o);
   uint8_t art = HeizkreisNurHT;
   geturkompdata(DatenIdHeizkreisart, &art);
   zeichneAnschlussrohre(bild, art == HeizkreisNurHT || art == HeizkreisBeide, art == HeizkreisNurNT || art == HeizkreisBeide,
                         pa, pb, n);
-  // A return that runs below the store rises into the store's foot.
-  if (pa.Y + n >= speicher.Y) zeichneRohr(bild.Zeichenflaeche(), speicher.X - 6, speicher.Y - 4, speicher.X - 6,
-                                           pa.Y + n + 2, rohrVoll);
+  zumSpeicher(bild.Zeichenflaeche(), {pa.X, pa.Y + n}, minus(speicher, o));
 }
 
-void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt q, TPunkt& l) {
+void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt o, TPunkt r,
+                                             TPunkt speicher, TPunkt q, TPunkt& l) {
   const auto [s, platzierungen, rohrabfall, ventilhoehe] = m_art.Werte;
   l = r;
   const TPunkt sp{r.X, r.Y - s};
@@ -160,11 +176,14 @@ void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkre
   uint8_t art = HeizkreisNurHT;
   geturkompdata(DatenIdHeizkreisart, &art);
   zeichneAnschlussrohreLinks(bild, art == HeizkreisNurHT || art == HeizkreisBeide,
-                             art == HeizkreisNurNT || art == HeizkreisBeide, sp, t);
-  zeichneRohr(bild.Zeichenflaeche(), r.X + 20, r.Y - 11, r.X - 41, r.Y + rohrabfall, rohrVoll);
+                             art == HeizkreisNurNT || art == HeizkreisBeide, minus(sp, o), minus(t, o));
+  // The valve's pipe under the boiler, on to the store.
+  const TPunkt rb = minus(r, o);
+  zeichneRohr(bild.Zeichenflaeche(), rb.X + 20, rb.Y - 11, rb.X - 41, rb.Y + rohrabfall, rohrVoll);
+  zumSpeicher(bild.Zeichenflaeche(), {rb.X - 41, rb.Y + rohrabfall}, minus(speicher, o));
   const std::unique_ptr<TBild> ventil =
       LadeBildOderRessource(Pfade().StandardBitmapPfad + "3wegeventil.bmp", "3wegeventil");
-  if (ventil) kopiereBildTransparent(*ventil, bild, r.X + 13, r.Y - ventilhoehe - ventil->Hoehe() / 2);
+  if (ventil) kopiereBildTransparent(*ventil, bild, rb.X + 13, rb.Y - ventilhoehe - ventil->Hoehe() / 2);
 }
 
 void THerstellerKombianlage::SchreibeBericht(pugi::xml_node& bericht) {

@@ -69,11 +69,12 @@ private:
   // The combination store gets the manufacturer's picture when its file is
   // there.
   void setzeSpeicherbild(TAbstractKomp* speicher);
-  // The heating circuit and its pipes: `r` is the boiler's lower right
-  // corner, `speicher` the store's, `q` the consumer's origin; `l` becomes
-  // the last lower right corner drawn.
-  void zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt speicher, TPunkt& l);
-  void zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt r, TPunkt q, TPunkt& l);
+  // The heating circuit and its pipes: `o` is the scheme's origin, `r` the
+  // boiler's lower right corner, `speicher` the store's, `q` the consumer's
+  // origin; `l` becomes the last lower right corner drawn.
+  void zeichneHeizungA(TBild& bild, TAbstractKomp& heizkreis, TPunkt o, TPunkt r, TPunkt speicher, TPunkt& l);
+  void zeichneHeizungB(TBild& bild, TAbstractKomp& heizkreis, TPunkt o, TPunkt r, TPunkt speicher, TPunkt q,
+                       TPunkt& l);
 
   const TKombianlagenart& m_art;
 };
