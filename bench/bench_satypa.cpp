@@ -97,11 +97,20 @@
 #include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwbereiterbiv.h"
 #include "plugins/storagelib/wwspmon.h"
+#include "plugins/hersteller/basis/delegationsobj.h"
+#include "plugins/hersteller/kompKemmer/kemmsakombipuffer.h"
 
 namespace {
 
 // The classes both type-A systems and their collector fields ask for, by
 // registered name as the module manager would make them.
+// The standard type-A system wrapped as a manufacturer's library wraps its
+// systems: every operation passed on.
+class TUmhuelltesTypA : public TDelegationsObj {
+public:
+  TUmhuelltesTypA() : TDelegationsObj({"Solaranlagen", "Tsatypa", "TSATYPA", "bench"}) {}
+};
+
 TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   const std::string k = Grossbuchstaben(klasse);
   TAbstractKomp* neu = nullptr;
@@ -179,6 +188,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "QUELARAIRCOLLECTOR") neu = new QuelarAirCollector;
   else if (k == "TBUILDING") neu = new TBuilding;
   else if (k == "TRAUMVERBUND") neu = new TRaumverbund;
+  else if (k == "TKEMMSATYPKOMBIPUFFER") neu = new TKemmSAKombiPuffer;
+  else if (k == "TUMHUELLTESTYPA") neu = new TUmhuelltesTypA;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -703,6 +714,22 @@ void BM_SAKombiJahr(benchmark::State& state) {
   klassenjahr(state, "Tsakombi", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SAKombiJahr)->Unit(benchmark::kMillisecond);
+
+// Kemmer's tested combi-store system of the same parameters: the combination-
+// store system above through the wrapper, whose one forwarded call per
+// operation should add at most 2 % to the year (callgrind-satypa counts it
+// with BM_KemmerKombiJahr).
+void BM_KemmerKombiJahr(benchmark::State& state) {
+  klassenjahr(state, "TKEMMSATYPKOMBIPUFFER", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_KemmerKombiJahr)->Unit(benchmark::kMillisecond);
+
+// The type-A system through the wrapper, beside BM_SATypAJahr: at most 1.02
+// times its year.
+void BM_SATypAUmhuelltJahr(benchmark::State& state) {
+  klassenjahr(state, "TUMHUELLTESTYPA", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypAUmhuelltJahr)->Unit(benchmark::kMillisecond);
 
 // The combi-buffer system of the example "Kombipuffer" (the combination-
 // store system's components, its store the library's combination buffer:

@@ -17,6 +17,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct TDienste {
 };
 
 TDienste dienste(TAbstractKomp& anlage) {
-  auto* ur = dynamic_cast<TUrKomp*>(&anlage);
+  auto* ur = SelbstAls<TUrKomp>(&anlage);
   const std::span<uint8_t> block = ur != nullptr ? ur->Systemblockbytes() : std::span<uint8_t>();
   if (block.size() < sizeof(TSystemdaten)) return {};
   // The process-heat byte still carries its old name in the block.

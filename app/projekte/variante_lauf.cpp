@@ -15,6 +15,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/feldpruefung.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "plugins/basis/stdsa.h"
 
@@ -187,7 +188,7 @@ std::unique_ptr<TMainInfo> TVariante::FuelleMainInfo() const {
 }
 
 void TVariante::UebernehmeWirtschaftlichkeitsdaten() {
-  auto* system = dynamic_cast<TStdSA*>(m_anlage.get());
+  auto* system = SelbstAls<TStdSA>(m_anlage.get());
   if (system == nullptr) {
     DebugMeldung("Wirtschaftlichkeitsdaten nicht uebernommen: die Variante hat keinen Systemdatenblock");
     return;

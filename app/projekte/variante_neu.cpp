@@ -14,6 +14,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/selbst.h"
 #include "plugins/basis/stdsa.h"
 
 namespace fs = std::filesystem;
@@ -68,7 +69,7 @@ bool TVariante::richteNeueAnlageEin(TKomponentenPlatz anlage, const std::string&
 
   anlage->benachrichtige(4);
   anlage->getKennungPtr()->Name = name;
-  if (auto* system = dynamic_cast<TStdSA*>(anlage.get()))
+  if (auto* system = SelbstAls<TStdSA>(anlage.get()))
     system->Systemdatenblock().BezugHu = IniLiesBool(ProgrammIniDatei(), "Einheiten", "referenzAufHu", true) ? 1 : 0;
   else
     DebugMeldung("Neue Variante: die Anlage hat keinen Systemdatenblock fuer den Bezug auf den Heizwert");

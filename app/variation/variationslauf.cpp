@@ -16,6 +16,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/komponentenfenster.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/bilanzpruefsatz.h"
@@ -46,7 +47,7 @@ void setzeFensterRekursiv(TAbstractKomp& k, TFensterHandleRef fenster) {
 }
 
 std::span<uint8_t> parameterbytes(TAbstractKomp& k) {
-  auto* ur = dynamic_cast<TUrKomp*>(&k);
+  auto* ur = SelbstAls<TUrKomp>(&k);
   return ur != nullptr ? ur->Parameterbytes() : std::span<uint8_t>{};
 }
 

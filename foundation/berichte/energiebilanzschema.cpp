@@ -43,7 +43,7 @@ const std::vector<TSchablonenwahl>& Schablonen() {
       {"EBS_A3.xml", {6, 7, 8}},
       {"EBS_A8.xml", {9, 172, 173}},
       {"EBS_A4.xml", {10}},
-      {"EBS_A5.xml", {12, 13, 14, 15, 16, 18, 202}},
+      {"EBS_A5.xml", {12, 13, 14, 15, 16, 18, 50, 51, 52, 53, 54, 55, 56, 202}},
       {"EBS_A6.xml", {20, 21}},
       {"EBS_A7.xml", {22, 129}},
       {"EBS_B1.xml", {27, 28}},

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 
 namespace {
@@ -74,7 +75,7 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   m_momentan.clear();
   m_minuten.clear();
   const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
-    if (auto* u = dynamic_cast<TUrKomp*>(&k)) m_minuten.push_back(&u->Ausgabeminuten());
+    if (auto* u = SelbstAls<TUrKomp>(&k)) m_minuten.push_back(&u->Ausgabeminuten());
     for (const auto& e : k.getErgrecListe()) {
       if (!IstAktiv(*e)) continue;
       m_eintraege.push_back({e.get(), &k});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/komponenten/farben.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 
 namespace {
@@ -33,7 +34,7 @@ void erweitere(TRechteck& rahmen, const TRechteck& bild) {
 // Shows a hidden component for the time of a drawing.
 class TSichtbarFuerZeichnung {
  public:
-  explicit TSichtbarFuerZeichnung(TAbstractKomp& komponente) : m_komponente(dynamic_cast<TUrKomp*>(&komponente)) {
+  explicit TSichtbarFuerZeichnung(TAbstractKomp& komponente) : m_komponente(SelbstAls<TUrKomp>(&komponente)) {
     if (m_komponente == nullptr || m_komponente->getSichtbar()) m_komponente = nullptr;
     else m_komponente->setSichtbar(true);
   }

@@ -15,8 +15,9 @@ namespace {
 void fehler(const std::string& text, TMsgDlgType art = mtError) { MeldungsDialog(text, art, mbOKOnly, 0, mbOK); }
 }  // namespace
 
-void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TPluginMeldungsarten meldungsarten) {
-  if (pfade != nullptr) {
+void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TPluginMeldungsarten meldungsarten,
+                     bool sprachbindung) {
+  if (pfade != nullptr && sprachbindung) {
     SetzeLogDatei(pfade->Logdatei);
     if (!pfade->Localepfad.empty()) SetzeTextDomains(pfade->Localepfad);
     if (!pfade->Sprache.empty()) SetzeUebersetzungssprache(pfade->Sprache);
@@ -44,8 +45,9 @@ void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TPluginMe
 }
 
 void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager, void* morcommon,
-                          Ladeinfo* gruppen, Ladeinfo* klassen, TPluginMeldungsarten meldungsarten) {
-  PluginBindeHost(pfade, modmanager, morcommon, meldungsarten);
+                          Ladeinfo* gruppen, Ladeinfo* klassen, TPluginMeldungsarten meldungsarten,
+                          bool sprachbindung) {
+  PluginBindeHost(pfade, modmanager, morcommon, meldungsarten, sprachbindung);
   if (gruppen == nullptr || klassen == nullptr) return;
   *gruppen = Ladeinfo{};
   *klassen = Ladeinfo{};
@@ -57,7 +59,7 @@ void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfad
 }
 
 TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse,
-                             TMsgDlgType meldungsart) {
+                             TMsgDlgType meldungsart, const char* meldung) {
   const std::string gesucht = Grossbuchstaben(klasse ? klasse : "");
   for (const TKlassenEintrag& eintrag : tabelle) {
     if (eintrag.Klassenname == nullptr || *eintrag.Klassenname == '\0' ||
@@ -67,8 +69,11 @@ TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const cha
     DebugMeldung(std::string(bibliothek) + ": " + Format(_("Klasse noch nicht enthalten: %s"), {gesucht}));
     return nullptr;
   }
-  fehler("DLL-Verwaltung (" + std::string(bibliothek) + ")\r\n" + Format(_("Klasse nicht gefunden: %s"), {gesucht}),
-         meldungsart);
+  if (meldung != nullptr)
+    fehler(Format(meldung, {gesucht}), meldungsart);
+  else
+    fehler("DLL-Verwaltung (" + std::string(bibliothek) + ")\r\n" + Format(_("Klasse nicht gefunden: %s"), {gesucht}),
+           meldungsart);
   return nullptr;
 }
 

@@ -83,20 +83,23 @@ struct TPluginMeldungsarten {
 // factory, the common-dialogs library's showladedialog0 as the bound load
 // dialog (ladedialog.h); a missing module manager or getobj is shown in the
 // given kinds, a missing common-dialogs library only logged unless the
-// kinds show it.
-void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TPluginMeldungsarten meldungsarten = {});
+// kinds show it. Without `sprachbindung` the log file and the catalogues
+// are left as they are.
+void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TPluginMeldungsarten meldungsarten = {},
+                     bool sprachbindung = true);
 // The whole of an ordinary initdll: the host binding, then the table's pairs
 // in the two lists (rows without a class group are skipped), whatever the
 // binding found. `meldungsarten` are the kinds of the library's messages.
 void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
                           void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen,
-                          TPluginMeldungsarten meldungsarten = {});
+                          TPluginMeldungsarten meldungsarten = {}, bool sprachbindung = true);
 // The work of getmorvekobj: the row whose class name equals the given one,
 // letter case ignored (the group plays no part). Unknown classes give a
 // message of the given kind naming the library ("plantlib.so"); known rows
 // whose class is not part of this build give nothing and say so in the
-// debug log.
+// debug log. `meldung`, when given, is the library's own (translated) text
+// of the unknown class, with %s for its upper-cased name.
 TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse,
-                             TMsgDlgType meldungsart = mtError);
+                             TMsgDlgType meldungsart = mtError, const char* meldung = nullptr);
 // The work of changelanguage: the catalogues switch to the language.
 void PluginSpracheWechseln(const char* sprache);

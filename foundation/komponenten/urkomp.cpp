@@ -10,6 +10,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/produktdialog.h"
+#include "foundation/komponenten/selbst.h"
 
 namespace {
 
@@ -437,6 +438,6 @@ void TUrKomp::SammleSchrittzustand(std::vector<TSchrittzustandsbereich>& bereich
   bereiche.insert(bereiche.end(), m_schrittzustand.begin(), m_schrittzustand.end());
   SammleLaufzustand(bereiche);
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) {
-    if (auto* u = dynamic_cast<TUrKomp*>(&k)) u->SammleSchrittzustand(bereiche);
+    if (auto* u = SelbstAls<TUrKomp>(&k)) u->SammleSchrittzustand(bereiche);
   });
 }

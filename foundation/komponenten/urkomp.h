@@ -206,6 +206,19 @@ public:
   // of SammleErgebnisse.
   TAusgabeminuten& Ausgabeminuten() { return m_ausgabeminuten; }
 
+  // What a component that wraps this one reads and sets of it: the palette
+  // picture's number and caption, and the picture name (without folder and
+  // extension) of the scheme and of the load dialog.
+  int32_t Palettenbildnummer() const { return m_palettenbildNummer; }
+  const std::string& Palettenbeschriftung() const { return m_palettenbeschriftung; }
+  const std::string& Bilddatei() const { return m_bilddatei; }
+  void setBilddatei(const std::string& name) { m_bilddatei = name; }
+  // createComponent of every component: the class through the factory,
+  // initialised in full under its display name below `owner`; nullptr (and
+  // nothing left) for a class without one.
+  static TAbstractKomp* ErzeugeMitAnzeigename(TAbstractKomp* owner, TKomponentenFabrik fabrik,
+                                              const std::string& klassenname, const std::string& klassengruppe);
+
   // The column names and product rows of a component table.
   const std::vector<std::string>& Parameternamen() const { return m_parameternamen; }
   const std::vector<std::string>& Tabellenzeilen() const { return m_tabellenzeilen; }

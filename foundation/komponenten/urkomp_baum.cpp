@@ -142,6 +142,11 @@ int32_t TUrKomp::platzVon(const TAbstractKomp* komponente) const {
 
 TAbstractKomp* TUrKomp::createComponent(TAbstractKomp* owner, TKomponentenFabrik fabrik, const std::string& klassenname,
                                         const std::string& klassengruppe) {
+  return ErzeugeMitAnzeigename(owner, fabrik, klassenname, klassengruppe);
+}
+
+TAbstractKomp* TUrKomp::ErzeugeMitAnzeigename(TAbstractKomp* owner, TKomponentenFabrik fabrik,
+                                              const std::string& klassenname, const std::string& klassengruppe) {
   if (fabrik == nullptr) return nullptr;
   TAbstractKomp* neu = fabrik(klassengruppe, klassenname);
   if (neu == nullptr) return nullptr;

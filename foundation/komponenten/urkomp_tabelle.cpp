@@ -10,6 +10,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 
 namespace {
@@ -35,7 +36,7 @@ void TUrKomp::schreibeKomponententabelle(const std::string& ordnerDatei, const s
     puffer.Lese(klasse);
     puffer.ZurueckAuf(0);
     TKomponentenPlatz komponente(ErzeugeKomponente(gruppe.str(), klasse.str()));
-    auto* urkomp = dynamic_cast<TUrKomp*>(komponente.get());
+    auto* urkomp = SelbstAls<TUrKomp>(komponente.get());
     if (urkomp == nullptr) continue;
     urkomp->laden(true, this, puffer, m_fenster);
     setzekomponenten();

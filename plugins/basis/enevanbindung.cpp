@@ -3,10 +3,11 @@
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 
 const TSystemdaten* SystemblockVon(TAbstractKomp& anlage) {
-  auto* system = dynamic_cast<TUrKomp*>(&anlage);
+  auto* system = SelbstAls<TUrKomp>(&anlage);
   const std::span<uint8_t> bytes = system != nullptr ? system->Systemblockbytes() : std::span<uint8_t>();
   return bytes.size() >= sizeof(TSystemdaten) ? reinterpret_cast<const TSystemdaten*>(bytes.data()) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 
 namespace {
@@ -19,12 +20,12 @@ void zurueck(std::span<uint8_t> ziel, const std::vector<uint8_t>& vorher) {
 }
 
 std::span<uint8_t> parameter(TAbstractKomp& k) {
-  auto* ur = dynamic_cast<TUrKomp*>(&k);
+  auto* ur = SelbstAls<TUrKomp>(&k);
   return ur != nullptr ? ur->Parameterbytes() : std::span<uint8_t>();
 }
 
 std::span<uint8_t> systemblock(TAbstractKomp& k) {
-  auto* ur = dynamic_cast<TUrKomp*>(&k);
+  auto* ur = SelbstAls<TUrKomp>(&k);
   return ur != nullptr ? ur->Systemblockbytes() : std::span<uint8_t>();
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/ladedialog.h"
+#include "plugins/basis/bildladen.h"
 #include "plugins/basis/namensplatz.h"
 
 namespace {
@@ -112,24 +113,6 @@ std::string vorgegebeneDatei(const Vorgabesatz& v, const std::string& gruppe, co
     datei = zweite;
   }
   return datei;
-}
-
-// A picture file through the installed drawing backend; none without one.
-std::unique_ptr<TBild> ladeBilddatei(const std::string& datei) {
-  std::unique_ptr<TBild> bild = NeuesBild(0, 0);
-  if (!bild || !bild->Laden(datei)) return nullptr;
-  return bild;
-}
-
-// Pictures compiled into a library are not part of this build.
-std::unique_ptr<TBild> ladeBildressource(const std::string& name) {
-  DebugMeldung("Bildressource nicht vorhanden: " + name);
-  return nullptr;
-}
-
-bool dateiVorhanden(const std::string& datei) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(datei, fehler);
 }
 
 }  // namespace
@@ -241,15 +224,15 @@ std::unique_ptr<TBild> TStdKomp::ladeKomponentenbild() const {
   const std::string ohneT = klasse.empty() ? klasse : klasse.substr(1);
   if (Kennung.AlternativesBild != 0) {
     const std::string name = Kennung.AlternativerBildname.str();
-    if (!enthaelt(name, ".bmp")) return ladeBildressource(name);
+    if (!enthaelt(name, ".bmp")) return LadeBildressource(name);
     const std::string datei = Pfade().ExtraBitmapPfad + name;
-    if (dateiVorhanden(datei)) return ladeBilddatei(datei);
-    return ladeBildressource(ohneT);
+    if (BilddateiVorhanden(datei)) return LadeBilddatei(datei);
+    return LadeBildressource(ohneT);
   }
   const std::string name = m_bilddatei.empty() ? ohneT : m_bilddatei;
   const std::string datei = Pfade().StandardBitmapPfad + name + ".bmp";
-  if (dateiVorhanden(datei)) return ladeBilddatei(datei);
-  return ladeBildressource(name);
+  if (BilddateiVorhanden(datei)) return LadeBilddatei(datei);
+  return LadeBildressource(name);
 }
 
 void TStdKomp::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {

@@ -18,6 +18,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ergebnisdatei.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/selbst.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/enevanbindung.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -435,7 +436,7 @@ TAbstractKomp* TStdSA::getkollektorkreis1_obj() {
 }
 
 void PruefeStundenmodell(const TAbstractKomp& anlage) {
-  if (const auto* system = dynamic_cast<const TStdSA*>(&anlage); system != nullptr && !system->hatStundenmodell())
+  if (const auto* system = SelbstAls<TStdSA>(&anlage); system != nullptr && !system->hatStundenmodell())
     throw std::runtime_error(
         _("Die Anlage hat kein Stundenmodell: die stuEndliche Schnellsimulation ist fuEr sie nicht moEglich."));
 }

@@ -35,6 +35,10 @@ struct TSchrittwerte {
   double LaufzeitKollektorkreis = 0;  // weighted run time of the collector loop [min]
 };
 
+// The identity's origin byte (ReserveFlag) of a tested manufacturer system:
+// the load dialog shows such a system as one of the tested firm systems.
+constexpr uint8_t HerkunftGepruefteFirmenanlage = 5;
+
 class TStdSA : public TStdKomp {
 public:
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,

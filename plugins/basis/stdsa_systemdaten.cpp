@@ -32,7 +32,6 @@ QUEL_OFFSET(TKomponentenKennung, ReserveFlag, 2140);
 
 namespace {
 
-constexpr uint8_t HerkunftGepruefteFirmenanlage = 5;
 constexpr std::array<std::string_view, 14> BAnlagentypen = {"B1",   "B1.1", "B3", "B3.1", "B5",   "B5.1", "B5.2",
                                                             "B5.3", "B5.5", "B6", "B6.1", "B6.2", "B17",  "B18"};
 constexpr int32_t VersionMitSystemblock = 1003;     // the first format that stores the block on its own

@@ -13,6 +13,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/selbst.h"
 #include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
@@ -165,7 +166,7 @@ void LoeseSpeicherVonFirma(TAbstractKomp* speicher, const char* firma) {
   std::string kennung;
   speicher->getSystemFirmenkennung(kennung);
   if (kennung.find(firma) == std::string::npos) return;
-  if (auto* urkomp = dynamic_cast<TUrKomp*>(speicher)) urkomp->setSystemFirmenkennung("");
+  if (auto* urkomp = SelbstAls<TUrKomp>(speicher)) urkomp->setSystemFirmenkennung("");
 }
 
 void TSAtypBBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -378,7 +379,7 @@ void TSAtypB::setzedefaultwerte(int32_t modus, void* daten) {
   // open to every manufacturer.
   if (modus == 4 && daten != nullptr &&
       static_cast<const Vorgabesatz*>(daten)->Hersteller.str().find("Dressel") != std::string::npos)
-    if (auto* speicher = dynamic_cast<TUrKomp*>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
+    if (auto* speicher = SelbstAls<TUrKomp>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
 }
 
 void TSAtypB::setzekomponenten() {

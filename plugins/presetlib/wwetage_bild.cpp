@@ -2,6 +2,7 @@
 #include <array>
 
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/selbst.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/presetlib/wwetage.h"
 #include "plugins/presetlib/wwetagegruppe.h"
@@ -20,7 +21,7 @@ std::unique_ptr<TBild> weissesBild(int32_t breite, int32_t hoehe) {
 }
 
 void setzeSichtbar(TAbstractKomp* k, bool sichtbar) {
-  if (auto* u = dynamic_cast<TUrKomp*>(k)) u->setSichtbar(sichtbar);
+  if (auto* u = SelbstAls<TUrKomp>(k)) u->setSichtbar(sichtbar);
 }
 
 }  // namespace

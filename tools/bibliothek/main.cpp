@@ -37,6 +37,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/konfigurationsxml.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/lastgangprofil.h"
 #include "plugins/presetlib/wwstation.h"
@@ -60,7 +61,7 @@ constexpr int32_t DatenIdKesselleistung = 8;  // the boiler's nominal power [W]
 // names the part in the error a block of another size gives.
 template <class TBlock>
 TBlock& Parameterblock(TAbstractKomp& k, const char* teil) {
-  auto* komponente = dynamic_cast<TUrKomp*>(&k);
+  auto* komponente = SelbstAls<TUrKomp>(&k);
   const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
   if (block.size() != sizeof(TBlock))
     throw std::runtime_error(std::string(teil) + " hat keinen passenden Parameterblock");

@@ -113,3 +113,6 @@ std::vector<TBildzeichnung> Vergleichsgebaeudebilder();
 std::vector<TBildzeichnung> Luftkreisbilder();
 // The large-system plug-in's own pictures (standardbitmaps/largeplantlib/).
 std::vector<TBildzeichnung> Grossanlagenbilder();
+// The stores of the manufacturers' tested combi-store systems (extrabitmaps/)
+// and their pictures in the load dialog (systemicons/).
+std::vector<TBildzeichnung> Herstellerbilder();

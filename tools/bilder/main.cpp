@@ -100,6 +100,7 @@ const TGruppe Gruppen[] = {
     Vergleichsgebaeudebilder,
     Luftkreisbilder,
     Grossanlagenbilder,
+    Herstellerbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -32,6 +32,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/ui/brennstoffe/wirtpardlg.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/enevanbindung.h"
@@ -166,7 +167,7 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
     }
     // The economy report on the figures of the example's run, through the
     // economy dialog's report button (on a copy of the block).
-    auto* system = dynamic_cast<TStdSA*>(&anlage);
+    auto* system = SelbstAls<TStdSA>(&anlage);
     if (system == nullptr) throw std::runtime_error("das Beispiel hat keinen Systemdatenblock");
     TSystemdaten block = system->Systemdatenblock();
     TWirtParDlg wirtschaft(&f, anlage, block, projekt);

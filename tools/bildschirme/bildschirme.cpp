@@ -1,4 +1,5 @@
 #include "tools/bildschirme/bildschirme.h"
+#include "foundation/komponenten/selbst.h"
 #include "tools/bildschirme/berichtsbildschirme.h"
 #include "tools/werkzeug/beispielanlagen.h"
 
@@ -259,7 +260,7 @@ std::unique_ptr<TVariante> kopieMitGroesseremSpeicher(TMainForm& f) {
   if (!kopie->LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
   kopie->SetzeVariantendatei("");
   kopie->Anlage()->getKennungPtr()->Name = f.AktiveVariante()->Anlage()->getKennungPtr()->Name.str() + " 2";
-  auto* speicher = dynamic_cast<TUrKomp*>(kopie->Anlage()->findeKomponente("WWspbiv"));
+  auto* speicher = SelbstAls<TUrKomp>(kopie->Anlage()->findeKomponente("WWspbiv"));
   if (speicher == nullptr || speicher->Parameterbytes().size() < sizeof(TWWSpeicherParameter))
     throw std::runtime_error("das Beispiel hat keinen Warmwasserspeicher");
   auto& parameter = *reinterpret_cast<TWWSpeicherParameter*>(speicher->Parameterbytes().data());
@@ -310,7 +311,7 @@ TAbstractKomp& komponente(TMainForm& f, const char* klassengruppe) {
 }
 
 const TWWVerbraucherParameter& verbraucher(TMainForm& f) {
-  auto* k = dynamic_cast<TUrKomp*>(&komponente(f, "Warmwasserverbraucher"));
+  auto* k = SelbstAls<TUrKomp>(&komponente(f, "Warmwasserverbraucher"));
   if (k == nullptr || k->Parameterbytes().size() < sizeof(TWWVerbraucherParameter))
     throw std::runtime_error("der Warmwasserverbraucher des Beispiels hat keine Parameter");
   return *reinterpret_cast<const TWWVerbraucherParameter*>(k->Parameterbytes().data());
@@ -592,7 +593,7 @@ void zeigePoolanlagendialog(TMainForm& f, TBildschirmAufnahme& a, const std::str
   TKomponentenPlatz anlage = beispielAnlage(f, klasse);
   const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<Dlg>(), *anlage, seite); };
   jedeSichtbareSeite(a, baue);
-  uint8_t& nachheizung = dynamic_cast<TStdSA&>(*anlage).Parameterbytes()[Dlg::NachheizungByte];
+  uint8_t& nachheizung = SelbstRef<TStdSA>(*anlage).Parameterbytes()[Dlg::NachheizungByte];
   nachheizung = nachheizung != 0 ? 0 : 1;
   auto dialog = baue(0);
   dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
@@ -611,7 +612,7 @@ void zeigeFWStationPooldialog(TMainForm& f, TBildschirmAufnahme& a, const std::s
   jedeSichtbareSeite(a, baue);
   TAbstractKomp* pool = anlage->findeKomponente("Schwimmbad");
   if (pool == nullptr) throw std::runtime_error("das Beispiel hat kein Schwimmbad");
-  uint8_t& nachheizung = dynamic_cast<TUrKomp&>(*pool).Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)];
+  uint8_t& nachheizung = SelbstRef<TUrKomp>(*pool).Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)];
   nachheizung = nachheizung != 0 ? 0 : 1;
   anlage->setzekomponenten();
   auto dialog = baue(0);
@@ -667,7 +668,7 @@ std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
 // hall, its picture drawn.
 TKomponentenPlatz neuesSchwimmbad(bool halle) {
   TKomponentenPlatz becken(ErzeugeKomponente("Schwimmbad", "Tschwimmbad"));
-  auto* k = dynamic_cast<TUrKomp*>(becken.get());
+  auto* k = SelbstAls<TUrKomp>(becken.get());
   if (k == nullptr) throw std::runtime_error("kein Schwimmbad");
   k->init(true, "", nullptr, nullptr, 0, 0);
   k->setzedefaultwerte(0, nullptr);
@@ -724,7 +725,7 @@ TKomponentenPlatz neueEtagengruppe(TMainForm& f, int32_t etagen = 2) {
 QImage baumbild(TAbstractKomp& wurzel) {
   std::vector<TAbstractKomp*> teile;
   const std::function<void(TAbstractKomp&)> sammle = [&](TAbstractKomp& k) {
-    auto* u = dynamic_cast<TUrKomp*>(&k);
+    auto* u = SelbstAls<TUrKomp>(&k);
     if (u != nullptr && !u->getSichtbar()) return;
     if (k.getBild() != nullptr) teile.push_back(&k);
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
@@ -772,7 +773,7 @@ void kombispeicherSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, TStdKombiS
 // A copy of the example's system whose hot-water consumer has a circulation.
 TKomponentenPlatz mitZirkulation(TMainForm& f) {
   TKomponentenPlatz kopie = KopiereKomponentenbaum(anlage(f), KomponentenFabrik(), anlage(f).getFensterHandleRef());
-  auto* k = dynamic_cast<TUrKomp*>(kopie->findeKomponente("Warmwasserverbraucher"));
+  auto* k = SelbstAls<TUrKomp>(kopie->findeKomponente("Warmwasserverbraucher"));
   if (k == nullptr || k->Parameterbytes().size() < sizeof(TWWVerbraucherParameter))
     throw std::runtime_error("der Warmwasserverbraucher des Beispiels hat keine Parameter");
   reinterpret_cast<TWWVerbraucherParameter*>(k->Parameterbytes().data())->Zirkulation = 1;
@@ -878,7 +879,7 @@ TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse, const char* 
   bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
                                     "StandardExterner Waermetauscher.kom", false);
   std::vector<TAbstractKomp*> tanks;
-  for (TKomponentenPlatz& platz : dynamic_cast<TUrKomp&>(*bereiter).getUnterkomponenten())
+  for (TKomponentenPlatz& platz : SelbstRef<TUrKomp>(*bereiter).getUnterkomponenten())
     if (platz && platz->getKennungPtr()->Klassenname.str() == "Twwspeicherorvat") tanks.push_back(platz.get());
   for (TAbstractKomp* tank : tanks)
     bereiter->ersetzeAusDatei(tank, Pfade().Komponentenpfad + UnterOrdner().WWSpeicherOrdner +
@@ -902,7 +903,7 @@ const TWWBereitungStart& starteEinmal(TAbstractKomp& ladesystem) {
 // dialog on every page.
 void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* klasse) {
   TKomponentenPlatz ladesystem = neuerWWbereiter(f, klasse);
-  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  std::span<uint8_t> block = SelbstRef<TUrKomp>(*ladesystem).Parameterbytes();
   if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error(std::string("kein Ladesystem: ") + klasse);
   reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
   starteEinmal(*ladesystem);
@@ -938,7 +939,7 @@ void heizerSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
 void schwimmbadSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
   for (const bool freibad : {true, false}) {
     TKomponentenPlatz becken = neueLast(f, "Schwimmbad", "Tschwimmbad");
-    std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*becken).Parameterbytes();
+    std::span<uint8_t> block = SelbstRef<TUrKomp>(*becken).Parameterbytes();
     if (block.size() != sizeof(SchwimmbadParameter)) throw std::runtime_error("kein Schwimmbad");
     auto& p = *reinterpret_cast<SchwimmbadParameter*>(block.data());
     p.freibad = freibad ? 1 : 0;
@@ -961,7 +962,7 @@ void schwimmbadSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
 // 65 °C, draws in the morning and the evening.
 TKomponentenPlatz gelaufenesLadesystemHzg(TMainForm& f) {
   TKomponentenPlatz ladesystem = neuerWWbereiter(f, "TWWbereiterundHzg", "WWbereiterundHzg");
-  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  std::span<uint8_t> block = SelbstRef<TUrKomp>(*ladesystem).Parameterbytes();
   if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error("kein Ladesystem mit Heizung");
   reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
   TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
@@ -1164,7 +1165,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          // With the circulation switched on for the pictures, so that its page shows.
          TAbstractKomp& verbraucher = komponente(f, "Warmwasserverbraucher");
          uint8_t& zirkulation =
-             dynamic_cast<TUrKomp&>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
+             SelbstRef<TUrKomp>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
          const uint8_t vorher = zirkulation;
          zirkulation = 1;
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWverbraucherDlg(verbraucher, seite); });
@@ -2339,6 +2340,38 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-A5.5",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombipuffer", "A5.5"); }},
+      // The manufacturers' tested combi-store systems of their examples:
+      // each scheme in its manufacturer's layout, and the standard combi
+      // system's dialog on Kemmer's.
+      {"Anlagenschema_Tavrin",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TTAVSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Dressel",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TDRESATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Kemmer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TKemmSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Ostrander",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TOSSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Lindqvist",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TLqvSATYPKOMBIPUFFER")));
+       }},
+      {"Anlagenschema_Farnhold",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TFARSATYPKOMBIPUFFER")));
+       }},
+      {"TSAKombiDlg_Kemmer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "TKemmSATYPKOMBIPUFFER");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
       // The combination-store system with fresh-water station of its
       // example: its scheme and its dialog's pages.
       {"Anlagenschema_A11",
@@ -2357,7 +2390,7 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAkombi_OW")));
          TKomponentenPlatz zwei = beispielAnlage(f, "TSAkombi_OW");
-         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         SelbstRef<TStdSA>(*zwei).kollektorkreishinzufuegen();
          a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
        }},
       {"TSAKombiDlg_OW",
@@ -2374,7 +2407,7 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombipuffer_OW")));
          TKomponentenPlatz zwei = beispielAnlage(f, "TSAKombipuffer_OW");
-         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         SelbstRef<TStdSA>(*zwei).kollektorkreishinzufuegen();
          a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
        }},
       {"TSAKombiDlg_Kombipuffer-OW",
@@ -2463,7 +2496,7 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Anlagenschema_C4_Ventil",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz c4 = beispielAnlage(f, "TSAOrvatA2");
-         dynamic_cast<TUrKomp&>(*c4).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
+         SelbstRef<TUrKomp>(*c4).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
          a.Bild(*BildschirmSchema(*c4));
        }},
       // The firm system GAC2 of the same example: its scheme, and with the
@@ -2854,7 +2887,7 @@ const std::vector<TBildschirm>& Bildschirme() {
       // On a copy of the example's block after its run.
       {"TWirtParDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         auto* system = dynamic_cast<TUrKomp*>(&anlage(f));
+         auto* system = SelbstAls<TUrKomp>(&anlage(f));
          if (system == nullptr || system->Systemblockbytes().size() < sizeof(TSystemdaten))
            throw std::runtime_error("das Beispiel hat keinen Systemdatenblock");
          TSystemdaten block = *reinterpret_cast<const TSystemdaten*>(system->Systemblockbytes().data());

@@ -13,6 +13,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/enevanbindung.h"
 #include "plugins/plantlib/enev/enevanlagenkopie.h"
@@ -36,7 +37,7 @@ std::string spalte(const std::string& text, size_t breite = 28) {
 
 // The module's block when the component is one: a parameter block of its size.
 bool liesBlock(TAbstractKomp* modul, EnEVParameterblock& block) {
-  auto* komponente = dynamic_cast<TUrKomp*>(modul);
+  auto* komponente = SelbstAls<TUrKomp>(modul);
   const std::span<uint8_t> bytes = komponente != nullptr ? komponente->Parameterbytes() : std::span<uint8_t>();
   if (bytes.size() != sizeof block) return false;
   std::memcpy(&block, bytes.data(), sizeof block);

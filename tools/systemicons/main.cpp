@@ -29,6 +29,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "tools/werkzeug/beispielanlagen.h"
 #include "tools/werkzeug/werkzeugstart.h"
@@ -71,7 +72,7 @@ void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, co
   // store and circuits.
   if (form != nullptr)
     for (const TBlockbyte& b : *form)
-      if (b.Byte >= 0) dynamic_cast<TUrKomp&>(*variante.Anlage()).Parameterbytes()[static_cast<size_t>(b.Byte)] = b.Wert;
+      if (b.Byte >= 0) SelbstRef<TUrKomp>(*variante.Anlage()).Parameterbytes()[static_cast<size_t>(b.Byte)] = b.Wert;
   const std::string bildname = SchablonenIconName(*variante.Anlage());
   if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
   speichereIcon(*variante.Anlage(), {ordner + bildname});

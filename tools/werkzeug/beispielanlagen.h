@@ -17,6 +17,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/poollib/sasb_kombi.h"
@@ -119,6 +120,17 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "StandardKombipuffer interner WT.kom"},
     {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1,
      "StandardKombipuffer interner WT.kom"},
+    // The manufacturers' tested combi-store systems around the two above,
+    // chosen among the tested manufacturer systems: no template of their own.
+    {"Solaranlagen", "TTAVSATYPKOMBIPUFFER", "Kombispeicheranlage Tavrin", nullptr, 0,
+     "StandardKombipuffer interner WT.kom"},
+    {"Solaranlagen", "TDRESATYPKOMBIPUFFER", "Kombispeicheranlage Dressel", nullptr},
+    {"Solaranlagen", "TKEMMSATYPKOMBIPUFFER", "Kombispeicheranlage Kemmer", nullptr},
+    {"Solaranlagen", "TOSSATYPKOMBIPUFFER", "Kombispeicheranlage Ostrander", nullptr, 0,
+     "StandardKombipuffer interner WT.kom"},
+    {"Solaranlagen", "TLQVSATYPKOMBIPUFFER", "Kombispeicheranlage Lindqvist", nullptr, 0,
+     "StandardKombipuffer interner WT.kom"},
+    {"Solaranlagen", "TFARSATYPKOMBIPUFFER", "Kombispeicheranlage Farnhold", nullptr},
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
     {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", "SB-System ohne WT"},
     {"Solaranlagen", "Tsasb_mitWT", "Schwimmbad B6.2", "SB-System WT Nachheizung", 0, nullptr, true},
@@ -160,7 +172,7 @@ inline void SetzeBereiterEin(TAbstractKomp& anlage, const char* klasse) {
 // A new solar circuit holds all its loops; the system keeps the first
 // `kreise` of them (none changed for 0 or a system without a circuit).
 inline void BehalteKollektorkreise(TAbstractKomp& anlage, int kreise) {
-  auto* system = dynamic_cast<TStdSA*>(&anlage);
+  auto* system = SelbstAls<TStdSA>(&anlage);
   if (kreise <= 0 || system == nullptr) return;
   for (int i = 0; i < 6; ++i) system->kollektorkreisentfernen();
   for (int i = 1; i < kreise; ++i) system->kollektorkreishinzufuegen();
@@ -171,7 +183,7 @@ inline void BehalteKollektorkreise(TAbstractKomp& anlage, int kreise) {
 // no pool.
 inline void SchalteNachheizungEin(TAbstractKomp& anlage) {
   for (const TKomponentenPlatz& platz : anlage.getUnterkomponenten()) {
-    auto* pool = dynamic_cast<TUrKomp*>(platz.get());
+    auto* pool = SelbstAls<TUrKomp>(platz.get());
     if (pool == nullptr || !GleichOhneGross(pool->getKennungPtr()->Klassengruppe.str(), "Schwimmbad")) continue;
     pool->Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)] = 1;
     anlage.setzekomponenten();

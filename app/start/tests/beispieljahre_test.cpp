@@ -227,9 +227,13 @@ const TBerichtswert* finde(const std::vector<TBerichtswert>& werte, const std::s
 // The combi-buffer systems, whose store receives the boiler's outlet of the
 // step before on the boiler loop's flow of its operating days, as the types
 // are specified.
+// The combi-buffer systems, the manufacturers' systems built on the
+// combi-buffer system among them.
 bool istKombipuffer(const std::string& klasse) {
-  return GleichOhneGross(klasse, "Tsakombipuffer") || GleichOhneGross(klasse, "TSAKombipuffer_OW") ||
-         GleichOhneGross(klasse, "TSASBKombiPuffer");
+  for (const char* k : {"Tsakombipuffer", "TSAKombipuffer_OW", "TSASBKombiPuffer", "TTAVSATYPKOMBIPUFFER",
+                        "TOSSATYPKOMBIPUFFER", "TLQVSATYPKOMBIPUFFER"})
+    if (GleichOhneGross(klasse, k)) return true;
+  return false;
 }
 
 // How closely the records' physical balance closes [%]. The buffer store

@@ -25,6 +25,8 @@ TEST(EBSSchablonendatei, ChoosesTheFileBySystemTypeNumber) {
       {0, "EBS_A1.xml"},     {1, "EBS_A1.xml"},  {21, "EBS_A6.xml"},          {13, "EBS_A5.xml"},
       {172, "EBS_A8.xml"},   {169, "EBS_A1-OW.xml"}, {234, "EBS_B18.xml"},    {11, ""},
       {AnlagentypNummer("gibt es nicht"), ""},
+      // The manufacturers' combi-store systems take the combi systems' file.
+      {50, "EBS_A5.xml"}, {56, "EBS_A5.xml"}, {AnlagentypNummer("OSZ Kombi"), "EBS_A5.xml"}, {57, ""},
       // The comparison of two buildings has no number in the table.
       {AnlagentypNummer("PCM1"), ""}};
   for (const auto& [nummer, datei] : faelle) EXPECT_EQ(EBSSchablonendatei(nummer), datei) << int(nummer);

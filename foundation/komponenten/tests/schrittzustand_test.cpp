@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "foundation/komponenten/schrittzustand.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/tests/testkomponenten.h"
 
 namespace {
@@ -139,6 +140,35 @@ TEST(Schrittzustand, APassThatAlwaysStandsKeepsNoCopy) {
   EXPECT_TRUE(k->Z == danach);
   TAbstractKomp* a = k;
   GibKomponenteFrei(a);
+}
+
+// A component that stands for another one, as a manufacturer's class wraps a
+// standard one: it answers getSelbst with the component it wraps.
+class THuelle : public TTestKomp {
+public:
+  explicit THuelle(TZustandsKomp* innen) : Innen(innen) {}
+  ~THuelle() override {
+    TAbstractKomp* i = Innen;
+    GibKomponenteFrei(i);
+  }
+  TAbstractKomp* getSelbst() override { return Innen; }
+  TZustandsKomp* Innen;
+};
+
+TEST(Schrittzustand, AWrappedComponentsStateComesBackAtARepeatedMinute) {
+  TZustandsKomp* wurzel = neueKomp();
+  auto* huelle = new THuelle(neueKomp());
+  wurzel->Haenge(huelle);
+  EXPECT_EQ(SelbstAls<TZustandsKomp>(huelle), huelle->Innen);
+  TSchrittzustandsspeicher speicher;
+  speicher.Erfasse(*wurzel);
+  speicher.Vorbereiten(6);
+  const TZustand vorher = huelle->Innen->Z;
+  huelle->Innen->Z.schritt(3);
+  speicher.Vorbereiten(6);
+  EXPECT_TRUE(huelle->Innen->Z == vorher);
+  TAbstractKomp* w = wurzel;
+  GibKomponenteFrei(w);
 }
 
 }  // namespace

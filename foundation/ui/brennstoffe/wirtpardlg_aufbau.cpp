@@ -20,6 +20,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/brennstoffe/wirtpardlg.h"
@@ -249,7 +250,7 @@ void TWirtParDlg::baueErgebnisse(QVBoxLayout& spalte) {
 TWirtParDlg::~TWirtParDlg() = default;
 
 bool ZeigeWirtParDlg(TAbstractKomp& anlage, const Projekt& projekt) {
-  auto* ur = dynamic_cast<TUrKomp*>(&anlage);
+  auto* ur = SelbstAls<TUrKomp>(&anlage);
   const std::span<uint8_t> bytes = ur != nullptr ? ur->Systemblockbytes() : std::span<uint8_t>();
   if (bytes.size() < sizeof(TSystemdaten)) {
     DebugMeldung("Wirtschaftlichkeit: die Anlage hat keinen Systemdatenblock");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/jahrdetail.h"
@@ -106,7 +107,7 @@ std::unique_ptr<TDatenimportDlg> BildschirmDatenimportDlg(TAbstractKomp& anlage,
     datei << 8.0 + 6.0 * sonne << '\t' << 600.0 * sonne << '\t' << (stunde >= 6 && stunde < 22 ? 10 : 0) << "\t50\n";
   }
   datei.close();
-  auto* system = dynamic_cast<TStdSA*>(&anlage);
+  auto* system = SelbstAls<TStdSA>(&anlage);
   if (system == nullptr) throw std::runtime_error("BildschirmDatenimportDlg: keine Anlage");
   auto dialog = std::make_unique<TDatenimportDlg>();
   const TSystemdaten& block = system->Systemdatenblock();

@@ -6,6 +6,7 @@
 
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/nedit.h"
 #include "plugins/basis/parameterdialog.h"
@@ -13,7 +14,7 @@
 namespace {
 
 std::span<uint8_t> parameterblock(TAbstractKomp* komponente) {
-  auto* ur = dynamic_cast<TUrKomp*>(komponente);
+  auto* ur = SelbstAls<TUrKomp>(komponente);
   return ur != nullptr ? ur->Parameterbytes() : std::span<uint8_t>();
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladedialog.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/berichtansicht.h"
@@ -426,7 +427,7 @@ void TParameterDlggross::setAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wer
 }
 
 std::span<uint8_t> TParameterDlggross::parameterbytes(size_t groesse) const {
-  auto* komponente = dynamic_cast<TUrKomp*>(m_komponente);
+  auto* komponente = SelbstAls<TUrKomp>(m_komponente);
   if (komponente == nullptr || komponente->Parameterbytes().size() != groesse)
     throw std::logic_error(objectName().toStdString() + ": die Komponente hat keinen passenden Parameterblock");
   return komponente->Parameterbytes();
@@ -434,7 +435,7 @@ std::span<uint8_t> TParameterDlggross::parameterbytes(size_t groesse) const {
 
 void TParameterDlggross::merkePosition(QWidget& edit, TFeldbezug<double> wert, double faktor) {
   int32_t position = 0;
-  if (auto* ur = dynamic_cast<TUrKomp*>(m_komponente)) {
+  if (auto* ur = SelbstAls<TUrKomp>(m_komponente)) {
     const std::span<uint8_t> block = ur->Parameterbytes();
     const unsigned char* adresse = wert.Adresse();
     if (!block.empty() && adresse >= block.data() && adresse + sizeof(double) <= block.data() + block.size())

@@ -19,6 +19,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
@@ -230,7 +231,7 @@ void TStdanlageDlg::baueEinsparungen() {
   PageControl1->insertTab(2, TabEinsparungen, QtText(_("Einsparungen")));
 }
 
-TStdSA* TStdanlageDlg::Anlage() const { return dynamic_cast<TStdSA*>(m_komponente); }
+TStdSA* TStdanlageDlg::Anlage() const { return SelbstAls<TStdSA>(m_komponente); }
 
 TAbstractKomp* TStdanlageDlg::unterkomponente(const std::string& klassengruppe) const {
   return UnterkomponenteDerGruppe(m_komponente, klassengruppe);

@@ -24,6 +24,7 @@
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladedialog.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/einheitenlabels.h"
@@ -620,7 +621,7 @@ void TKollkreisdlg::OnClickBruttoWaermeertraege() {
   // Only the collector classes that carry the head hand it on; any other
   // component gives an empty record.
   TKollektorparameter kopf{};
-  if (auto* kollektor = dynamic_cast<TUrKomp*>(kreis().Kollektor())) {
+  if (auto* kollektor = SelbstAls<TUrKomp>(kreis().Kollektor())) {
     const std::string klasse = kollektor->getKennungPtr()->Klassenname.str();
     const std::span<uint8_t> bytes = kollektor->Parameterbytes();
     for (const char* name : KollektorklassenMitKopf)

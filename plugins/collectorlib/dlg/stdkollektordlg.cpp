@@ -25,6 +25,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/kennung.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/einheitenlabels.h"
@@ -175,13 +176,13 @@ TNEdit* Tstandardkollektordlg::neuesEdit(QGridLayout& raster, const TNFeld& feld
 }
 
 TKollektorparameter& Tstandardkollektordlg::kopf() const {
-  const size_t groesse = dynamic_cast<TUrKomp&>(*Komponente()).Parameterbytes().size();
+  const size_t groesse = SelbstRef<TUrKomp>(*Komponente()).Parameterbytes().size();
   return groesse == sizeof(TRoehrenKollektorparameter) ? block<TRoehrenKollektorparameter>().Kopf
                                                        : block<TFlachKollektorparameter>().Kopf;
 }
 
 uint8_t& Tstandardkollektordlg::srcc() const {
-  const size_t groesse = dynamic_cast<TUrKomp&>(*Komponente()).Parameterbytes().size();
+  const size_t groesse = SelbstRef<TUrKomp>(*Komponente()).Parameterbytes().size();
   return groesse == sizeof(TRoehrenKollektorparameter) ? block<TRoehrenKollektorparameter>().SRCC
                                                        : block<TFlachKollektorparameter>().SRCC;
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "foundation/einheiten/formelstring.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 
 #include "plugins/basis/dlg/parameterdlggross.h"
@@ -80,7 +81,7 @@ class Tstandardkollektordlg : public TParameterDlggross {
   // std::logic_error for a component whose block has another size.
   template <typename T>
   T& block() const {
-    auto* komponente = dynamic_cast<TUrKomp*>(Komponente());
+    auto* komponente = SelbstAls<TUrKomp>(Komponente());
     if (komponente == nullptr || komponente->Parameterbytes().size() != sizeof(T))
       throw std::logic_error(objectName().toStdString() + ": die Komponente hat nicht die Parameter des Dialogs");
     return *reinterpret_cast<T*>(komponente->Parameterbytes().data());

@@ -17,6 +17,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/selbst.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/anlagenknoepfe.h"
@@ -122,7 +123,7 @@ void TSASB_mitWTDlg::baueEinsparungen() {
   PageControl1->insertTab(2, TabEinsparungen, QtText(_("Einsparungen")));
 }
 
-TStdSA* TSASB_mitWTDlg::anlage() const { return dynamic_cast<TStdSA*>(m_komponente); }
+TStdSA* TSASB_mitWTDlg::anlage() const { return SelbstAls<TStdSA>(m_komponente); }
 
 bool TSASB_mitWTDlg::istMitWT() const {
   std::string klasse;

@@ -1,0 +1,25 @@
+// kompDressel.cpp: the entry points of Dressel's library, which offers one
+// system: Dressel's tested combi-store system.
+#include "plugins/hersteller/basis/herstellerplugin.h"
+#include "plugins/hersteller/kompDressel/dresakombipuffer.h"
+
+namespace {
+
+const TKlassenEintrag Klassen[HerstellerZeilen] = {
+    {"Solaranlagen", DresselKlasse, []() -> TAbstractKomp* { return new TDreSAKombiPuffer; }},  // 1
+};
+
+const THerstellerbibliothek Bibliothek{Klassen, "kompDressel", mtInformation, true};
+
+}  // namespace
+
+QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
+                         Ladeinfo* klassen) {
+  HerstellerInitdll(Bibliothek, pfade, modmanager, morcommon, gruppen, klassen);
+}
+
+QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
+  *komponente = HerstellerErzeuge(Bibliothek, klasse);
+}
+
+QUEL_EXPORT void changelanguage(const char* sprache) { HerstellerSpracheWechseln(sprache); }

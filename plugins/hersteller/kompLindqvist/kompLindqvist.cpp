@@ -1,0 +1,25 @@
+// kompLindqvist.cpp: the entry points of Lindqvist's library, which offers one
+// system: Lindqvist's tested combi-store system.
+#include "plugins/hersteller/basis/herstellerplugin.h"
+#include "plugins/hersteller/kompLindqvist/lqvsakombipuffer.h"
+
+namespace {
+
+const TKlassenEintrag Klassen[HerstellerZeilen] = {
+    {"Solaranlagen", LindqvistKlasse, []() -> TAbstractKomp* { return new TLqvSAKombiPuffer; }},  // 1
+};
+
+const THerstellerbibliothek Bibliothek{Klassen, "kompLindqvist", mtCustom, true};
+
+}  // namespace
+
+QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
+                         Ladeinfo* klassen) {
+  HerstellerInitdll(Bibliothek, pfade, modmanager, morcommon, gruppen, klassen);
+}
+
+QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
+  *komponente = HerstellerErzeuge(Bibliothek, klasse);
+}
+
+QUEL_EXPORT void changelanguage(const char* sprache) { HerstellerSpracheWechseln(sprache); }

@@ -1,0 +1,13 @@
+// tavsakombipuffer.h: Tavrin's tested combi-store system, plantlib's combi-store system with buffer
+// under Tavrin's identity.
+#pragma once
+
+#include "plugins/hersteller/basis/herstellerkombianlage.h"
+
+// The class as row 1 of the library's table registers it.
+inline constexpr const char* TavrinKlasse = "TTAVSATYPKOMBIPUFFER";
+
+class TTavSAKombiPuffer : public THerstellerKombianlage {
+public:
+  TTavSAKombiPuffer();
+};
