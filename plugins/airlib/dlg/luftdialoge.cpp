@@ -1,0 +1,28 @@
+#include "plugins/airlib/dlg/luftdialoge.h"
+
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/airlib/dlg/luftkollektordialogbuilder.h"
+
+namespace {
+
+struct TDialogeintrag {
+  const char* Dialogklasse;
+  TKomponentendialog Oeffner;
+};
+
+// One line per dialog.
+const TDialogeintrag Luftdialoge[] = {
+    {"", nullptr},
+};
+
+std::shared_ptr<TAbstractParameterDialogBuilder> luftkollektorbuilder() {
+  return std::make_shared<QuelarAirCollectorDialogBuilder>();
+}
+
+}  // namespace
+
+void RegistriereLuftdialoge() {
+  for (const TDialogeintrag& d : Luftdialoge)
+    if (d.Oeffner != nullptr) RegistriereKomponentendialog(d.Dialogklasse, d.Oeffner);
+  RegistriereProduktbuilder("QuelarAirCollectorDialogBuilder", luftkollektorbuilder);
+}
