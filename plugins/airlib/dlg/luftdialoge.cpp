@@ -1,6 +1,7 @@
 #include "plugins/airlib/dlg/luftdialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/airlib/dlg/dlgluftkollektor.h"
 #include "plugins/airlib/dlg/luftkollektordialogbuilder.h"
 
 namespace {
@@ -12,7 +13,7 @@ struct TDialogeintrag {
 
 // One line per dialog.
 const TDialogeintrag Luftdialoge[] = {
-    {"", nullptr},
+    {"TDlgSolarAirCollector", ZeigeDlgSolarAirCollector},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> luftkollektorbuilder() {
@@ -22,7 +23,6 @@ std::shared_ptr<TAbstractParameterDialogBuilder> luftkollektorbuilder() {
 }  // namespace
 
 void RegistriereLuftdialoge() {
-  for (const TDialogeintrag& d : Luftdialoge)
-    if (d.Oeffner != nullptr) RegistriereKomponentendialog(d.Dialogklasse, d.Oeffner);
+  for (const TDialogeintrag& d : Luftdialoge) RegistriereKomponentendialog(d.Dialogklasse, d.Oeffner);
   RegistriereProduktbuilder("QuelarAirCollectorDialogBuilder", luftkollektorbuilder);
 }
