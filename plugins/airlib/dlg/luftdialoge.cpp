@@ -2,6 +2,7 @@
 
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/airlib/dlg/dlgluftkollektor.h"
+#include "plugins/airlib/dlg/dlgluftkollektorkreis.h"
 #include "plugins/airlib/dlg/luftkollektordialogbuilder.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct TDialogeintrag {
 // One line per dialog.
 const TDialogeintrag Luftdialoge[] = {
     {"TDlgSolarAirCollector", ZeigeDlgSolarAirCollector},
+    {"TDlgSolarAirCircuit", ZeigeDlgSolarAirCircuit},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> luftkollektorbuilder() {
