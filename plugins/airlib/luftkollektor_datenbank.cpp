@@ -4,8 +4,8 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/formatierung.h"
-#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"

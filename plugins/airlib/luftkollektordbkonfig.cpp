@@ -3,11 +3,11 @@
 #include "foundation/kern/uebersetzung.h"
 
 QuelarAirCollectorDBDialogConfig::QuelarAirCollectorDBDialogConfig() {
-  SetProductTypes({"Verglast=" + std::string(N_("Verglast")),
-                   "VerglastPVBetriebenerVentilator=" + std::string(N_("Verglast, PV-betriebener Ventilator")),
-                   "VerglastPVBetriebenerInternerVentilator=" +
-                       std::string(N_("Verglast, PV-betriebener interner Ventilator")),
-                   "VerglastInternerVentilator=" + std::string(N_("Verglast, interner Ventilator"))});
+  SetProductTypes(
+      {"Verglast=" + std::string(N_("Verglast")),
+       "VerglastPVBetriebenerVentilator=" + std::string(N_("Verglast, PV-betriebener Ventilator")),
+       "VerglastPVBetriebenerInternerVentilator=" + std::string(N_("Verglast, PV-betriebener interner Ventilator")),
+       "VerglastInternerVentilator=" + std::string(N_("Verglast, interner Ventilator"))});
 }
 
 std::string QuelarAirCollectorDBDialogConfig::GetProductCaption() const { return _("Luftkollektor"); }

@@ -131,6 +131,12 @@ TDlgSolarAirCollector::TDlgSolarAirCollector(QWidget* eltern) : TParameterDlggro
   kennwerte->addWidget(RB_ToutBased);
   kennwerte->addWidget(RB_TinBased);
   kennwerte->addStretch(1);
+  // Two groups side by side: the edits start early enough for their units.
+  for (const char* name : {"nMinVdot", "nMaxVdot", "nLeakage", "nEta0", "nAlpha1", "nAlpha2", "nAngleModifier50Deg",
+                           "nAngleModifierDiffuse", "nK_eta"}) {
+    Feld(name)->SetAAEditleft(120);
+    Feld(name)->SetAAEditwidth(60);
+  }
   leistung->addWidget(GBVolumenstrom, 1);
   leistung->addWidget(GBKennwerte, 1);
   PageControl1->insertTab(1, TSLeistung, QtText(_("Leistung")));

@@ -86,13 +86,14 @@ const TNFeld Felder[] = {
      QUEL_FELD(P, MaxVolumenstromAnteil)},
     {"nZielDeltaT", N_("Bezugstemperatur + "), F::DeltaT, "0", "0", Beliebig, QUEL_FELD(P, ZielDeltaT)},
     {"nZielTemperatur", N_("Zieltemperatur"), F::Temperatur, "0", "0", Beliebig, QUEL_FELD(P, ZielTemperatur)},
-    // The ducts in their stored order: diameter, length, insulation.
-#define QUEL_KANALFELDER(i, dmin)                                                                           \
-  {"nDurchmesser" #i, N_("Durchmesser:"), F::Laenge, dmin, "5", PositivOderNull, QUEL_KANAL(i, Durchmesser)}, \
-      {"nLaenge" #i, N_("LaEnge: "), F::Laenge, "0", "500", PositivOderNull, QUEL_KANAL(i, Laenge)},          \
-      {"nDaemmdicke" #i, N_("Dicke der DaEmmung"), F::Laenge, "0", "1", PositivOderNull, QUEL_KANAL(i, Daemmdicke)}, \
-      {"nLambda" #i, N_("WaErmeleitzahl der DaEmmung: "), F::Verlust_pro_Meter, "0", "10", PositivOderNull,    \
-       QUEL_KANAL(i, Lambda)}
+// The ducts in their stored order: diameter, length, insulation.
+#define QUEL_KANALFELDER(i, dmin)                                                                                      \
+  {"nDurchmesser" #i, N_("Durchmesser:"), F::Laenge, dmin, "5", PositivOderNull, QUEL_KANAL(i, Durchmesser)},          \
+      {"nLaenge" #i, N_("LaEnge: "), F::Laenge, "0", "500", PositivOderNull, QUEL_KANAL(i, Laenge)},                   \
+      {"nDaemmdicke" #i, N_("Dicke der DaEmmung"), F::Laenge, "0", "1", PositivOderNull, QUEL_KANAL(i, Daemmdicke)}, { \
+    "nLambda" #i, N_("WaErmeleitzahl der DaEmmung: "), F::Verlust_pro_Meter, "0", "10", PositivOderNull,               \
+        QUEL_KANAL(i, Lambda)                                                                                          \
+  }
     QUEL_KANALFELDER(0, "0.01"),
     QUEL_KANALFELDER(1, "0"),
     QUEL_KANALFELDER(2, "0"),
@@ -264,8 +265,8 @@ TDlgSolarAirCircuit::TDlgSolarAirCircuit(QWidget* eltern) : TParameterDlggross(e
   heizung->addWidget(Feld("nDtAus"), 1, 0, 1, 4);
   heizung->addWidget(NeuesLabel(N_("zwischen Kollektor Austrittstemperatur und Referenztemperatur")), 2, 0, 1, 4);
   heizung->addWidget(Feld("nFixedMaxRoomTemp"), 3, 0, 1, 4);
-  CB_RelativeMaxRoomTemp = Benannt(new QCheckBox(QtText(_("Maximalraumtemperatur nach GebaEude-Nutzungsprofil"))),
-                                   "CB_RelativeMaxRoomTemp");
+  CB_RelativeMaxRoomTemp =
+      Benannt(new QCheckBox(QtText(_("Maximalraumtemperatur nach GebaEude-Nutzungsprofil"))), "CB_RelativeMaxRoomTemp");
   heizung->addWidget(CB_RelativeMaxRoomTemp, 4, 0, 1, 4);
   heizung->addWidget(Feld("NOverHeat"), 5, 0, 1, 4);
   lVon = textLabel("lVon", N_("von:"));
@@ -273,7 +274,11 @@ TDlgSolarAirCircuit::TDlgSolarAirCircuit(QWidget* eltern) : TParameterDlggross(e
   TXT_RelativeMaxRoomTempFrom = Benannt(new TDateEdit, "TXT_RelativeMaxRoomTempFrom");
   TXT_RelativeMaxRoomTempTo = Benannt(new TDateEdit, "TXT_RelativeMaxRoomTempTo");
   for (TDateEdit* d : {TXT_RelativeMaxRoomTempFrom, TXT_RelativeMaxRoomTempTo}) d->setFixedWidth(70);
-  zeile(*heizung, 6, {lVon, TXT_RelativeMaxRoomTempFrom, lBis, TXT_RelativeMaxRoomTempTo});
+  auto* fenster = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{lVon, TXT_RelativeMaxRoomTempFrom, lBis, TXT_RelativeMaxRoomTempTo})
+    fenster->addWidget(w);
+  fenster->addStretch(1);
+  heizung->addLayout(fenster, 6, 0, 1, 4);
   steuerung->addWidget(GBLuftheizung);
   GBWarmwasser = NeueGruppe("GBWarmwasser", N_("Solares Warmwasser"));
   auto* warmwasser = new QVBoxLayout(GBWarmwasser);
@@ -309,7 +314,12 @@ TDlgSolarAirCircuit::TDlgSolarAirCircuit(QWidget* eltern) : TParameterDlggross(e
                                std::initializer_list<size_t> kanalnummern, const char* von2) {
     auto* gruppe = NeueGruppe(name, titel);
     auto* raster = new QGridLayout(gruppe);
-    int z = 0;
+    // The edits' captions head their columns.
+    const std::string nr0 = std::to_string(*kanalnummern.begin());
+    for (const char* basis : {erstes, zweites})
+      raster->addWidget(new QLabel(QtText(Feld((std::string(basis) + nr0).c_str())->AACaptionlabeltext())), 0,
+                        basis == erstes ? 3 : 4);
+    int z = 1;
     for (size_t i : kanalnummern) {
       std::vector<QWidget*> zeilenteile;
       if (i == KanalZuluft) {
@@ -328,7 +338,10 @@ TDlgSolarAirCircuit::TDlgSolarAirCircuit(QWidget* eltern) : TParameterDlggross(e
       const std::string nr = std::to_string(i);
       for (const char* basis : {erstes, zweites}) {
         TAdvNEdit* edit = Feld((std::string(basis) + nr).c_str());
-        if (z > 0) edit->SetAACaptionlabeltext("");
+        edit->SetAACaptionlabeltext("");
+        edit->SetAAEditleft(0);
+        edit->SetAAEditwidth(70);
+        edit->setMinimumWidth(150);
         raster->addWidget(edit, z, basis == erstes ? 3 : 4);
         zeilenteile.push_back(edit);
       }
@@ -364,8 +377,7 @@ TDlgSolarAirCircuit::TDlgSolarAirCircuit(QWidget* eltern) : TParameterDlggross(e
   connect(btnauswaehlen2, &QPushButton::clicked, this, &TDlgSolarAirCircuit::btnauswaehlen2Click);
   connect(BtnParameter2, &QPushButton::clicked, this, &TDlgSolarAirCircuit::BtnParameter2Click);
   connect(BtnMindestabstand, &QPushButton::clicked, this, &TDlgSolarAirCircuit::BtnMindestabstandClick);
-  connect(CB_PVintegratedVentilator, &QCheckBox::clicked, this,
-          &TDlgSolarAirCircuit::CB_PVintegratedVentilatorClick);
+  connect(CB_PVintegratedVentilator, &QCheckBox::clicked, this, &TDlgSolarAirCircuit::CB_PVintegratedVentilatorClick);
   connect(CB_RelativeMaxRoomTemp, &QCheckBox::clicked, this, &TDlgSolarAirCircuit::aktiviereProfilgrenze);
   FormCreate();
 }
@@ -448,7 +460,8 @@ void TDlgSolarAirCircuit::getdata() {
     return;  // a text that is no number: the check before OK names it
   }
   p.MaxRaumtempNachProfil = CB_RelativeMaxRoomTemp->isChecked() ? 1 : 0;
-  p.ProfilVonTag = static_cast<int32_t>(std::lround(TXT_RelativeMaxRoomTempFrom->getZeit() / double{MinutenProTag})) + 1;
+  p.ProfilVonTag =
+      static_cast<int32_t>(std::lround(TXT_RelativeMaxRoomTempFrom->getZeit() / double{MinutenProTag})) + 1;
   p.ProfilBisTag = static_cast<int32_t>(std::lround(TXT_RelativeMaxRoomTempTo->getZeit() / double{MinutenProTag})) + 1;
   p.Umluft = rbUmluft->isChecked() ? 1 : 0;
   p.Drehzahlgeregelt = CB_Drehzahlgeregelt->isChecked() ? 1 : 0;
@@ -561,8 +574,8 @@ void TDlgSolarAirCircuit::zeigeVerschattung() {
 
 void TDlgSolarAirCircuit::aktiviereProfilgrenze() {
   const bool an = CB_RelativeMaxRoomTemp->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{TXT_RelativeMaxRoomTempFrom, TXT_RelativeMaxRoomTempTo, lVon,
-                                                    lBis, Feld("NOverHeat")})
+  for (QWidget* w : std::initializer_list<QWidget*>{TXT_RelativeMaxRoomTempFrom, TXT_RelativeMaxRoomTempTo, lVon, lBis,
+                                                    Feld("NOverHeat")})
     w->setEnabled(an);
 }
 

@@ -136,7 +136,7 @@ class TDlgSolarAirCircuit : public TParameterDlggross {
 
   std::unique_ptr<TNFelder> m_felder;
   std::unique_ptr<TMindestabstandObj> m_mindestabstand;
-  bool m_fuellen = false;  // setdata runs: the change handlers keep still
+  bool m_fuellen = false;   // setdata runs: the change handlers keep still
   bool m_geprueft = false;  // the flow warnings were shown for this closing
 };
 

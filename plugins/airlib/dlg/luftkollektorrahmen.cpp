@@ -169,27 +169,29 @@ void TFrmSolarAirCollectorCommon::StoreProduct(TProdukt& produkt) {
 
 TFrmSolarAirCollectorPowerAndLoss::TFrmSolarAirCollectorPowerAndLoss() : TKollektorrahmen(N_("Leistung/Verluste")) {
   auto* spalte = static_cast<QVBoxLayout*>(layout());
+  // Wide enough for the caption of the factor at 50°.
+  constexpr int Links = 400;
   const auto benannt = [](QLabel* label, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
     return label;
   };
   LabelVolumeflow = benannt(ueberschrift(*this, N_("Volumenstrom")), "LabelVolumeflow");
   AdvNEditMinVolumeflow =
-      neuesEdit(*this, "AdvNEditMinVolumeflow", N_("minimaler Volumenstrom:"), TFormelstring::Luftstrom, 1);
+      neuesEdit(*this, "AdvNEditMinVolumeflow", N_("minimaler Volumenstrom:"), TFormelstring::Luftstrom, 1, Links);
   AdvNEditMaxVolumeflow =
-      neuesEdit(*this, "AdvNEditMaxVolumeflow", N_("maximaler Volumenstrom:"), TFormelstring::Luftstrom, 1);
-  AdvNEditLeakage = neuesEdit(*this, "AdvNEditLeakage", N_("Leckage:"), TFormelstring::Prozent, 2);
+      neuesEdit(*this, "AdvNEditMaxVolumeflow", N_("maximaler Volumenstrom:"), TFormelstring::Luftstrom, 1, Links);
+  AdvNEditLeakage = neuesEdit(*this, "AdvNEditLeakage", N_("Leckage:"), TFormelstring::Prozent, 2, Links);
   LabelHeatLosses = benannt(ueberschrift(*this, N_("WaErmeverluste")), "LabelHeatLosses");
   LabelThermalTransmittianceCoeff =
       benannt(new QLabel(QtText(_("WaErmedurchgangskoeffizient")), this), "LabelThermalTransmittianceCoeff");
   spalte->addWidget(LabelThermalTransmittianceCoeff);
-  AdvNEditThermalTransmittianceSingle =
-      neuesEdit(*this, "AdvNEditThermalTransmittianceSingle", N_("einfach:"), TFormelstring::WaermeDurchgKoeff_l, 2);
+  AdvNEditThermalTransmittianceSingle = neuesEdit(*this, "AdvNEditThermalTransmittianceSingle", N_("einfach:"),
+                                                  TFormelstring::WaermeDurchgKoeff_l, 2, Links);
   AdvNEditThermalTransmittianceSquare = neuesEdit(*this, "AdvNEditThermalTransmittianceSquare", N_("quadratisch:"),
-                                                  TFormelstring::WaermeDurchgKoeff_q, 3);
+                                                  TFormelstring::WaermeDurchgKoeff_q, 3, Links);
   LabelOpticalLosses = benannt(ueberschrift(*this, N_("Optische Verluste")), "LabelOpticalLosses");
   AdvNEditConversionFactor =
-      neuesEdit(*this, "AdvNEditConversionFactor", N_("Konversionsfaktor:"), TFormelstring::Prozent, 2);
+      neuesEdit(*this, "AdvNEditConversionFactor", N_("Konversionsfaktor:"), TFormelstring::Prozent, 2, Links);
   auto* korrektur = new QFormLayout;
   LabelEtaCorrectionFactor = benannt(
       new QLabel(QtText(umbrochen(_("Korrekturfaktor bei min. Volumenstrom:"), 15)), this), "LabelEtaCorrectionFactor");
@@ -202,11 +204,11 @@ TFrmSolarAirCollectorPowerAndLoss::TFrmSolarAirCollectorPowerAndLoss() : TKollek
   LabelIncidentAngleModifiers =
       benannt(new QLabel(QtText(_("Winkelkorrekturfaktoren")), this), "LabelIncidentAngleModifiers");
   spalte->addWidget(LabelIncidentAngleModifiers);
-  AdvNEditDiffuseIrradiation =
-      neuesEdit(*this, "AdvNEditDiffuseIrradiation", N_("fuEr diffuse Einstrahlung:"), TFormelstring::Prozent, 2);
+  AdvNEditDiffuseIrradiation = neuesEdit(*this, "AdvNEditDiffuseIrradiation", N_("fuEr diffuse Einstrahlung:"),
+                                         TFormelstring::Prozent, 2, Links);
   AdvNEdit50DegreeRadiation =
       neuesEdit(*this, "AdvNEdit50DegreeRadiation", N_("fuEr direkte Strahlung bei einem Einstrahlwinkel von 50 GGG:"),
-                TFormelstring::Prozent, 2);
+                TFormelstring::Prozent, 2, Links);
   spalte->addStretch(1);
   GestalteFrame();
 }

@@ -21,10 +21,10 @@ namespace {
 // Seed products: one of each kind, the second and fourth of three modules.
 constexpr const char* Ventara = "Ventara Luftsolar GmbH";
 constexpr const char* Prairie = "Prairie Airheat Corp.";
-const char* const Verglast = "VL Air 20";          // kind 1, 1 module
-const char* const PVTrio = "VL Air PV Trio";       // kind 2, 3 modules
-const char* const SolarVent = "PA SolarVent 12";   // kind 3, 1 module, fan 95 m³/h
-const char* const Wallrun = "PA Wallrun 3";        // kind 4, 3 modules, fan 310 m³/h
+const char* const Verglast = "VL Air 20";         // kind 1, 1 module
+const char* const PVTrio = "VL Air PV Trio";      // kind 2, 3 modules
+const char* const SolarVent = "PA SolarVent 12";  // kind 3, 1 module, fan 95 m³/h
+const char* const Wallrun = "PA Wallrun 3";       // kind 4, 3 modules, fan 310 m³/h
 
 class LuftkollektorDatenbank : public ProduktUmgebung {
  protected:
@@ -59,7 +59,7 @@ struct Frei {
   TAbstractKomp* k;
 };
 
-QuelarAirCollector* neuerKollektor() {
+QuelarAirCollector* leererKollektor() {
   auto* k = static_cast<QuelarAirCollector*>(Luftkreisfabrik("solarair", "QuelarAirCollector"));
   k->init(true, "Luftkollektor", nullptr, nullptr, 0, 0);
   return k;
@@ -78,8 +78,7 @@ TEST(LuftkollektorDialogkonfiguration, ListsTheKindsAndTheTwelveColumns) {
                                              "Verglast, PV-betriebener interner Ventilator",
                                              "Verglast, interner Ventilator"}));
   EXPECT_EQ(k.GetProductTypeKey("Verglast, interner Ventilator"), "VerglastInternerVentilator");
-  EXPECT_EQ(k.GetDisplayValue("ProductType", "VerglastPVBetriebenerVentilator"),
-            "Verglast, PV-betriebener Ventilator");
+  EXPECT_EQ(k.GetDisplayValue("ProductType", "VerglastPVBetriebenerVentilator"), "Verglast, PV-betriebener Ventilator");
 
   const struct {
     const char* caption;
@@ -122,7 +121,7 @@ TEST_F(LuftkollektorDatenbank, TheKindDecidesTheFanAndEveryOtherFieldKeepsItsVal
   } faelle[] = {{Verglast, 0, 0.0}, {PVTrio, 1, 0.0}, {SolarVent, 1, 95.0}, {Wallrun, 0, 310.0}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.produkt);
-    Frei frei{neuerKollektor()};
+    Frei frei{leererKollektor()};
     auto& k = *static_cast<QuelarAirCollector*>(frei.k);
     TLuftkollektorParameter& p = k.Parameter();
     p.Reihen = 3;
@@ -144,7 +143,7 @@ TEST_F(LuftkollektorDatenbank, TheKindDecidesTheFanAndEveryOtherFieldKeepsItsVal
   }
 
   // Every value of one product, the flows from m³/s to m³/h.
-  Frei frei{neuerKollektor()};
+  Frei frei{leererKollektor()};
   auto& k = *static_cast<QuelarAirCollector*>(frei.k);
   QuelarAirCollectorMapping::MapToComponent(*seed(Verglast), k);
   const TLuftkollektorParameter& p = k.Parameter();
@@ -154,9 +153,20 @@ TEST_F(LuftkollektorDatenbank, TheKindDecidesTheFanAndEveryOtherFieldKeepsItsVal
   EXPECT_DOUBLE_EQ(p.VMax, 360.0);
   EXPECT_DOUBLE_EQ(p.VMin, 0.0083 * 3600);
   const double erwartet[] = {4.9, 0.021, 0.78, 0.85, 2.0, 1.0, 0.05, 32.0, 1.86, 2.0, 900.0, 0.02, 0.88, 0.95};
-  const double gelesen[] = {p.k1, p.k2, p.eta0, p.KEta, p.BruttoLaenge, p.BruttoBreite, p.Hoehe,
-                            p.Masse, p.BezugsflaecheKollektor, p.BruttoflaecheKollektor,
-                            p.SpezWaermekapazitaet, p.LeckageKollektor, p.IAMDiffus, p.IAM50};
+  const double gelesen[] = {p.k1,
+                            p.k2,
+                            p.eta0,
+                            p.KEta,
+                            p.BruttoLaenge,
+                            p.BruttoBreite,
+                            p.Hoehe,
+                            p.Masse,
+                            p.BezugsflaecheKollektor,
+                            p.BruttoflaecheKollektor,
+                            p.SpezWaermekapazitaet,
+                            p.LeckageKollektor,
+                            p.IAMDiffus,
+                            p.IAM50};
   for (size_t i = 0; i < std::size(erwartet); ++i) EXPECT_EQ(gelesen[i], erwartet[i]) << i;
   EXPECT_EQ(p.Kollektoranzahl, 1);
 }
@@ -197,7 +207,7 @@ TEST_F(LuftkollektorDatenbank, AMadeCollectorFixesItsCountUnlessSingleOrStandard
 }
 
 TEST_F(LuftkollektorDatenbank, LoadingFillsTheCollectorOnlyForAKnownProduct) {
-  Frei frei{neuerKollektor()};
+  Frei frei{leererKollektor()};
   auto& k = *static_cast<QuelarAirCollector*>(frei.k);
   const TLuftkollektorParameter vorher = k.Parameter();
   EXPECT_EQ(k.ladeAusDatenbank("PA Unbekannt", Prairie), 0);
@@ -214,7 +224,7 @@ TEST_F(LuftkollektorDatenbank, LoadingFillsTheCollectorOnlyForAKnownProduct) {
 // it but no dialog library (a run without windows) the choice counts as
 // cancelled.
 TEST_F(LuftkollektorDatenbank, ChoosingWithoutDatabaseOrDialogGivesNoCollector) {
-  Frei frei{neuerKollektor()};
+  Frei frei{leererKollektor()};
   Pfade().ProduktdatenbankOk = false;
   EXPECT_EQ(frei.k->waehleAusDatenbank(nullptr, 1), nullptr);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);

@@ -130,8 +130,7 @@ TEST_F(DlgLuftkreisTest, ClosingWarnsOfAFlowTheCollectorOrTheBuildingDoesNotTake
   zeige("BtnOK", [](TDlgSolarAirCircuit&) {});
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   EXPECT_EQ(texte()[0].rfind("Der angegebene Volumenstrom pro Reihe ist niedriger", 0), 0u);
-  EXPECT_NE(texte()[0].find("Volumenstrom: 20.0 mQUUU/h\r\nMinimaler Volumenstrom: 30.0 mQUUU/h"),
-            std::string::npos)
+  EXPECT_NE(texte()[0].find("Volumenstrom: 20.0 mQUUU/h\r\nMinimaler Volumenstrom: 30.0 mQUUU/h"), std::string::npos)
       << texte()[0];
   meldungen.Meldungen.clear();
   p().AnzahlReihen = 3;

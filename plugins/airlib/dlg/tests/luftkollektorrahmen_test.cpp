@@ -90,10 +90,10 @@ TEST_F(LuftkollektorrahmenTest, ASeedShownCopiedAndSavedUnchangedKeepsEveryValue
   EXPECT_EQ(kopie->GetPropertyValueAsString("Rahmenfarbe"), "RAL 9006");
   EXPECT_EQ(kopie->GetPropertyValueAsString("SRCC"), "False");
   EXPECT_EQ(kopie->ProductType, "Verglast");
-  for (const char* name : {"MaxVolumenstrom", "MinVolumenstrom", "Iam50Grad", "IamDiffus", "Leckage", "Eta",
-                           "Verlustkoeff", "QuadVerlustkoeff", "KorrekturfaktorFuerEta", "Laenge", "Breite", "Hoehe",
-                           "Gewicht", "Bruttoflaeche", "Bezugsflaeche", "SpezWaermekapazitaet", "Module",
-                           "Luftkollektorart"})
+  for (const char* name :
+       {"MaxVolumenstrom", "MinVolumenstrom", "Iam50Grad", "IamDiffus", "Leckage", "Eta", "Verlustkoeff",
+        "QuadVerlustkoeff", "KorrekturfaktorFuerEta", "Laenge", "Breite", "Hoehe", "Gewicht", "Bruttoflaeche",
+        "Bezugsflaeche", "SpezWaermekapazitaet", "Module", "Luftkollektorart"})
     EXPECT_DOUBLE_EQ(kopie->Zahl(name), vorlage->Zahl(name)) << name;  // per cent back to a fraction
   EXPECT_EQ(kopie->Zahl("MaxVolumenstrom"), 0.1);
   // No second spelling of the incidence-angle factor.
