@@ -17,11 +17,11 @@
 #include <system_error>
 
 #include "bench/minutenjahrzaehler.h"
+#include "bench/qtbenchmarks.h"
 #include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/satz.h"
-#include "bench/qtbenchmarks.h"
 #include "plugins/airlib/dlg/dlgluftkollektorkreis.h"
 #include "plugins/airlib/testkit/luftkreisjahr.h"
 #include "plugins/basis/dlg/basisdialoge.h"

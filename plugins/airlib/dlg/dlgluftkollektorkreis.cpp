@@ -407,6 +407,11 @@ bool TDlgSolarAirCircuit::nord() const {
 
 void TDlgSolarAirCircuit::FormShow() {
   BtnSchliessen->hide();
+  if (Komponente() != nullptr) {
+    m_kollektorBeimZeigen = kreis().Kollektor();
+    if (m_kollektorBeimZeigen != nullptr)
+      m_kollektorKopie = std::make_unique<TLuftkollektorParameter>(m_kollektorBeimZeigen->Parameter());
+  }
   TParameterDlggross::FormShow();
   setWindowTitle(QtText(_("Kollektorkreis")));
   PageControl1->setCurrentIndex(0);
@@ -678,7 +683,11 @@ void TDlgSolarAirCircuit::pruefeVolumenstrom() {
           v * p.AnzahlReihen, p.MaxVolumenstrom);
 }
 
-void TDlgSolarAirCircuit::BtnOKClick(int32_t knopf) { TParameterDlggross::BtnOKClick(knopf); }
+void TDlgSolarAirCircuit::BtnAbbruchClick() {
+  if (Komponente() != nullptr && m_kollektorKopie && kreis().Kollektor() == m_kollektorBeimZeigen)
+    m_kollektorBeimZeigen->Parameter() = *m_kollektorKopie;
+  TParameterDlggross::BtnAbbruchClick();
+}
 
 void TDlgSolarAirCircuit::done(int ergebnis) {
   if (Komponente() != nullptr && !m_geprueft) {

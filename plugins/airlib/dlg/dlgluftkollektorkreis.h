@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "plugins/basis/dlg/parameterdlggross.h"
 
@@ -47,7 +48,10 @@ class TDlgSolarAirCircuit : public TParameterDlggross {
   void FormShow() override;
   void setdata() override;
   void getdata() override;
-  void BtnOKClick(int32_t knopf = DialogOK) override;
+  // The collector's block back too, as it was when the dialog opened,
+  // unless another collector took its place.
+  void BtnAbbruchClick() override;
+  // Closing, confirmed or not, shows the flow warnings once.
   void done(int ergebnis) override;
 
   // Handlers of the controls.
@@ -136,6 +140,9 @@ class TDlgSolarAirCircuit : public TParameterDlggross {
 
   std::unique_ptr<TNFelder> m_felder;
   std::unique_ptr<TMindestabstandObj> m_mindestabstand;
+  // The collector and its block as the dialog opened with them.
+  QuelarAirCollector* m_kollektorBeimZeigen = nullptr;
+  std::unique_ptr<TLuftkollektorParameter> m_kollektorKopie;
   bool m_fuellen = false;   // setdata runs: the change handlers keep still
   bool m_geprueft = false;  // the flow warnings were shown for this closing
 };

@@ -92,6 +92,10 @@ TEST_F(DlgLuftkreisTest, SetdataThenGetdataLeavesTheBlockUnchanged) {
   EXPECT_EQ(p().Bezugsfuehler, 1);
   EXPECT_EQ(p().Umluft, 1);
   EXPECT_EQ(p().Luftkanaele[KanalNachWT].Lambda, 0.041);
+  // Cancelled after a new count: the circuit and its collector as they were.
+  zeige("BtnAbbruch", [](TDlgSolarAirCircuit& d) { tippe(*d.Feld("nArrayLength"), "7"); });
+  EXPECT_EQ(std::memcmp(&vorher, &p(), sizeof vorher), 0);
+  EXPECT_EQ(std::memcmp(&kollektorVorher, &kp(), sizeof kollektorVorher), 0);
 }
 
 // 2.0 per m² on 7.37 m² per row gives 14.74, kept as 14.7 m³/h; a field of
