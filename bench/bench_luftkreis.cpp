@@ -2,9 +2,13 @@
 // one step in a working state with the fan running (four collectors in the
 // row, the air through the hot-water heat exchanger's ducts, a June noon),
 // the same step with the fan off, and the year of the circuit's year test
-// in one-minute steps, driven by its owner. The circuit is set up once;
+// in one-minute steps, driven by its owner; and what the circuit's dialog
+// does for a new tilt (zeigeEinstrahlung: the circuit's pre-run, the year's
+// hourly irradiance tables, and the labels). The circuit is set up once;
 // each iteration of the year is one run from the circuit's start on.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,11 +17,14 @@
 #include <system_error>
 
 #include "bench/minutenjahrzaehler.h"
+#include "bench/qtbenchmarks.h"
 #include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/satz.h"
+#include "plugins/airlib/dlg/dlgluftkollektorkreis.h"
 #include "plugins/airlib/testkit/luftkreisjahr.h"
+#include "plugins/basis/dlg/basisdialoge.h"
 
 namespace {
 
@@ -136,4 +143,22 @@ void BM_LuftkreisJahr(benchmark::State& state) {
 }
 BENCHMARK(BM_LuftkreisJahr)->Unit(benchmark::kMillisecond);
 
+// The dialog's irradiation shown anew, as after a new tilt; compared by
+// instructions with the type-A year (BM_SATypAJahr).
+void BM_LuftkreisZeigeEinstrahlung(benchmark::State& state) {
+  const TLuftumgebung umgebung;
+  const std::unique_ptr<TLuftkreisjahr> eigner = NeuerEigner(state, umgebung);
+  if (!eigner) return;
+  TDlgSolarAirCircuit dialog;
+  BindeDialog(dialog, eigner->Kreis(), -10);
+  for (auto _ : state) {
+    dialog.zeigeEinstrahlung();
+    benchmark::ClobberMemory();
+  }
+  state.counters["G_Ebene_kWh_m2"] = eigner->Kreis().Parameter().SummeGEbene / 1000.0;
+}
+BENCHMARK(BM_LuftkreisZeigeEinstrahlung)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) { return StarteQtBenchmarks<QApplication>(argc, argv); }

@@ -1,11 +1,18 @@
 #include "foundation/produkte/produkt.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/guid.h"
 #include "foundation/kern/stringfunktionen.h"
+
+bool TNamensvergleich::operator()(const std::string& a, const std::string& b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) < std::tolower(y);
+  });
+}
 
 std::string TProdukt::CompanyName() const { return Company ? Company->Name : std::string(); }
 

@@ -22,6 +22,12 @@ class TFirma {
 };
 
 using TEigenschaftswert = std::variant<bool, int64_t, double, std::string>;
+// Property names compare without regard to letter case: "Iam50grad" names
+// the property a record stores as "Iam50Grad".
+struct TNamensvergleich {
+  bool operator()(const std::string& a, const std::string& b) const;
+};
+using TEigenschaften = std::map<std::string, TEigenschaftswert, TNamensvergleich>;
 
 class TProdukt {
  public:
@@ -50,15 +56,16 @@ class TProdukt {
   // A missing property reads as 0 or false; a text is not converted.
   double Zahl(const std::string& name) const;
   bool Wahr(const std::string& name) const;
+  // A property the product has keeps the spelling of its name.
   void SetPropertyValue(const std::string& name, TEigenschaftswert wert);
-  const std::map<std::string, TEigenschaftswert>& Properties() const { return m_eigenschaften; }
+  const TEigenschaften& Properties() const { return m_eigenschaften; }
 
   // A new product with every value of this one under a new name and a new
   // ID, user-defined when asked, not yet saved.
   std::shared_ptr<TProdukt> CopyWithName(const std::string& name, bool nutzerdefiniert) const;
 
  private:
-  std::map<std::string, TEigenschaftswert> m_eigenschaften;
+  TEigenschaften m_eigenschaften;
 };
 
 using TProduktliste = std::vector<std::shared_ptr<TProdukt>>;

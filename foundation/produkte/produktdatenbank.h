@@ -36,9 +36,18 @@ struct TBrennermodulation {
   std::string Name;
 };
 
+// The kinds of air collectors (IDs 1 to 4); the name is the kind's key,
+// which the products also carry as their product type.
+struct TLuftkollektorart {
+  int32_t ID = 0;
+  std::string Name;
+};
+
 // A repository of one kind of product. A product that names its burner
 // kind ("Modulierungsart", the ID of a burner kind) is read with the name of
-// that kind as "ModulierungsartName"; that name is not saved. Product lists (every answer that is a
+// that kind as "ModulierungsartName", an air collector's kind
+// ("Luftkollektorart", the ID of an air-collector kind) likewise as
+// "LuftkollektorartName"; those names are not saved. Product lists (every answer that is a
 // list of products, and the companies that own listed products) follow the
 // availability filter and `Drainback`; a product asked for by its ID or by
 // its name does not. Errors of the database raise QuelException.
@@ -88,6 +97,9 @@ public:
   virtual std::optional<TZusatzheizung> GetBackupHeat(int32_t id) = 0;
   virtual std::vector<TBrennermodulation> GetAllBurnerModulationElements() = 0;
   virtual std::optional<TBrennermodulation> GetBurnerModulation(int32_t id) = 0;
+  // The air-collector kind of that key ("Verglast", ...; letter case
+  // ignored); none for an unknown key.
+  virtual std::optional<TLuftkollektorart> GetAircollectorType(const std::string& schluessel) = 0;
 };
 
 class TDatenbankFassade {

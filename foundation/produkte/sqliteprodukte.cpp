@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/produkte/sqliteschablonen.h"
 #include "foundation/produkte/sqliteverbindung.h"
@@ -21,9 +22,23 @@ std::string jetzt() {
   return text;
 }
 
-// A boiler's burner kind (an ID of BurnerModulation) and its name.
-constexpr const char* Brennerart = "Modulierungsart";
-constexpr const char* BrennerartName = "ModulierungsartName";
+// Properties that hold the ID of a row of a kind table, read with the
+// row's name under a property of their own, which is not saved.
+struct TArtverweis {
+  const char* Eigenschaft;
+  const char* NamensEigenschaft;
+  const char* Abfrage;
+};
+const TArtverweis Artverweise[] = {
+    {"Modulierungsart", "ModulierungsartName", "SELECT Name FROM BurnerModulation WHERE ID = ?"},
+    {"Luftkollektorart", "LuftkollektorartName", "SELECT Name FROM AirCollectorType WHERE ID = ?"},
+};
+
+bool istArtname(const std::string& name) {
+  for (const TArtverweis& a : Artverweise)
+    if (GleichOhneGross(name, a.NamensEigenschaft)) return true;
+  return false;
+}
 
 constexpr const char* KopfSpalten =
     "SELECT p.ID, p.Name, p.ProductType, p.Userdefined, p.UpdatedAt, c.ID, c.Name, c.Kurzbezeichnung, "
@@ -135,7 +150,7 @@ class TSqliteRepository : public TRepository {
     TAbfrage(m_db, "DELETE FROM ProductProperty WHERE ProductID = ?", {produkt.ID}).Ausfuehren();
     TAbfrage(m_db, "DELETE FROM Availability WHERE ProductID = ?", {produkt.ID}).Ausfuehren();
     for (const auto& [name, wert] : produkt.Properties()) {
-      if (name == BrennerartName) continue;  // read from the burner kind
+      if (istArtname(name)) continue;  // read from the kind table
       std::string art;
       TWert gespeichert;
       if (const bool* b = std::get_if<bool>(&wert)) art = "b", gespeichert = int64_t{*b ? 1 : 0};
@@ -198,6 +213,11 @@ class TSqliteRepository : public TRepository {
     auto liste = brennerarten(" WHERE ID = ?", {int64_t{id}});
     return liste.empty() ? std::nullopt : std::optional(liste.front());
   }
+  std::optional<TLuftkollektorart> GetAircollectorType(const std::string& schluessel) override {
+    TAbfrage abfrage(m_db, "SELECT ID, Name FROM AirCollectorType WHERE Name = ? COLLATE NOCASE", {schluessel});
+    if (!abfrage.Schritt()) return std::nullopt;
+    return TLuftkollektorart{static_cast<int32_t>(abfrage.Ganz(0)), abfrage.Text(1)};
+  }
 
  private:
   // The conditions of the drain-back and availability filters on the product
@@ -245,11 +265,12 @@ class TSqliteRepository : public TRepository {
       else if (art == "f") produkt.SetPropertyValue(abfrage.Text(0), abfrage.Zahl(2));
       else produkt.SetPropertyValue(abfrage.Text(0), abfrage.Text(2));
     }
-    // The name of the burner kind, for the lists that show it.
-    if (produkt.HasProperty(Brennerart)) {
-      if (const auto* id = std::get_if<int64_t>(&produkt.GetPropertyValue(Brennerart))) {
-        TAbfrage art(m_db, "SELECT Name FROM BurnerModulation WHERE ID = ?", {*id});
-        if (art.Schritt()) produkt.SetPropertyValue(BrennerartName, art.Text(0));
+    // The names of the kinds, for the lists and editors that show them.
+    for (const TArtverweis& a : Artverweise) {
+      if (!produkt.HasProperty(a.Eigenschaft)) continue;
+      if (const auto* id = std::get_if<int64_t>(&produkt.GetPropertyValue(a.Eigenschaft))) {
+        TAbfrage art(m_db, a.Abfrage, {*id});
+        if (art.Schritt()) produkt.SetPropertyValue(a.NamensEigenschaft, art.Text(0));
       }
     }
     TAbfrage laender(m_db, "SELECT Isocode FROM Availability WHERE ProductID = ? ORDER BY Isocode", {produkt.ID});
@@ -314,6 +335,9 @@ class TSqliteRepository : public TRepository {
 };
 
 const std::vector<std::string> Kollektortypen{"Absorbermatte", "Flachkollektor", "Roehrenkollektor"};
+const std::vector<std::string> Luftkollektortypen{"Verglast", "VerglastPVBetriebenerVentilator",
+                                                  "VerglastPVBetriebenerInternerVentilator",
+                                                  "VerglastInternerVentilator"};
 const std::vector<std::string> Kesseltypen{"Standardkessel", "Waermepumpe", "Durchlauferhitzer", "Gaskessel",
                                            "Gasbrennwertkessel", "Gastherme", "Oelkessel", "Oelbrennwertkessel",
                                            "Oeltherme", "Holzkessel", "Festbrennstoffkessel", "Pelletkessel",
@@ -338,7 +362,7 @@ class TSqliteFassade : public TDatenbankFassade {
     return std::make_unique<TSqliteRepository>(datei, "Collector", Kollektortypen);
   }
   std::unique_ptr<TRepository> CreateAirCollectorRepository(const std::string& datei, const std::string&) override {
-    return std::make_unique<TSqliteRepository>(datei, "AirCollector", std::vector<std::string>{});
+    return std::make_unique<TSqliteRepository>(datei, "AirCollector", Luftkollektortypen);
   }
   std::unique_ptr<TRepository> CreateBoilerRepository(const std::string& datei, const std::string&) override {
     return std::make_unique<TSqliteRepository>(datei, "Boiler", Kesseltypen);

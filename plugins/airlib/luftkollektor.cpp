@@ -160,4 +160,3 @@ void QuelarAirCollector::getAnzeigename(bool& flag, std::string& text, int32_t m
 
 bool QuelarAirCollector::istDatenbankKomponente() { return true; }
 bool QuelarAirCollector::hatProduktsuche() { return true; }
-TAbstractKomp* QuelarAirCollector::ladeProdukt(const std::string&, const std::string&) { return nullptr; }

@@ -33,6 +33,8 @@
 #include "plugins/airlib/luftkreissaetze.h"
 #include "plugins/basis/stdkomp.h"
 
+class TProdukt;
+
 #pragma pack(push, 1)
 // The collector type and the row, as stored in component and variant files.
 struct TLuftkollektorParameter {
@@ -156,10 +158,19 @@ class QuelarAirCollector : public TStdKomp {
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   bool istDatenbankKomponente() override;
   bool hatProduktsuche() override;
-  // The product of the air-collector database with this company and
-  // product name as a new, initialised collector, or nullptr. The database
-  // holds no air collectors yet, so nothing is found.
-  static TAbstractKomp* ladeProdukt(const std::string& firma, const std::string& produkt);
+  // The product selection over "AirCollectorRepository", filtered by the
+  // system `wurzel` (when given); the chosen product as a new collector of
+  // this one's owner, or nullptr (also without the product database, which
+  // the user is told). An error of the database is shown, nothing chosen.
+  TAbstractKomp* waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) override;
+  // This collector filled from the database's product of that name and
+  // company: 1, or 0 when there is none (or a name is empty, or the database
+  // fails, which the debug log says).
+  int32_t ladeAusDatenbank(const std::string& produkt, const std::string& firma) override;
+  // A new, fully initialised collector owned by `owner` and filled from the
+  // product; nullptr for none. A product of more than 25 modules (or none)
+  // is taken with the nearest bound, which the user is told.
+  static QuelarAirCollector* erzeugeAusDatensatz(const TProdukt* produkt, TAbstractKomp* owner);
 
   TLuftkollektorParameter& Parameter() { return m_parameter; }
   const TLuftkollektorParameter& Parameter() const { return m_parameter; }
@@ -207,6 +218,9 @@ class QuelarAirCollector : public TStdKomp {
   void setzeErgebnisse(size_t n, const Luftkollektorzustand& k);
   // Kollektoranzahl into 1..25, said once in the debug log.
   void begrenzeAnzahl();
+  // The mapping, then the product fixes the count unless it is a single
+  // collector or a standard one. The module count the product gives.
+  double uebernimmProdukt(const TProdukt& produkt);
 
   TLuftkollektorParameter m_parameter{};
   TZustand m_z;

@@ -94,15 +94,8 @@ void QuelarAirCircuit::setzedefaultwerte(int32_t modus, void* daten) {
   uebernimm(p.Luftkanaele[KanalNachWT].Laenge, v.LKKanaeleLaengeNachHX);
   if (v.KKAufstellwinkel >= 0) p.Neigung = v.KKAufstellwinkel * 2.0 * std::numbers::pi / 360.0;
   // A product the database does not know leaves the collector as it is.
-  TAbstractKomp* neu = QuelarAirCollector::ladeProdukt(v.kollhersteller.str(), v.KKDatei.str());
-  if (neu == nullptr) return;
-  TAbstractKomp* alt = m_kollektor;
-  try {
-    ersetzeKomponente(alt, neu);
-  } catch (...) {
-    GibKomponenteFrei(neu);
-    throw;
-  }
+  if (m_kollektor != nullptr && m_kollektor->ladeAusDatenbank(v.KKDatei.str(), v.kollhersteller.str()) != 0)
+    uebernimmKollektor();
 }
 
 void QuelarAirCircuit::standardwerte() {
@@ -173,7 +166,10 @@ void QuelarAirCircuit::getAnzeigename(bool& flag, std::string& text, int32_t max
 
 void QuelarAirCircuit::ersetzeKomponente(TAbstractKomp*& unterkomponente, TAbstractKomp* neu) {
   TStdKomp::ersetzeKomponente(unterkomponente, neu);
-  if (m_kollektor == nullptr || m_kollektor != neu) return;
+  if (m_kollektor != nullptr && m_kollektor == neu) uebernimmKollektor();
+}
+
+void QuelarAirCircuit::uebernimmKollektor() {
   const TLuftkollektorParameter& k = m_kollektor->Parameter();
   m_parameter.KollektorenProReihe = k.Kollektoranzahl;
   if (k.VProdukt > 0) m_parameter.Nennvolumenstrom = k.VProdukt;

@@ -176,7 +176,9 @@ class QuelarAirCircuit : public TStdKomp {
   // Modes 0 and 1: the defaults. Mode 4 (daten: Vorgabesatz): the fan's
   // flow and power, one diameter for all ducts, the five duct lengths and
   // the tilt of the template, a cell left empty (negative) keeping the value;
-  // the template's air collector when the product database knows it.
+  // the template's air collector (product name and company) loaded into
+  // the collector when the product database knows it, with its count per
+  // row and product flow taken over as on replacement.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // Place 0: the air collector; place 1: the shading.
   std::span<const TPlatzregel> Platzregeln() const override;
@@ -224,6 +226,9 @@ class QuelarAirCircuit : public TStdKomp {
   const Luftkollektorzustand& Kollektorzustand() const { return m_z.K; }
 
  private:
+  // The collector's count per row and, when it names one, its product flow
+  // as the nominal flow.
+  void uebernimmKollektor();
   // The steps of rechne.
   void regleVentilator(const Luftkreiszustand& s, double g);
   void stroemungen(Luftkreiszustand& s);

@@ -136,6 +136,12 @@
 #include "plugins/largeplantlib/saorvata2teile.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/airlib/dlg/dlgluftkollektor.h"
+#include "plugins/airlib/dlg/dlgluftkollektorkreis.h"
+#include "plugins/airlib/dlg/luftkollektordialogbuilder.h"
+#include "plugins/airlib/luftkollektordbkonfig.h"
+#include "plugins/airlib/luftkreis.h"
+#include "foundation/komponenten/satz.h"
 #include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollektorfeldsb1dlg.h"
@@ -391,6 +397,18 @@ TKomponentenPlatz neuerKreis06(TMainForm& f) {
       KopiereKomponentenbaum(*beispiel->Kollektor(), KomponentenFabrik(), anlage(f).getFensterHandleRef());
   neu->setzeKollektor(kollektor.release());
   neu->Parameter().Anzahl = beispiel->Parameter().Anzahl;
+  return kreis;
+}
+
+// A new air-collector circuit with its defaults in the example's system,
+// prepared on the example's weather as an air system prepares it.
+TKomponentenPlatz neuerLuftkreis(TMainForm& f) {
+  TKomponentenPlatz kreis(ErzeugeKomponente("solarair", "QuelarAirCircuit"));
+  if (!kreis) throw std::runtime_error("kein Luftkollektorkreis");
+  kreis->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  TSatz wetter(&beispielwetter(f));
+  bool bereit = true;
+  kreis->vorausrechne(&wetter, bereit, nullptr);
   return kreis;
 }
 
@@ -1252,6 +1270,49 @@ const std::vector<TBildschirm>& Bildschirme() {
              editor->PageControlTabSheets->setCurrentIndex(seite);
              a.Bild(*editor, produkt->ProductType + " " + editor->PageControlTabSheets->tabText(seite).toStdString());
            }
+         }
+       }},
+      // The air collectors: the circuit's dialog, the collector's, and the
+      // product selection and editor on the air-collector database.
+      {"TDlgSolarAirCircuit",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerLuftkreis(f);
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TDlgSolarAirCircuit>(), *kreis, seite); });
+       }},
+      {"TDlgSolarAirCollector",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerLuftkreis(f);
+         TAbstractKomp* kollektor = static_cast<QuelarAirCircuit&>(*kreis).Kollektor();
+         if (kollektor == nullptr) throw std::runtime_error("der Luftkollektorkreis hat keinen Kollektor");
+         jedeSichtbareSeite(a, [&](int seite) {
+           return GezeigterDialog(std::make_unique<TDlgSolarAirCollector>(), *kollektor, seite);
+         });
+       }},
+      {"TDlgComponentSelection",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "AirCollectorRepository");
+         QuelarAirCollectorDBDialogConfig konfiguration;
+         TProduktauswahl auswahl;
+         auswahl.Repository = repository.get();
+         auswahl.Favoritendatei = Pfade().Favoritendatei;
+         auswahl.Konfiguration = &konfiguration;
+         a.Bild(*BildschirmKomponentenauswahl(auswahl, "Ventara Luftsolar GmbH"), "Luftkollektor");
+       }},
+      {"TDlgComponent",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "AirCollectorRepository");
+         QuelarAirCollectorDBDialogConfig konfiguration;
+         QuelarAirCollectorDialogBuilder builder;
+         std::shared_ptr<TProdukt> produkt = repository->GetProductByNameAndCompanyName("PA Wallrun 3",
+                                                                                        "Prairie Airheat Corp.");
+         if (!produkt) throw std::runtime_error("die Produktdatenbank hat keinen Luftkollektor PA Wallrun 3");
+         std::unique_ptr<TDlgComponent> editor = builder.CreateDialog(&f);
+         editor->ShowProduct(produkt, *repository, konfiguration);
+         editor->show();
+         for (int seite = 0; seite < editor->PageControlTabSheets->count(); ++seite) {
+           editor->PageControlTabSheets->setCurrentIndex(seite);
+           a.Bild(*editor, "Luftkollektor " + editor->PageControlTabSheets->tabText(seite).toStdString());
          }
        }},
       // The project tree with the example's store selected (scheme strip and

@@ -74,11 +74,21 @@ INSERT INTO BackupHeat VALUES
 CREATE TABLE BurnerModulation (ID INTEGER PRIMARY KEY, Kennung INTEGER NOT NULL, Name TEXT NOT NULL);
 INSERT INTO BurnerModulation VALUES (1, 0, 'modulierend'), (2, 1, 'einstufig'), (3, 2, 'zweistufig');
 
+-- The kinds of air collectors; the name is the kind's key, which the
+-- products also carry as their product type. 2 and 3 drive the fan by
+-- photovoltaics, 3 and 4 have a fan of their own.
+CREATE TABLE AirCollectorType (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);
+INSERT INTO AirCollectorType VALUES
+  (1, 'Verglast'), (2, 'VerglastPVBetriebenerVentilator'), (3, 'VerglastPVBetriebenerInternerVentilator'),
+  (4, 'VerglastInternerVentilator');
+
 INSERT INTO Company (ID, Name, Kurzbezeichnung, Webseite) VALUES
   ('6f1d2a10-7c41-4b0e-8f3a-10000000c001', 'Helioform GmbH', 'Helioform', 'www.helioform.example'),
   ('6f1d2a10-7c41-4b0e-8f3a-10000000c002', 'Sonnbrueck Solartechnik', 'Sonnbrueck', 'www.sonnbrueck.example'),
   ('6f1d2a10-7c41-4b0e-8f3a-10000000c003', 'Aurelia Thermal Inc.', 'Aurelia', 'www.aurelia-thermal.example'),
-  ('6f1d2a10-7c41-4b0e-8f3a-10000000c004', 'Nordlicht Waermetechnik AG', 'Nordlicht', 'www.nordlicht-waerme.example');
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c004', 'Nordlicht Waermetechnik AG', 'Nordlicht', 'www.nordlicht-waerme.example'),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c005', 'Ventara Luftsolar GmbH', 'Ventara', 'www.ventara-luftsolar.example'),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c006', 'Prairie Airheat Corp.', 'Prairie', 'www.prairie-airheat.example');
 
 -- HF 2.3 Classic
 INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c001', 'HF 2.3 Classic', 'Flachkollektor');
@@ -446,6 +456,124 @@ INSERT INTO ProductProperty VALUES
   ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'TMinRuecklauf', 'f', 0.0),
   ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'PictureFilename', 's', '');
 INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'DEU');
+
+-- Air collectors: their flows in m3/s, the flow of a fan of their own in
+-- m3/h; "Module" collectors of a product make one unit.
+-- VL Air 20
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'AirCollector', '6f1d2a10-7c41-4b0e-8f3a-10000000c005', 'VL Air 20', 'Verglast');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'SolarKeymark', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'SRCC', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Luftkollektorart', 'i', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Module', 'i', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Laenge', 'f', 2.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Breite', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Hoehe', 'f', 0.05),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Bruttoflaeche', 'f', 2.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Bezugsflaeche', 'f', 1.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Gewicht', 'f', 32.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'SpezWaermekapazitaet', 'f', 900.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Eta', 'f', 0.78),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Verlustkoeff', 'f', 4.9),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'QuadVerlustkoeff', 'f', 0.021),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'KorrekturfaktorFuerEta', 'f', 0.85),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'MaxVolumenstrom', 'f', 0.1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'MinVolumenstrom', 'f', 0.0083),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'IngrierterVentilatorVolumenstrom', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Leckage', 'f', 0.02),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'IamDiffus', 'f', 0.88),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Iam50Grad', 'f', 0.95),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'Rahmenfarbe', 's', 'RAL 9006'),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'AUT'), ('3b7e0c52-5e1a-4c0f-9a61-000000000031', 'CHE');
+
+-- VL Air PV Trio
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'AirCollector', '6f1d2a10-7c41-4b0e-8f3a-10000000c005', 'VL Air PV Trio', 'VerglastPVBetriebenerVentilator');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'SRCC', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Luftkollektorart', 'i', 2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Module', 'i', 3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Laenge', 'f', 2.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Breite', 'f', 1.05),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Hoehe', 'f', 0.06),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Bruttoflaeche', 'f', 2.1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Bezugsflaeche', 'f', 1.95),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Gewicht', 'f', 34.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'SpezWaermekapazitaet', 'f', 900.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Eta', 'f', 0.74),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Verlustkoeff', 'f', 5.4),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'QuadVerlustkoeff', 'f', 0.024),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'KorrekturfaktorFuerEta', 'f', 0.8),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'MaxVolumenstrom', 'f', 0.125),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'MinVolumenstrom', 'f', 0.0111),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'IngrierterVentilatorVolumenstrom', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Leckage', 'f', 0.025),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'IamDiffus', 'f', 0.87),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Iam50Grad', 'f', 0.94),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'Rahmenfarbe', 's', 'RAL 7016'),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000032', 'FRA');
+
+-- PA SolarVent 12
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'AirCollector', '6f1d2a10-7c41-4b0e-8f3a-10000000c006', 'PA SolarVent 12', 'VerglastPVBetriebenerInternerVentilator');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'TestReport', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'SRCC', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Luftkollektorart', 'i', 3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Module', 'i', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Laenge', 'f', 1.95),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Breite', 'f', 0.98),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Hoehe', 'f', 0.04),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Bruttoflaeche', 'f', 1.911),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Bezugsflaeche', 'f', 1.76),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Gewicht', 'f', 28.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'SpezWaermekapazitaet', 'f', 880.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Eta', 'f', 0.71),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Verlustkoeff', 'f', 5.8),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'QuadVerlustkoeff', 'f', 0.03),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'KorrekturfaktorFuerEta', 'f', 0.9),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'MaxVolumenstrom', 'f', 0.0333),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'MinVolumenstrom', 'f', 0.0042),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'IngrierterVentilatorVolumenstrom', 'f', 95.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Leckage', 'f', 0.03),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'IamDiffus', 'f', 0.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Iam50Grad', 'f', 0.93),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'Rahmenfarbe', 's', 'Schwarz'),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'USA'), ('3b7e0c52-5e1a-4c0f-9a61-000000000033', 'CAN');
+
+-- PA Wallrun 3
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'AirCollector', '6f1d2a10-7c41-4b0e-8f3a-10000000c006', 'PA Wallrun 3', 'VerglastInternerVentilator');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'SRCC', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Luftkollektorart', 'i', 4),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Module', 'i', 3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Laenge', 'f', 2.4),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Breite', 'f', 1.2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Hoehe', 'f', 0.07),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Bruttoflaeche', 'f', 2.88),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Bezugsflaeche', 'f', 2.62),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Gewicht', 'f', 45.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'SpezWaermekapazitaet', 'f', 950.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Eta', 'f', 0.69),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Verlustkoeff', 'f', 6.1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'QuadVerlustkoeff', 'f', 0.027),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'KorrekturfaktorFuerEta', 'f', 0.75),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'MaxVolumenstrom', 'f', 0.15),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'MinVolumenstrom', 'f', 0.0139),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'IngrierterVentilatorVolumenstrom', 'f', 310.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Leckage', 'f', 0.035),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'IamDiffus', 'f', 0.85),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Iam50Grad', 'f', 0.92),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'Rahmenfarbe', 's', 'RAL 9005'),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'USA'), ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'CAN'), ('3b7e0c52-5e1a-4c0f-9a61-000000000034', 'DEU');
 
 -- The catalogue of system templates: one row per variant file of the
 -- templates folder ("Database/Templates/"), with the services the system

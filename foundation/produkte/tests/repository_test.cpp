@@ -132,4 +132,42 @@ TEST_F(Repository, AnswersTheFixedTablesOfReferenceAreasAndBoilers) {
   EXPECT_EQ(brenner, (std::set<int64_t>{1, 2, 3}));
 }
 
+// The air collectors: their kinds by key, each product (a saved copy too)
+// read with its kind's name; property names in any letter case; the
+// availability filter over North America.
+TEST_F(Repository, AirCollectorsCarryTheirKindAndMatchPropertyNamesInAnyCase) {
+  auto repo = repository("AirCollectorRepository");
+  EXPECT_EQ(repo->ProductTypes(), (std::vector<std::string>{"Verglast", "VerglastPVBetriebenerVentilator",
+                                                            "VerglastPVBetriebenerInternerVentilator",
+                                                            "VerglastInternerVentilator"}));
+  const auto art = repo->GetAircollectorType("verglastinternerventilator");
+  ASSERT_TRUE(art.has_value());
+  EXPECT_EQ(art->ID, 4);
+  EXPECT_EQ(art->Name, "VerglastInternerVentilator");
+  EXPECT_FALSE(repo->GetAircollectorType("Unverglast").has_value());
+
+  std::set<int64_t> arten;
+  for (const auto& p : repo->GetProductsByCompanyNames({})) {
+    SCOPED_TRACE(p->Name);
+    arten.insert(std::get<int64_t>(p->GetPropertyValue("Luftkollektorart")));
+    EXPECT_EQ(p->GetPropertyValueAsString("LuftkollektorartName"), p->ProductType);
+    EXPECT_EQ(p->Zahl("iam50grad"), p->Zahl("Iam50Grad"));
+    EXPECT_GT(p->Zahl("Iam50grad"), 0.9);
+  }
+  EXPECT_EQ(arten, (std::set<int64_t>{1, 2, 3, 4}));
+
+  auto kopie = repo->GetProductByNameAndCompanyName("PA Wallrun 3", "Prairie Airheat Corp.")->CopyWithName("Eigen", true);
+  kopie->SetPropertyValue("IAM50GRAD", 0.5);
+  EXPECT_EQ(kopie->Properties().count("Iam50Grad"), 1u);
+  repo->SaveOrUpdateProduct(*kopie);
+  auto zurueck = repo->GetProductByID(kopie->ID);
+  EXPECT_EQ(zurueck->Zahl("Iam50Grad"), 0.5);
+  EXPECT_EQ(zurueck->GetPropertyValueAsString("LuftkollektorartName"), "VerglastInternerVentilator");
+
+  repo->AddExclusiveAvailabilityFilterByCountryIsocode("USA");
+  repo->AddExclusiveAvailabilityFilterByCountryIsocode("CAN");
+  EXPECT_EQ(namen(repo->GetProductsByCompanyNames({})),
+            (std::set<std::string>{"Eigen", "PA SolarVent 12", "PA Wallrun 3"}));
+}
+
 }  // namespace

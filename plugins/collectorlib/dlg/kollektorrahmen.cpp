@@ -41,9 +41,6 @@ bool zelleAlsZahl(const QString& zelle, double& wert) {
   return LiesZahlGanz(text, Zahlenformat().Dezimaltrenner, wert) || LiesZahlGanz(text, '.', wert);
 }
 
-// The entry of the box whose text is `text`; none chosen when there is none.
-void waehle(QComboBox& box, const std::string& text) { box.setCurrentIndex(box.findText(QtText(text))); }
-
 }  // namespace
 
 TKollektorrahmen::TKollektorrahmen(const char* tabcaption) {
@@ -70,6 +67,26 @@ TAdvNEdit* TKollektorrahmen::neuesEdit(QWidget& eltern, const char* name, const 
   edit->SetAAEditwidth(90);
   if (auto* spalte = qobject_cast<QBoxLayout*>(eltern.layout())) spalte->addWidget(edit);
   return edit;
+}
+
+void TKollektorrahmen::waehle(QComboBox& box, const std::string& text) {
+  box.setCurrentIndex(text.empty() ? -1 : box.findText(QtText(_(text))));
+}
+
+std::vector<std::string> TKollektorrahmen::zeigeFirmen(QComboBox& box, TRepository& repository,
+                                                       const TProdukt& produkt) {
+  std::vector<std::string> firmen;
+  CollectionNamesToList(repository.GetCompaniesWithHeadPropertiesOnly(), &firmen);
+  CollectionNamesToList(repository.GetCompaniesUserdefinedWithoutProductsWithHeadPropertiesOnly(), &firmen);
+  // The product's own company stays choosable even when the lists' filters
+  // leave it out, so that saving does not move the product to another one.
+  if (!produkt.CompanyName().empty()) firmen.push_back(produkt.CompanyName());
+  std::sort(firmen.begin(), firmen.end());
+  firmen.erase(std::unique(firmen.begin(), firmen.end()), firmen.end());
+  box.clear();
+  for (const std::string& firma : firmen) box.addItem(QtText(_(firma)));
+  waehle(box, produkt.CompanyName());
+  return firmen;
 }
 
 QLabel* TKollektorrahmen::ueberschrift(QWidget& eltern, const char* text) {
@@ -122,23 +139,13 @@ void TFrmCollectorCommon::LoadProduct(TProdukt& produkt, TRepository& repository
   AdvComboBoxReferenceArea->clear();
   for (const TReferenzflaeche& f : m_flaechen) AdvComboBoxReferenceArea->addItem(QtText(_(f.Name)));
   const auto art = repository.GetReferenceArea(static_cast<int32_t>(produkt.Zahl("Bezugsflaechenart")));
-  waehle(*AdvComboBoxReferenceArea, art ? _(art->Name) : std::string());
+  waehle(*AdvComboBoxReferenceArea, art ? art->Name : std::string());
 
   AdvEditProductName->setText(QtText(_(produkt.Name)));
   AdvNEditBruttoArea->SetWert(produkt.Zahl("Bruttoflaeche"));
   AdvNEditReferenceArea->SetWert(produkt.Zahl("Bezugsflaeche"));
 
-  m_firmen.clear();
-  CollectionNamesToList(repository.GetCompaniesWithHeadPropertiesOnly(), &m_firmen);
-  CollectionNamesToList(repository.GetCompaniesUserdefinedWithoutProductsWithHeadPropertiesOnly(), &m_firmen);
-  // The product's own company stays choosable even when the lists' filters
-  // leave it out, so that saving does not move the product to another one.
-  if (!produkt.CompanyName().empty()) m_firmen.push_back(produkt.CompanyName());
-  std::sort(m_firmen.begin(), m_firmen.end());
-  m_firmen.erase(std::unique(m_firmen.begin(), m_firmen.end()), m_firmen.end());
-  AdvComboBoxCompany->clear();
-  for (const std::string& firma : m_firmen) AdvComboBoxCompany->addItem(QtText(_(firma)));
-  waehle(*AdvComboBoxCompany, _(produkt.CompanyName()));
+  m_firmen = zeigeFirmen(*AdvComboBoxCompany, repository, produkt);
 
   AdvNEditProductLength->SetWert(produkt.Zahl("Laenge"));
   AdvNEditProductWidth->SetWert(produkt.Zahl("Breite"));

@@ -47,6 +47,14 @@ class TKollektorrahmen : public TAbstractFrameParameters {
                        int dezimalen, int links = 330);
   // A caption in bold 10 point.
   static QLabel* ueberschrift(QWidget& eltern, const char* text);
+  // The entry of the box whose text is the translated `text`; none chosen
+  // when there is none.
+  static void waehle(QComboBox& box, const std::string& text);
+  // The companies of the repository (those with listed products and the
+  // user's own without any) and the product's own, sorted, into the box,
+  // translated, with the product's chosen; answers the list in the box's
+  // order.
+  static std::vector<std::string> zeigeFirmen(QComboBox& box, TRepository& repository, const TProdukt& produkt);
   TEinheiten m_einheiten;
 };
 
