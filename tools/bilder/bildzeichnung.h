@@ -115,3 +115,6 @@ std::vector<TBildzeichnung> Luftkreisbilder();
 std::vector<TBildzeichnung> Grossanlagenbilder();
 // The stores of the manufacturers' tested combi-store systems (extrabitmaps/).
 std::vector<TBildzeichnung> Herstellerbilder();
+// Halvorn's scheme parts (extrabitmaps/) and its library's pictures
+// (kompHalvorn/).
+std::vector<TBildzeichnung> Halvornbilder();

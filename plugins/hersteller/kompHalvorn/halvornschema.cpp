@@ -33,8 +33,7 @@ constexpr size_t ByteZirkulation = 20, ByteSpeicherkreis = 21, ByteSpeicherkreis
 constexpr size_t ByteBereiterZirkulation = 32, ByteBereiterSpeicherkreis = 34;
 
 void setzeHalvorn(TAbstractKomp* k) {
-  if (TUrKomp* urkomp = SelbstAls<TUrKomp>(k))
-    urkomp->setSystemFirmenkennung(HalvornKurz);
+  if (TUrKomp* urkomp = SelbstAls<TUrKomp>(k)) urkomp->setSystemFirmenkennung(HalvornKurz);
 }
 
 TPunkt minus(TPunkt a, TPunkt b) { return {a.X - b.X, a.Y - b.Y}; }
