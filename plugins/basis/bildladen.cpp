@@ -1,15 +1,53 @@
 #include "plugins/basis/bildladen.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
+#include <typeinfo>
 
 #include "foundation/kern/systemfunktionen.h"
 
-std::unique_ptr<TBild> LadeBilddatei(const std::string& datei) {
+namespace {
+
+// A picture file as it was read: decoding it costs far more than copying
+// it, and a scheme is drawn again at every repaint.
+struct TGelesenesBild {
+  std::filesystem::file_time_type Zeit;
+  std::uintmax_t Groesse = 0;
+  std::unique_ptr<TBild> Bild;
+};
+
+std::unique_ptr<TBild> leseBilddatei(const std::string& datei) {
   std::unique_ptr<TBild> bild = NeuesBild(0, 0);
   if (!bild || !bild->Laden(datei)) return nullptr;
   return bild;
+}
+
+}  // namespace
+
+std::unique_ptr<TBild> LadeBilddatei(const std::string& datei) {
+  // Each version of a file (its time and size) is read once; a picture of
+  // another backend than the one installed now is read anew.
+  std::error_code fehler;
+  const auto zeit = std::filesystem::last_write_time(datei, fehler);
+  const std::uintmax_t groesse = fehler ? 0 : std::filesystem::file_size(datei, fehler);
+  std::unique_ptr<TBild> kopie = NeuesBild(0, 0);
+  if (fehler || !kopie) return leseBilddatei(datei);
+  static std::mutex sperre;
+  static std::map<std::string, TGelesenesBild> gelesen;
+  const std::lock_guard<std::mutex> lock(sperre);
+  TGelesenesBild& g = gelesen[datei];
+  if (!g.Bild || g.Zeit != zeit || g.Groesse != groesse || typeid(*g.Bild) != typeid(*kopie)) {
+    g = {zeit, groesse, leseBilddatei(datei)};
+    if (!g.Bild) return nullptr;
+  }
+  kopie = NeuesBild(g.Bild->Breite(), g.Bild->Hoehe());
+  if (!kopie) return nullptr;
+  kopie->Zeichenflaeche().KopiereBild({0, 0, g.Bild->Breite(), g.Bild->Hoehe()}, *g.Bild);
+  kopie->SetzeTransparenz(g.Bild->Transparenz());
+  return kopie;
 }
 
 std::unique_ptr<TBild> LadeBildressource(const std::string& name) {

@@ -1,12 +1,18 @@
 // The year of each Halvorn system on the bundled weather equals that of the
 // standard system it wraps, made with the same defaults: every result
 // record of the tree with its annual value and balance kind, none added or
-// lost by a wrapper.
+// lost by a wrapper; its energy flows fill the template of its code.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
+#include "foundation/anlagen/anlagentypen.h"
+#include "foundation/anlagen/maininfo.h"
+#include "foundation/berichte/energiebilanzschema.h"
+#include "foundation/komponenten/ladeinfo.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
@@ -57,6 +63,16 @@ TEST_P(HalvornJahr, EqualsTheStandardSystemsYear) {
     bilanziert += standard[i].Bilanzkategorie >= 199 && standard[i].Bilanzkategorie <= 203;
   }
   EXPECT_GT(bilanziert, 0);
+
+  Ladeinfo zeile;
+  m_anlage->getladeinfoZeile(zeile);
+  const std::string schablone = EBSSchablonendatei(AnlagentypNummer(m_anlage->getKennungPtr()->Typ.str()));
+  ASSERT_FALSE(schablone.empty()) << m_anlage->getKennungPtr()->Typ.str();
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/" + schablone).c_str())) << schablone;
+  pugi::xml_node wurzel = d.document_element();
+  m_anlage->FillEnergieSchema(wurzel, TMainInfo{});
+  erwarteVollenPfeil(wurzel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systeme, HalvornJahr, ::testing::ValuesIn(Jahre),
