@@ -28,26 +28,27 @@ std::unique_ptr<TBild> leseBilddatei(const std::string& datei) {
 }  // namespace
 
 std::unique_ptr<TBild> LadeBilddatei(const std::string& datei) {
-  // Each version of a file (its time and size) is read once; a picture of
-  // another backend than the one installed now is read anew.
+  // Each version of a file (its time and size) is read once where the
+  // backend can copy its pictures; a picture of another backend than the
+  // one installed now is read anew.
   std::error_code fehler;
   const auto zeit = std::filesystem::last_write_time(datei, fehler);
   const std::uintmax_t groesse = fehler ? 0 : std::filesystem::file_size(datei, fehler);
-  std::unique_ptr<TBild> kopie = NeuesBild(0, 0);
-  if (fehler || !kopie) return leseBilddatei(datei);
+  const std::unique_ptr<TBild> art = NeuesBild(0, 0);
+  if (fehler || !art) return leseBilddatei(datei);
   static std::mutex sperre;
   static std::map<std::string, TGelesenesBild> gelesen;
   const std::lock_guard<std::mutex> lock(sperre);
   TGelesenesBild& g = gelesen[datei];
-  if (!g.Bild || g.Zeit != zeit || g.Groesse != groesse || typeid(*g.Bild) != typeid(*kopie)) {
-    g = {zeit, groesse, leseBilddatei(datei)};
-    if (!g.Bild) return nullptr;
+  if (!g.Bild || g.Zeit != zeit || g.Groesse != groesse || typeid(*g.Bild) != typeid(*art)) {
+    std::unique_ptr<TBild> bild = leseBilddatei(datei);
+    if (!bild || !bild->Kopie()) {
+      gelesen.erase(datei);
+      return bild;
+    }
+    g = {zeit, groesse, std::move(bild)};
   }
-  kopie = NeuesBild(g.Bild->Breite(), g.Bild->Hoehe());
-  if (!kopie) return nullptr;
-  kopie->Zeichenflaeche().KopiereBild({0, 0, g.Bild->Breite(), g.Bild->Hoehe()}, *g.Bild);
-  kopie->SetzeTransparenz(g.Bild->Transparenz());
-  return kopie;
+  return g.Bild->Kopie();
 }
 
 std::unique_ptr<TBild> LadeBildressource(const std::string& name) {
