@@ -33,6 +33,7 @@
 #include "plugins/basis/schnellauslegung.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/raumverbund.h"
+#include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
@@ -42,6 +43,8 @@
 #include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/hersteller/kompHalvorn/halvornkomponente.h"
+#include "plugins/hersteller/kompHalvorn/halvornsystem.h"
 #include "plugins/largeplantlib/saorvata2.h"
 #include "plugins/largeplantlib/saorvatb.h"
 #include "plugins/plantlib/satypa.h"
@@ -102,8 +105,6 @@
 
 namespace {
 
-// The classes both type-A systems and their collector fields ask for, by
-// registered name as the module manager would make them.
 // The standard type-A system wrapped as a manufacturer's library wraps its
 // systems: every operation passed on.
 class TUmhuelltesTypA : public TDelegationsObj {
@@ -111,11 +112,20 @@ public:
   TUmhuelltesTypA() : TDelegationsObj({"Solaranlagen", "Tsatypa", "TSATYPA", "bench"}) {}
 };
 
+// The classes both type-A systems and their collector fields ask for, by
+// registered name as the module manager would make them; Halvorn's around
+// them.
 TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   const std::string k = Grossbuchstaben(klasse);
   TAbstractKomp* neu = nullptr;
   if (k == "TSATYPA") neu = new TSAtypA;
   else if (k == "TSATYPA_HZG") neu = new TSAtypA_Hzg;
+  else if (k == "THVSATYPA") neu = new THVSAtypA;
+  else if (k == "THVSATYPB_HZG") neu = new THalvornSystem(THVSAtypB_Hzg);
+  else if (k == "THVKOLLEKTORFELD") neu = new THalvornKomponente(Thvkollektorfeld);
+  else if (k == "THVKOLLEKTORFELDER2WT") neu = new THalvornKomponente(Thvkollektorfelder2WT);
+  else if (k == "THVKOLLEKTORKREIS") neu = new THalvornKomponente(Thvkollektorkreis);
+  else if (k == "THVWARMWASSERVERBRAUCHER") neu = new THalvornKomponente(THVwarmwasserverbraucher);
   else if (k == "THEIZWAERME") neu = new THeizwaerme;
   else if (k == "THEIZKREIS") neu = new THeizkreis;
   else if (k == "TKOLLEKTORFELDER2WT") neu = new TKollektorfelder2WT;
@@ -369,6 +379,47 @@ void BM_SATypAHzgJahr(benchmark::State& state) {
                {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
+
+// Halvorn's type-A system of the same parameters, beside the type-A year:
+// its wrappers pass every step on to the standard components.
+void BM_HalvornHVA1Jahr(benchmark::State& state) {
+  klassenjahr(state, "THVSATYPA", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+}
+BENCHMARK(BM_HalvornHVA1Jahr)->Unit(benchmark::kMillisecond);
+
+// One drawing of Halvorn's largest scheme (its type-B system with heating)
+// on Qt pictures, Halvorn's parts' pictures loaded anew.
+void BM_HalvornSchema(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TQtZeichenBackend backend;
+  SetzeZeichenBackend(&backend);
+  TPfade& p = Pfade();
+  p.BinBilderpfad = p.Binpfad + "Images/";
+  p.ExtraBitmapPfad = p.BinBilderpfad + "extrabitmaps/";
+  p.StandardBitmapPfad = p.BinBilderpfad + "standardbitmaps/";
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "THVSATYPB_HZG");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+  } else {
+    anlage->init(true, "Standard", nullptr, nullptr, 0, 0);
+    // The first drawing loads the standard parts' pictures, which they keep
+    // for every later one, as in a window that shows the scheme again.
+    TPunkt zuerst;
+    anlage->initpaint({0, 0}, zuerst, true);
+    for (auto _ : state) {
+      TPunkt l;
+      anlage->initpaint({0, 0}, l, true);
+      benchmark::DoNotOptimize(l);
+    }
+  }
+  GibKomponenteFrei(anlage);
+  SetzeZeichenBackend(nullptr);
+}
+BENCHMARK(BM_HalvornSchema)->Unit(benchmark::kMillisecond);
 
 // The type-A system with a solar circuit of one loop of the default
 // collectors, beside the type-A year (callgrind-satypa counts it with

@@ -202,6 +202,13 @@ public:
   virtual void ladeErgrecs(TKomponentenpuffer& puffer) = 0;                              // 133
   virtual void ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer& puffer) = 0;  // 134
   virtual bool setAnzeigeflag(bool flag) = 0;                                            // 135
+  // The class group and class name a place of an owner judges the component
+  // by: its own, and for a component wrapping another (getSelbst) the
+  // wrapped one's, so a wrapper stands wherever its standard class may.
+  virtual void getPlatzklasse(std::string& gruppe, std::string& name) {
+    getKlassengruppe(gruppe);
+    getKlassenname(name);
+  }
 };
 
 // Ends the component's life if there is one and empties the pointer.

@@ -234,6 +234,14 @@ protected:
   // when a component of this class group and class name may not stand in
   // place `index` (from 0), or there is no such place.
   void pruefePlatz(size_t index, const std::string& klassengruppe, const std::string& klassenname) const;
+  // The same for a component by its getPlatzklasse.
+  void pruefePlatzFuer(size_t index, TAbstractKomp& komponente) const;
+  // A new component of the class for place `index` through the factory,
+  // refused (raising as pruefePlatz, nothing kept) when the place takes
+  // neither the class nor, for a wrapper, the class it wraps; a class the
+  // factory does not know raises FehlerUnterkomponenteNichtLadbar.
+  TAbstractKomp* erzeugeFuerPlatz(size_t index, const std::string& klassengruppe,
+                                  const std::string& klassenname) const;
   // Appends a new place holding the component (or an empty one) and makes
   // this component its owner; the place's row must accept the component's
   // class group and class name (as pruefePlatz). The identity's place count

@@ -2,6 +2,7 @@
 // sub-components, finding components by their identity.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "foundation/einstellungen/pfade.h"
@@ -91,11 +92,45 @@ void TUrKomp::pruefePlatz(size_t index, const std::string& klassengruppe, const 
                            {index + 1, eigene, regel.Klassengruppe, klassengruppe, klassenname});
 }
 
+void TUrKomp::pruefePlatzFuer(size_t index, TAbstractKomp& komponente) const {
+  std::string gruppe, klasse;
+  komponente.getPlatzklasse(gruppe, klasse);
+  pruefePlatz(index, gruppe, klasse);
+}
+
+TAbstractKomp* TUrKomp::erzeugeFuerPlatz(size_t index, const std::string& klassengruppe,
+                                        const std::string& klassenname) const {
+  // A class the place names is refused before anything is made; one it
+  // does not name may still be a wrapper of a class it takes.
+  std::exception_ptr abgelehnt;
+  try {
+    pruefePlatz(index, klassengruppe, klassenname);
+  } catch (const QuelException&) {
+    abgelehnt = std::current_exception();
+  }
+  TAbstractKomp* neu = ErzeugeKomponente(klassengruppe, klassenname);
+  if (neu == nullptr) {
+    if (abgelehnt) std::rethrow_exception(abgelehnt);
+    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
+                             "und geladen werden!",
+                             {klassengruppe, klassenname});
+  }
+  if (!abgelehnt) return neu;
+  try {
+    if (neu->getSelbst() == neu) std::rethrow_exception(abgelehnt);
+    pruefePlatzFuer(index, *neu);
+  } catch (...) {
+    GibKomponenteFrei(neu);
+    throw;
+  }
+  return neu;
+}
+
 void TUrKomp::fuegeUnterkomponenteHinzu(TAbstractKomp* komponente) {
   const size_t index = m_unterkomponenten.size();
   if (komponente != nullptr) {
-    const TKomponentenKennung& k = *komponente->getKennungPtr();
-    pruefePlatz(index, k.Klassengruppe.str(), k.Klassenname.str());
+    pruefePlatzFuer(index, *komponente);
   } else if (index >= Platzanzahl()) {
     keinPlatz(Kennung.Klassenname.str(), index, Platzanzahl(), "NIL", "NIL");
   }
@@ -121,8 +156,7 @@ TAbstractKomp* TUrKomp::erzeugeNaechstenPlatz(const std::string& name, int32_t x
 
 void TUrKomp::besetzePlatz(size_t index, TAbstractKomp* neu) {
   if (neu == nullptr || platzVon(neu) >= 0) return;  // already held here: kept as it is
-  const TKomponentenKennung& k = *neu->getKennungPtr();
-  pruefePlatz(index, k.Klassengruppe.str(), k.Klassenname.str());
+  pruefePlatzFuer(index, *neu);
   while (m_unterkomponenten.size() <= index) haengeAn(nullptr);
   m_unterkomponenten[index].reset(neu);  // the old one: done, freed
   neu->setmyowner(this);
@@ -170,8 +204,7 @@ void TUrKomp::entferneUnterkomponente(TAbstractKomp*& unterkomponente) {
   size_t ziel = 0;
   for (size_t i = 0; i < m_unterkomponenten.size(); ++i) {
     if (static_cast<int32_t>(i) == platz || !m_unterkomponenten[i]) continue;
-    const TKomponentenKennung& k = *m_unterkomponenten[i]->getKennungPtr();
-    pruefePlatz(ziel++, k.Klassengruppe.str(), k.Klassenname.str());
+    pruefePlatzFuer(ziel++, *m_unterkomponenten[i]);
   }
   m_unterkomponenten[static_cast<size_t>(platz)].reset();
   // The emptied place and every other empty place go; later places move up.
@@ -247,16 +280,9 @@ void TUrKomp::ersetzeAusDatei(TAbstractKomp*& unterkomponente, const std::string
   puffer.Lese(gruppe);
   puffer.Lese(klasse);
   puffer.ZurueckAuf(0);
-  pruefePlatz(static_cast<size_t>(platz), gruppe.str(), klasse.str());
-
   // The new component is made and loaded before the old one is touched, so a
   // damaged or foreign file leaves the tree as it was.
-  TAbstractKomp* neu = ErzeugeKomponente(gruppe.str(), klasse.str());
-  if (neu == nullptr)
-    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
-                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
-                             "und geladen werden!",
-                             {gruppe.str(), klasse.str()});
+  TAbstractKomp* neu = erzeugeFuerPlatz(static_cast<size_t>(platz), gruppe.str(), klasse.str());
   try {
     neu->laden(true, this, puffer, m_fenster);
     if (unterkomponente != nullptr && !GleichOhneGross(klassengruppeVon(neu), klassengruppeVon(unterkomponente)))

@@ -199,17 +199,11 @@ void TUrKomp::ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer&
 
 TAbstractKomp* TUrKomp::erzeugeUnterkomponente(bool mitUnterkomponenten, TKomponentenpuffer& puffer,
                                                const std::string& klassenname, const std::string& klassengruppe) {
-  // Both before anything is created: a tree deeper than any real system
+  // Both before anything is loaded: a tree deeper than any real system
   // (which would also exhaust the stack), and a class the place does not
   // take, whose records the owner would misread.
   if (baumtiefe() >= MaxBaumtiefe) beschaedigt("zu tief verschachtelte Komponenten");
-  pruefePlatz(m_unterkomponenten.size(), klassengruppe, klassenname);
-  TAbstractKomp* neu = ErzeugeKomponente(klassengruppe, klassenname);
-  if (neu == nullptr)
-    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
-                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
-                             "und geladen werden!",
-                             {klassengruppe, klassenname});
+  TAbstractKomp* neu = erzeugeFuerPlatz(m_unterkomponenten.size(), klassengruppe, klassenname);
   haengeAn(neu);  // owned by its place even if loading fails
   neu->laden(mitUnterkomponenten, this, puffer, m_fenster);
   return neu;

@@ -138,6 +138,9 @@ public:
   // False when the file cannot be read or written.
   virtual bool Laden(const std::string& datei) = 0;
   virtual bool Speichern(const std::string& datei) const = 0;
+  // A picture of its own with the same pixels and transparency; nullptr
+  // where the backend cannot copy its pictures.
+  virtual std::unique_ptr<TBild> Kopie() const { return nullptr; }
 
   // The colour left out wherever the picture is copied onto a surface that
   // is given no colour of its own to leave out; none: copied whole.

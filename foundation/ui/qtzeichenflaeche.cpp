@@ -255,6 +255,13 @@ bool TQtBild::Laden(const std::string& datei) {
 
 bool TQtBild::Speichern(const std::string& datei) const { return SpeichereBild(Bild(), datei); }
 
+std::unique_ptr<TBild> TQtBild::Kopie() const {
+  auto kopie = std::make_unique<TQtBild>(0, 0);
+  kopie->m_bild = Bild();  // shared until one of them is drawn on
+  kopie->SetzeTransparenz(Transparenz());
+  return kopie;
+}
+
 const QImage& TQtBild::Bild() const {
   m_flaeche.Abschliessen();
   return m_bild;

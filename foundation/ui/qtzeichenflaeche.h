@@ -84,6 +84,7 @@ class TQtBild : public TBild {
   bool Laden(const std::string& datei) override;
   // The format follows the file's extension.
   bool Speichern(const std::string& datei) const override;
+  std::unique_ptr<TBild> Kopie() const override;
   // The pixels, with all drawing so far.
   const QImage& Bild() const;
 

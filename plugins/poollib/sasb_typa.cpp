@@ -9,6 +9,7 @@
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -210,6 +211,8 @@ void TSASB_typA::setzeTypkennung() {
 }
 
 bool TSASB_typA::getladeinfoZeile(Ladeinfo& info) {
-  if (typeid(*this) == typeid(TSASB_typA)) setzeTypkennung();
+  // A manufacturer's class around this one has set its own code.
+  if (typeid(*this) == typeid(TSASB_typA) && GleichOhneGross(Kennung.Klassenname.str(), Klassenname))
+    setzeTypkennung();
   return TStdSA::getladeinfoZeile(info);
 }

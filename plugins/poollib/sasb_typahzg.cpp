@@ -7,6 +7,7 @@
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -240,7 +241,8 @@ void TSAsb_typAhzg::SchreibeBericht(pugi::xml_node& bericht) {
 
 // The load dialog takes the picture of the scheme code.
 bool TSAsb_typAhzg::getladeinfoZeile(Ladeinfo& info) {
-  if (typeid(*this) == typeid(TSAsb_typAhzg)) {
+  // A manufacturer's class around this one has set its own code.
+  if (typeid(*this) == typeid(TSAsb_typAhzg) && GleichOhneGross(Kennung.Klassenname.str(), Klassenname)) {
     Kennung.BildnameFest = 0;
     Kennung.Typ = SASBTypAHzgKennung(m_parameter.Lanze != 0, Kennung.Hersteller.str(), Kennung.Typ.str());
   }

@@ -116,3 +116,6 @@ std::vector<TBildzeichnung> Grossanlagenbilder();
 // The stores of the manufacturers' tested combi-store systems (extrabitmaps/)
 // and their pictures in the load dialog (systemicons/).
 std::vector<TBildzeichnung> Herstellerbilder();
+// Halvorn's scheme parts (extrabitmaps/) and its library's pictures
+// (kompHalvorn/).
+std::vector<TBildzeichnung> Halvornbilder();

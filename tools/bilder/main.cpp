@@ -26,6 +26,8 @@
 //   standardbitmaps/Prozesswaerme.bmp, Prozesswaerme100.bmp,
 //   Buttonbitmap/PROZESSWAERME_SPBTNMESSDATEN.bmp  the process-heat loads and the
 //                                             palette button with measured data
+//   extrabitmaps/HVKessel.bmp, hvspeicherbiv.bmp, ..., kompHalvorn/HVKOLLEKTORFELD.bmp, ...
+//                                             Halvorn's scheme parts and its library's pictures
 //
 //   standardbitmaps/corvellregler.bmp         the system controller of the
 //                                             buffer-store systems
@@ -101,6 +103,7 @@ const TGruppe Gruppen[] = {
     Luftkreisbilder,
     Grossanlagenbilder,
     Herstellerbilder,
+    Halvornbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -2956,6 +2956,26 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.FormShow();
          jedeSeite(dialog, a, {"Parameter", "Investitionen", "Betriebskosten", "Einsparungen", "Fremdfinanzierung"});
        }},
+      // Halvorn's systems: the scheme of each example, the type-A dialog with
+      // Halvorn's field and consumer, and the hot-water heater's own scheme.
+      {"Anlagenschema_Halvorn",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (const char* klasse : {"THVSATYPA", "THVSATYPB", "THVSATYPA_HZG", "THVSATYPA_WTHZG", "THVSATYPB_HZG",
+                                    "THVSAKOMBI", "THVSASBKOMBI", "THVSASBTYPA", "THVSASBTYPA_HZG"})
+           a.Bild(*BildschirmSchema(*beispielAnlage(f, klasse)), klasse);
+       }},
+      {"TSATypADlg_Halvorn",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz hv = beispielAnlage(f, "THVSATYPA");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(*hv, seite); });
+       }},
+      {"THVWWbereiterbiv3",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz bereiter(ErzeugeKomponente("WWbereiter", "THVWWBEREITERBIV3"));
+         if (!bereiter) throw std::runtime_error("kein THVWWBEREITERBIV3");
+         bereiter->init(true, "", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         a.Bild(*BildschirmSchema(*bereiter));
+       }},
       // The update check's windows: an offer with a message and an
       // information address, the wait during an import, two changed products.
       {"TDlgUpdateDialog",

@@ -148,6 +148,17 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
     {"Solaranlagen", "TSAAir1", "Luftkollektoranlage", "Hzg-System Luftkollektoren"},
     {"Solaranlagen", "TSAAirTWW", "Luftkollektoranlage mit Warmwasser", "WW-Hzg-System Luftkollektoren"},
+    // Halvorn's systems, the standard types under the manufacturer's identity.
+    {"Solaranlagen", "THVSATYPA", "Halvorn HV A1", nullptr},
+    {"Solaranlagen", "THVSATYPB", "Halvorn HV A2", nullptr},
+    {"Solaranlagen", "THVSATYPA_HZG", "Halvorn HV A3", nullptr},
+    {"Solaranlagen", "THVSATYPA_WTHZG", "Halvorn HV A3.2", nullptr},
+    {"Solaranlagen", "THVSATYPB_HZG", "Halvorn HV A4", nullptr},
+    {"Solaranlagen", "THVSAKOMBI", "Halvorn HV A5", nullptr},
+    {"Solaranlagen", "THVSAORVATB", "Halvorn HV B1", nullptr},
+    {"Solaranlagen", "THVSASBKOMBI", "Halvorn HV B3", nullptr},
+    {"Solaranlagen", "THVSASBTYPA", "Halvorn HV Kavelo-1", nullptr},
+    {"Solaranlagen", "THVSASBTYPA_HZG", "Halvorn HV Kavelo-2", nullptr},
 };
 
 // The system's hot-water preparer replaced by a new one of that class with

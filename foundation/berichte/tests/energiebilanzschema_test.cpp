@@ -26,7 +26,10 @@ TEST(EBSSchablonendatei, ChoosesTheFileBySystemTypeNumber) {
       {172, "EBS_A8.xml"},   {169, "EBS_A1-OW.xml"}, {234, "EBS_B18.xml"},    {11, ""},
       {AnlagentypNummer("gibt es nicht"), ""},
       // The manufacturers' combi-store systems take the combi systems' file.
-      {50, "EBS_A5.xml"}, {56, "EBS_A5.xml"}, {AnlagentypNummer("OSZ Kombi"), "EBS_A5.xml"}, {57, ""},
+      {50, "EBS_A5.xml"}, {56, "EBS_A5.xml"}, {AnlagentypNummer("OSZ Kombi"), "EBS_A5.xml"},
+      // Halvorn's systems take the files of the systems they wrap.
+      {57, "EBS_A1.xml"}, {AnlagentypNummer("HV A3.2"), "EBS_A3.xml"}, {AnlagentypNummer("HV B3"), "EBS_B5.xml"},
+      {AnlagentypNummer("HV Kavelo-2"), "EBS_B3.xml"}, {AnlagentypNummer("HV C1"), ""},
       // The comparison of two buildings has no number in the table.
       {AnlagentypNummer("PCM1"), ""}};
   for (const auto& [nummer, datei] : faelle) EXPECT_EQ(EBSSchablonendatei(nummer), datei) << int(nummer);

@@ -40,7 +40,9 @@ std::string ohneErstesZeichen(const std::string& text) { return text.empty() ? t
 TDelegationsObj::TDelegationsObj(const TDelegat& delegat)
     : m_delegat(ErzeugeKomponente(delegat.Klassengruppe, delegat.Klassenname)),
       m_eigenname(delegat.Eigenname),
-      m_bibliothek(delegat.Bibliothek) {}
+      m_bibliothek(delegat.Bibliothek),
+      m_standardgruppe(delegat.Klassengruppe),
+      m_standardklasse(delegat.Klassenname) {}
 
 TDelegationsObj::~TDelegationsObj() = default;
 
@@ -135,6 +137,11 @@ bool TDelegationsObj::hatProduktsuche() { return false; }
 int32_t TDelegationsObj::ladeAusDatenbank(const std::string&, const std::string&) { return 0; }
 TAbstractKomp* TDelegationsObj::getSystem() { return m_delegat ? m_delegat->getSystem() : nullptr; }
 
+void TDelegationsObj::getPlatzklasse(std::string& gruppe, std::string& name) {
+  gruppe = m_standardgruppe;
+  name = m_standardklasse;
+}
+
 void TDelegationsObj::sucheInBaum(TAbstractKomp*& ergebnis, TAbstractKomp* start, std::string_view klasse) {
   if (start == nullptr) return;
   if (GleichOhneGross(start->getKennungPtr()->Klassenname.bytes(), klasse)) {
@@ -169,12 +176,16 @@ void TDelegationsObj::setzeExtrabitmaps(std::span<const std::string> zeilen) con
       zeige(klasse + _(" in setze extrabitmaps nicht gefunden"));
       continue;
     }
-    TKomponentenKennung kennung;
-    komponente->getKennung(kennung);
-    kennung.AlternativesBild = 1;
-    kennung.AlternativerBildname = bild.substr(0, 255);
-    komponente->setKennung(kennung);
+    setzeAlternativesBild(*komponente, bild);
   }
+}
+
+void TDelegationsObj::setzeAlternativesBild(TAbstractKomp& komponente, std::string_view bild) {
+  TKomponentenKennung kennung;
+  komponente.getKennung(kennung);
+  kennung.AlternativesBild = 1;
+  kennung.AlternativerBildname = bild.substr(0, 255);
+  komponente.setKennung(kennung);
 }
 
 void TDelegationsObj::erzeugeSchemabild() {
@@ -215,18 +226,18 @@ void TDelegationsObj::ladeEigenesBild(TPunkt ursprung, TPunkt& untenRechts) {
   delegat.setKennung(kennung);
   const std::string ohneT = ohneErstesZeichen(kennung.Klassenname.str());
   delegat.setBilddatei("");
+  const std::string name = kennung.AlternativesBild != 0 ? kennung.AlternativerBildname.str() : ohneT + ".bmp";
   std::unique_ptr<TBild> bild;
-  const std::string name = kennung.AlternativerBildname.str();
-  if (kennung.AlternativesBild == 0) {
-    delegat.setBilddatei(ohneT);
-    bild = LadeBildOderRessource(Pfade().ExtraBitmapPfad + ohneT + ".bmp", ohneT);
-  } else if (name.find(".bmp") == std::string::npos) {
+  if (name.find(".bmp") == std::string::npos) {
     bild = ladeBibliotheksbild(name);
-  } else if (BilddateiVorhanden(Pfade().ExtraBitmapPfad + name)) {
-    bild = LadeBilddatei(Pfade().ExtraBitmapPfad + name);
+  } else if (const std::string datei = Pfade().ExtraBitmapPfad + name; BilddateiVorhanden(datei)) {
+    bild = LadeBilddatei(datei);
   } else {
+    MeldeFehlendeBilddatei(datei);
     delegat.setBilddatei(ohneT);
     bild = ladeBibliotheksbild(ohneT);
+    if (!bild) bild = LadeBildOderRessource(Pfade().StandardBitmapPfad + ohneErstesZeichen(m_standardklasse) + ".bmp",
+                                            ohneErstesZeichen(m_standardklasse));
   }
   untenRechts = {ursprung.X + (bild ? bild->Breite() : 0), ursprung.Y + (bild ? bild->Hoehe() : 0)};
   delegat.setBild(std::move(bild));
@@ -235,5 +246,5 @@ void TDelegationsObj::ladeEigenesBild(TPunkt ursprung, TPunkt& untenRechts) {
 std::unique_ptr<TBild> TDelegationsObj::ladeBibliotheksbild(const std::string& name) const {
   // A library's pictures lie in a folder of its own, so that equal names in
   // two libraries stand for different pictures.
-  return LadeBildOderRessource(Pfade().Bilderpfad + m_bibliothek + "/" + name + ".bmp", name);
+  return LadeBildOderRessource(Pfade().BinBilderpfad + m_bibliothek + "/" + Grossbuchstaben(name) + ".bmp", name);
 }

@@ -203,6 +203,8 @@ class TDelegationsObj : public TAbstractKomp {
   bool hatProduktsuche() override;
   int32_t ladeAusDatenbank(const std::string& produkt, const std::string& firma) override;
   TAbstractKomp* getSystem() override;
+  // The standard class wrapped: a wrapper stands in every place it may.
+  void getPlatzklasse(std::string& gruppe, std::string& name) override;
 
   TAbstractKomp* Delegat() const { return m_delegat.get(); }
   const std::string& Eigenname() const { return m_eigenname; }
@@ -222,6 +224,8 @@ class TDelegationsObj : public TAbstractKomp {
   // picture, which its initpaint loads. A class not found is told and the
   // other lines still apply.
   void setzeExtrabitmaps(std::span<const std::string> zeilen) const;
+  // The component's alternative picture, which its initpaint loads.
+  static void setzeAlternativesBild(TAbstractKomp& komponente, std::string_view bild);
   // A white scheme picture for the delegate, the extent from getPosition
   // plus 20 pixels each way, unless it has a picture.
   void erzeugeSchemabild();
@@ -231,13 +235,15 @@ class TDelegationsObj : public TAbstractKomp {
   // the place empty and is told.
   void ersetzeKompAusKompliste(const std::string& alteKlasse, const std::string& klassengruppe,
                                const std::string& neueKlasse, TFensterHandleRef fenster);
-  // The delegate's own picture, always loaded anew from this library (or,
-  // for an alternative picture with ".bmp", from the extra pictures), at
-  // `ursprung`; `untenRechts` becomes its lower right corner. A picture
-  // file missing falls back to this library's picture of that name (and
-  // is logged), so a repaint never fails on it.
+  // The delegate's own picture, always loaded anew: its class picture or
+  // an alternative picture with ".bmp" from the extra pictures, another
+  // alternative from this library, at `ursprung`; `untenRechts` becomes
+  // its lower right corner. A picture file missing (logged once) falls back
+  // to this library's picture of the class and then to the standard
+  // class's picture, so a repaint never fails on it.
   void ladeEigenesBild(TPunkt ursprung, TPunkt& untenRechts);
-  // A picture of this library, by name; nullptr (logged) when it has none.
+  // A picture of this library, by name (letter case ignored, as for the
+  // pictures compiled into a library); nullptr (logged) when it has none.
   std::unique_ptr<TBild> ladeBibliotheksbild(const std::string& name) const;
 
   TKomponentenPlatz m_delegat;
@@ -245,5 +251,7 @@ class TDelegationsObj : public TAbstractKomp {
  private:
   std::string m_eigenname;
   const char* m_bibliothek;
+  const char* m_standardgruppe;
+  const char* m_standardklasse;
   bool m_beendet = false;
 };

@@ -1,36 +1,49 @@
 // kompHalvorn.cpp: the entry points of Halvorn's library: ten systems and
 // eleven components of the manufacturer Halvorn, each a standard class of
-// another library under Halvorn's identity. The classes come later: until
-// a row has its factory, asking for it creates nothing and says so in the
-// debug log. The library leaves log file and catalogues to the host.
+// another library under Halvorn's identity. A row without factory creates
+// nothing and says so in the debug log. The library leaves log file and
+// catalogues to the host.
 #include "plugins/hersteller/basis/herstellerplugin.h"
+#include "plugins/hersteller/kompHalvorn/halvornkomponente.h"
+#include "plugins/hersteller/kompHalvorn/halvornsystem.h"
 
 namespace {
 
+template <const THVKomponententyp& T>
+TAbstractKomp* neueKomponente() {
+  return new THalvornKomponente(T);
+}
+template <const THVSystemtyp& T>
+TAbstractKomp* neuesSystem() {
+  return new THalvornSystem(T);
+}
+
 // The groups of the components are those of the standard components they
-// wrap, so that the program offers them where it offers those.
+// wrap, so that the program offers them where it offers those. Row 16
+// waits for the large system B it wraps.
 const TKlassenEintrag Klassen[HerstellerZeilen] = {
-    {"Solaranlagen", "THVSATYPA", nullptr},                    // 1  THVSAtypA
-    {"kollektorfelder1", "THVKollektorfeld", nullptr},         // 2  Thvkollektorfeld
-    {"kollektorkreise", "THVkollektorkreis", nullptr},         // 3  Thvkollektorkreis
-    {"kollektorfelder2WT", "THVkollektorfelder2WT", nullptr},  // 4  Thvkollektorfelder2WT
-    {"Warmwasserverbraucher", "THVwarmwasserverbraucher", nullptr},  // 5  THVwarmwasserverbraucher
-    {"WWspbiv", "THVWWspbiv", nullptr},                        // 6  ThvWWspbiv
-    {"hzgPuffersp", "THVHzgpuffersp", nullptr},                // 7  ThvHzgpufferSp
-    {"Kombispeicher", "THVKombiSp", nullptr},                  // 8  THVKombiSp
-    {"WWspmon", "THVspmono", nullptr},                         // 9  Thvspmono
-    {"Solaranlagen", "THVSATYPA_HZG", nullptr},                // 10 THVSAtypA_Hzg
-    {"Solaranlagen", "THVSATYPB", nullptr},                    // 11 THVSAtypB
-    {"Solaranlagen", "THVSATYPB_HZG", nullptr},                // 12 THVSAtypB_Hzg
-    {"Solaranlagen", "THVSAKOMBI", nullptr},                   // 13 THVSAKombi
-    {"Solaranlagen", "THVSATYPA_WTHZG", nullptr},              // 14 Thvsatypa_wthzg
-    {"Pufferspeicher", "THVPufferspeicherorvat", nullptr},     // 15 THVpufferspeicherorvat
-    {"Solaranlagen", "THVSAORVATB", nullptr},                  // 16 THVSAorvatB
-    {"WWbereiter", "THVWWBEREITERBIV3", nullptr},              // 17 THVWWbereiterbiv3
-    {"Solaranlagen", "THVSASBKOMBI", nullptr},                 // 18 THVSASBKombi
-    {"kollektorfelderSB1", "THVKollektorfelderSB", nullptr},   // 19 ThvkollektorfelderSB
-    {"Solaranlagen", "THVSASBTYPA", nullptr},                  // 20 ThvsasbtypA
-    {"Solaranlagen", "THVSASBTYPA_HZG", nullptr},              // 21 ThvsasbtypA_Hzg
+    {"Solaranlagen", "THVSATYPA", []() -> TAbstractKomp* { return new THVSAtypA; }},         // 1  THVSAtypA
+    {"kollektorfelder1", "THVKollektorfeld", neueKomponente<Thvkollektorfeld>},              // 2  Thvkollektorfeld
+    {"kollektorkreise", "THVkollektorkreis", neueKomponente<Thvkollektorkreis>},             // 3  Thvkollektorkreis
+    {"kollektorfelder2WT", "THVkollektorfelder2WT", neueKomponente<Thvkollektorfelder2WT>},  // 4  Thvkollektorfelder2WT
+    {"Warmwasserverbraucher", "THVwarmwasserverbraucher",
+     neueKomponente<THVwarmwasserverbraucher>},                         // 5  THVwarmwasserverbraucher
+    {"WWspbiv", "THVWWspbiv", neueKomponente<ThvWWspbiv>},              // 6  ThvWWspbiv
+    {"hzgPuffersp", "THVHzgpuffersp", neueKomponente<ThvHzgpufferSp>},  // 7  ThvHzgpufferSp
+    {"Kombispeicher", "THVKombiSp", neueKomponente<THVKombiSp>},        // 8  THVKombiSp
+    {"WWspmon", "THVspmono", neueKomponente<Thvspmono>},                // 9  Thvspmono
+    {"Solaranlagen", "THVSATYPA_HZG", neuesSystem<THVSAtypA_Hzg>},      // 10 THVSAtypA_Hzg
+    {"Solaranlagen", "THVSATYPB", neuesSystem<THVSAtypB>},              // 11 THVSAtypB
+    {"Solaranlagen", "THVSATYPB_HZG", neuesSystem<THVSAtypB_Hzg>},      // 12 THVSAtypB_Hzg
+    {"Solaranlagen", "THVSAKOMBI", neuesSystem<THVSAKombi>},            // 13 THVSAKombi
+    {"Solaranlagen", "THVSATYPA_WTHZG", neuesSystem<Thvsatypa_wthzg>},  // 14 Thvsatypa_wthzg
+    {"Pufferspeicher", "THVPufferspeicherorvat", neueKomponente<THVpufferspeicherorvat>},  // 15 THVpufferspeicherorvat
+    {"Solaranlagen", "THVSAORVATB", nullptr},                                              // 16 THVSAorvatB
+    {"WWbereiter", "THVWWBEREITERBIV3", neueKomponente<THVWWbereiterbiv3>},                // 17 THVWWbereiterbiv3
+    {"Solaranlagen", "THVSASBKOMBI", neuesSystem<THVSASBKombi>},                           // 18 THVSASBKombi
+    {"kollektorfelderSB1", "THVKollektorfelderSB", neueKomponente<ThvkollektorfelderSB>},  // 19 ThvkollektorfelderSB
+    {"Solaranlagen", "THVSASBTYPA", neuesSystem<ThvsasbtypA>},                             // 20 ThvsasbtypA
+    {"Solaranlagen", "THVSASBTYPA_HZG", neuesSystem<ThvsasbtypA_Hzg>},                     // 21 ThvsasbtypA_Hzg
 };
 
 const THerstellerbibliothek Bibliothek{Klassen, "kompHalvorn", mtInformation, false};

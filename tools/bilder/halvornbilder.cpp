@@ -1,0 +1,191 @@
+// Halvorn's pictures: the parts of its schemes in its colours (extrabitmaps/)
+// and the library's own pictures of its collector field, loop and consumer
+// (kompHalvorn/), drawn where Halvorn's pipes meet them:
+// - boiler (100 x 150): flow and return leave on the right at y 50 and 90;
+// - hot-water consumer (100 x 60): its hot water enters from below at x 85,
+//   its circulation comes down at x 55;
+// - stores (100 x 170): the boiler's pair on the left at y 50 and 90, the hot
+//   water at the top left, the collector loop's pair on the right at y 22
+//   and 42; the heating buffers: the loop's pair on the left at 122 and 162;
+// - collector (100 x 160) above its loop (160 x 250), whose pipes run down
+//   from the collector to the field below it;
+// - collector fields (110 x 60, the two-exchanger field 80 x 120): the loop
+//   enters from above, the store's pair leaves on the left;
+// - exchangers (60 x 60; below the two-exchanger field 90 x 80, its loop
+//   out at the bottom right), heating circuits (120 x 120).
+#include "bildzeichnung.h"
+
+namespace {
+
+const QColor Halvorngruen(0x2E, 0x8B, 0x57);
+const QColor Mantel(0xE6, 0xF2, 0xE8);
+const QColor Puffer(0xF2, 0xE8, 0xD8);
+
+void rohr(QPainter& p, const QColor& farbe, QPointF a, QPointF b) {
+  p.setPen(QPen(farbe, 4, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(a, b);
+}
+
+void marke(QPainter& p, int breite, int hoehe) {
+  // Halvorn's band at the foot of each of its parts.
+  p.setPen(Qt::NoPen);
+  p.setBrush(Halvorngruen);
+  p.drawRect(QRectF(breite * 0.3, hoehe - 6, breite * 0.4, 3));
+}
+
+void kessel(QPainter& p) {
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0xF4, 0xF4, 0xF0));
+  p.drawRoundedRect(QRectF(10.5, 10.5, 70, 130), 6, 6);
+  p.setBrush(QColor(0xFF, 0x8C, 0x1A));
+  p.drawEllipse(QRectF(30, 90, 30, 30));
+  p.setBrush(Halvorngruen);
+  p.drawRect(QRectF(10.5, 10.5, 70, 14));
+  rohr(p, Warm, QPointF(80, 50), QPointF(100, 50));
+  rohr(p, Wasser, QPointF(80, 90), QPointF(100, 90));
+}
+
+void verbraucher(QPainter& p) {
+  // A shower head over a basin.
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0xDD, 0xEE, 0xFA));
+  p.drawRoundedRect(QRectF(10.5, 30.5, 60, 20), 8, 8);
+  p.setPen(QPen(Rahmen, 2));
+  p.drawLine(QPointF(20, 5), QPointF(20, 22));
+  p.drawLine(QPointF(20, 5), QPointF(85, 5));
+  p.setPen(QPen(Wasser, 1, Qt::DotLine));
+  for (int x = 14; x <= 26; x += 4) p.drawLine(QPointF(x, 24), QPointF(x, 30));
+  rohr(p, Warm, QPointF(87, 5), QPointF(87, 60));
+  marke(p, 100, 60);
+}
+
+void speicher(QPainter& p, const QColor& inhalt, bool wendelOben) {
+  tank(p, 100, 170, inhalt, 20);
+  rohr(p, Warm, QPointF(0, 50), QPointF(20, 50));
+  rohr(p, Wasser, QPointF(0, 90), QPointF(20, 90));
+  rohr(p, Warm, QPointF(0, 20), QPointF(20, 20));
+  // The collector loop's pair from the field on the right down to the
+  // lower coil.
+  rohr(p, Wasser, QPointF(100, 22), QPointF(80, 22));
+  rohr(p, Warm, QPointF(100, 42), QPointF(80, 42));
+  p.setPen(QPen(QColor(0x70, 0x70, 0x78), 2));
+  p.drawLine(QPointF(72, 22), QPointF(72, 150));
+  p.drawLine(QPointF(66, 42), QPointF(66, 110));
+  for (int y = 110; y <= 150; y += 8) p.drawLine(QPointF(28, y), QPointF(66, y + 4));
+  if (wendelOben)
+    for (int y = 50; y <= 90; y += 8) p.drawLine(QPointF(28, y), QPointF(60, y + 4));
+  marke(p, 100, 170);
+}
+
+void puffer(QPainter& p) {
+  // The collector loop's pair from below on the left, the heating's on the
+  // right.
+  tank(p, 100, 170, Puffer, 20);
+  rohr(p, Warm, QPointF(0, 122), QPointF(20, 122));
+  rohr(p, Wasser, QPointF(0, 162), QPointF(20, 162));
+  rohr(p, Warm, QPointF(80, 30), QPointF(100, 30));
+  rohr(p, Wasser, QPointF(80, 140), QPointF(100, 140));
+  p.setPen(QPen(QColor(0x70, 0x70, 0x78), 2));
+  for (int y = 122; y <= 150; y += 7) p.drawLine(QPointF(28, y), QPointF(72, y + 4));
+  marke(p, 100, 170);
+}
+
+void kollektor(QPainter& p) {
+  Flachkollektorsymbol(p);
+  p.setPen(QPen(Halvorngruen, 3));
+  p.drawLine(QPointF(82, 4), QPointF(98, 4));
+}
+
+void kollektorkreis(QPainter& p) {
+  // From the collector's connections (x 20 and 81 at y 160) down to the
+  // field's top (x 90 and 100 at y 250).
+  rohr(p, Warm, QPointF(81, 160), QPointF(81, 190));
+  rohr(p, Warm, QPointF(79, 190), QPointF(102, 190));
+  rohr(p, Warm, QPointF(100, 190), QPointF(100, 250));
+  rohr(p, Wasser, QPointF(20, 160), QPointF(20, 210));
+  rohr(p, Wasser, QPointF(18, 210), QPointF(92, 210));
+  rohr(p, Wasser, QPointF(90, 210), QPointF(90, 250));
+  p.save();
+  p.translate(13, 172);
+  Pumpensymbol(p);
+  p.restore();
+}
+
+void kollektorfeld(QPainter& p, int breite, int hoehe) {
+  // The loop from above, the store's pair out on the left.
+  p.setPen(QPen(Halvorngruen, 1));
+  p.setBrush(Mantel);
+  p.drawRect(QRectF(0.5, 0.5, breite - 1, hoehe - 1));
+  rohr(p, Wasser, QPointF(12, 0), QPointF(12, 24));
+  rohr(p, Wasser, QPointF(0, 22), QPointF(14, 22));
+  rohr(p, Warm, QPointF(22, 0), QPointF(22, 44));
+  rohr(p, Warm, QPointF(0, 42), QPointF(24, 42));
+}
+
+void tauscher(QPainter& p) {
+  Waermetauscherplatte(p, QRectF(15, 5, 30, 50), 6);
+  rohr(p, Warm, QPointF(0, 12), QPointF(15, 12));
+  rohr(p, Wasser, QPointF(0, 48), QPointF(15, 48));
+  rohr(p, Warm, QPointF(45, 12), QPointF(60, 12));
+  rohr(p, Wasser, QPointF(45, 48), QPointF(60, 48));
+}
+
+void feldtauscher(QPainter& p) {
+  // Below the two-exchanger field: its pair up on the left, the loop to the
+  // heating buffer out at the bottom right.
+  Waermetauscherplatte(p, QRectF(15, 5, 30, 50), 6);
+  rohr(p, Warm, QPointF(20, 0), QPointF(20, 5));
+  rohr(p, Wasser, QPointF(40, 0), QPointF(40, 5));
+  rohr(p, Wasser, QPointF(45, 48), QPointF(72, 48));
+  rohr(p, Wasser, QPointF(70, 48), QPointF(70, 69));
+  rohr(p, Wasser, QPointF(68, 67), QPointF(90, 67));
+  rohr(p, Warm, QPointF(45, 12), QPointF(82, 12));
+  rohr(p, Warm, QPointF(80, 12), QPointF(80, 78));
+  rohr(p, Warm, QPointF(78, 76), QPointF(90, 76));
+}
+
+void heizkreis(QPainter& p) {
+  // A radiator with its flow and return down to the store.
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0xF0, 0xF0, 0xF0));
+  p.drawRect(QRectF(20.5, 20.5, 80, 50));
+  for (int x = 30; x <= 90; x += 10) p.drawLine(QPointF(x, 22), QPointF(x, 69));
+  rohr(p, Warm, QPointF(30, 70), QPointF(30, 120));
+  rohr(p, Wasser, QPointF(90, 70), QPointF(90, 120));
+  marke(p, 120, 120);
+}
+
+}  // namespace
+
+std::vector<TBildzeichnung> Halvornbilder() {
+  const auto feld = [](int b, int h) { return [b, h](QPainter& p) { kollektorfeld(p, b, h); }; };
+  const auto tankbild = [](const QColor& c, bool oben) { return [c, oben](QPainter& p) { speicher(p, c, oben); }; };
+  return {
+      {"extrabitmaps/HVKessel.bmp", 100, 150, kessel},
+      {"extrabitmaps/HVwarmwasserverbraucher.bmp", 100, 60, verbraucher},
+      {"extrabitmaps/hvspeicherbiv.bmp", 100, 170, tankbild(Mantel, true)},
+      {"extrabitmaps/hvspeichermono.bmp", 100, 170, tankbild(Mantel, false)},
+      {"extrabitmaps/hvkombispeicher.bmp", 100, 170, tankbild(Puffer, true)},
+      {"extrabitmaps/hvhzgpufferspeicher.bmp", 100, 170, puffer},
+      {"extrabitmaps/hvpufferspeicherorvat.bmp", 100, 170, puffer},
+      {"extrabitmaps/hvflachkollektor.bmp", 100, 160, kollektor},
+      {"extrabitmaps/HVkollektorkreis.bmp", 160, 250, kollektorkreis},
+      {"extrabitmaps/HVKollektorfeld.bmp", 110, 60, feld(110, 60)},
+      {"extrabitmaps/hvKollektorfeldkombi.bmp", 110, 60, feld(110, 60)},
+      {"extrabitmaps/HVkollektorfelder2WT.bmp", 80, 120, feld(80, 120)},
+      {"extrabitmaps/HVKollektorfelderSB.bmp", 110, 60, feld(110, 60)},
+      {"extrabitmaps/hvKollektorfeldersb2.bmp", 110, 60, feld(110, 60)},
+      {"extrabitmaps/hvKollektorfeldersb3.bmp", 110, 60, feld(110, 60)},
+      {"extrabitmaps/HVWT.bmp", 90, 80, feldtauscher},
+      {"extrabitmaps/hvWT1.bmp", 60, 60, tauscher},
+      {"extrabitmaps/hvwt2.bmp", 60, 60, tauscher},
+      {"extrabitmaps/hvwtSB.bmp", 60, 60, tauscher},
+      {"extrabitmaps/hvheizkreis.bmp", 120, 120, heizkreis},
+      {"extrabitmaps/hvheizkreiskombi.bmp", 120, 120, heizkreis},
+      // The library's own, where a picture file is missing.
+      {"kompHalvorn/HVKOLLEKTORFELD.bmp", 110, 60, feld(110, 60)},
+      {"kompHalvorn/HVKOLLEKTORFELDER2WT.bmp", 80, 120, feld(80, 120)},
+      {"kompHalvorn/HVKOLLEKTORKREIS.bmp", 160, 250, kollektorkreis},
+      {"kompHalvorn/HVWARMWASSERVERBRAUCHER.bmp", 100, 60, verbraucher},
+  };
+}
