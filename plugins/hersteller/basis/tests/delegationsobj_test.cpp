@@ -321,10 +321,11 @@ TEST_F(DelegationsObjTest, LoadsThePicturesOfItsLibrary) {
       std::filesystem::temp_directory_path() / ("quel-delegation-" + std::to_string(::getpid()));
   std::filesystem::create_directories(ordner / "kompTest");
   std::filesystem::create_directories(ordner / "extra");
-  std::ofstream(ordner / "kompTest" / "HUELLE_spbtn.bmp") << "BM";
-  std::ofstream(ordner / "kompTest" / "Eigen.bmp") << "BM";
+  // In the program's picture folder, named in capitals.
+  std::ofstream(ordner / "kompTest" / "HUELLE_SPBTN.bmp") << "BM";
+  std::ofstream(ordner / "kompTest" / "EIGEN.bmp") << "BM";
   std::ofstream(ordner / "extra" / "TestKomp.bmp") << "BM";
-  Pfade().Bilderpfad = (ordner / "").string();
+  Pfade().BinBilderpfad = (ordner / "").string();
   Pfade().Benutzerpfad = (ordner / "").string();
   Pfade().ExtraBitmapPfad = (ordner / "extra" / "").string();
   TSpeicherTestBackend backend({40, 30});
@@ -354,14 +355,14 @@ TEST_F(DelegationsObjTest, LoadsThePicturesOfItsLibrary) {
   h->setKennung(k);
   h->ladeEigenesBild({0, 0}, untenRechts);
   ASSERT_NE(h->getBild(), nullptr);
-  EXPECT_EQ(static_cast<TTestBild*>(h->getBild())->Datei, (ordner / "kompTest" / "Eigen.bmp").string());
+  EXPECT_EQ(static_cast<TTestBild*>(h->getBild())->Datei, (ordner / "kompTest" / "EIGEN.bmp").string());
   k.AlternativerBildname = "Fehlt";
   h->setKennung(k);
   EXPECT_NO_THROW(h->ladeEigenesBild({5, 5}, untenRechts));
   EXPECT_EQ(h->getBild(), nullptr);
   EXPECT_EQ(untenRechts.X, 5);
   freigeben(h);
-  Pfade().Bilderpfad.clear();
+  Pfade().BinBilderpfad.clear();
   Pfade().Benutzerpfad.clear();
   Pfade().ExtraBitmapPfad.clear();
   std::filesystem::remove_all(ordner);
