@@ -431,6 +431,10 @@ void TDlgSolarAirCircuit::setdata() {
 
   p.ProfilVonTag = std::max(p.ProfilVonTag, 1);
   p.ProfilBisTag = std::max(p.ProfilBisTag, 1);
+  // The circuit takes its collectors per row from the collector when a run
+  // sets it up; a block that no run has set up yet may still hold its
+  // default, which OK would otherwise write into the collector.
+  if (const TLuftkollektorParameter* k = kollektor()) p.KollektorenProReihe = k->Kollektoranzahl;
   m_felder->Fuelle(p);
   TXT_RelativeMaxRoomTempFrom->setZeit(p.ProfilVonTag * MinutenProTag - MinutenProTag);
   TXT_RelativeMaxRoomTempTo->setZeit(p.ProfilBisTag * MinutenProTag - MinutenProTag);

@@ -101,13 +101,13 @@ TEST_F(DlgLuftkreisTest, SetdataThenGetdataLeavesTheBlockUnchanged) {
 // 2.0 per m² on 7.37 m² per row gives 14.74, kept as 14.7 m³/h; a field of
 // no area shows 0 per m².
 TEST_F(DlgLuftkreisTest, TheFlowPerSquareMetreKeepsOneDecimalOfTheFlowUnit) {
-  p().KollektorenProReihe = 1;
+  kp().Kollektoranzahl = 1;  // the dialog shows the collector's count
   kp().BruttoLaenge = 7.37;
   kp().BruttoBreite = 1.0;
   kp().BruttoflaecheKollektor = 7.37;
   zeige("BtnOK", [](TDlgSolarAirCircuit& d) { tippe(*d.npvolumenstromproqm, "2.0"); });
   EXPECT_NEAR(p().Nennvolumenstrom, 14.7, 1e-12);
-  p().KollektorenProReihe = 0;
+  kp().Kollektoranzahl = 0;
   zeige("BtnAbbruch", [](TDlgSolarAirCircuit& d) { EXPECT_EQ(d.npvolumenstromproqm->GetWert(), 0.0); });
 }
 

@@ -2,8 +2,10 @@
 // through the plug-ins, with the dialog libraries of the program folder,
 // opened through the system's showdialog: the standard system dialog
 // without the groups and the page the air systems have no use for, whose
-// edit of the heating room's temperature is the block's first double.
+// edit of the heating room's temperature is the block's first double. The
+// dialogs of the example's air-collector circuit and of its collector too.
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/selbst.h"
+#include "foundation/komponenten/urkomp.h"
+#include "plugins/airlib/dlg/dlgluftkollektor.h"
+#include "plugins/airlib/dlg/dlgluftkollektorkreis.h"
 #include "plugins/airlib/dlg/dlgsaair1.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 
@@ -63,6 +70,48 @@ TEST_P(DlgSAAir1Test, TheRoomTemperatureIsTheBlocksFirstDouble) {
   const double raum = 14.0;
   std::memcpy(erwartet.data(), &raum, sizeof raum);
   EXPECT_EQ(block(), erwartet);
+}
+
+// The example's circuit and its collector, each opened through its own
+// showdialog and confirmed unchanged: the collector keeps its count and
+// every byte, and after the first OK has brought the circuit's derived
+// values (areas, the zone's largest flow) up to date a second one changes
+// no byte of either.
+TEST_P(DlgSAAir1Test, TheExamplesCircuitAndCollectorDialogsLeaveTheirBlocks) {
+  TAbstractKomp* kreis = nullptr;
+  for (const TKomponentenPlatz& platz : anlage->getUnterkomponenten())
+    if (platz && GleichOhneGross(platz->getKennungPtr()->Klassengruppe.str(), "solarair")) kreis = platz.get();
+  ASSERT_NE(kreis, nullptr);
+  ASSERT_FALSE(kreis->getUnterkomponenten().empty());
+  TAbstractKomp* kollektor = kreis->getUnterkomponenten()[0].get();
+  ASSERT_NE(kollektor, nullptr);
+  const auto bytes = [](TAbstractKomp* k) {
+    const std::span<uint8_t> p = SelbstRef<TUrKomp>(*k).Parameterbytes();
+    return std::vector<uint8_t>(p.begin(), p.end());
+  };
+  int geoeffnet = 0;
+  SetzeDialogOeffner([&](QDialog& d) {
+    d.show();
+    EXPECT_TRUE(dynamic_cast<TDlgSolarAirCircuit*>(&d) != nullptr || dynamic_cast<TDlgSolarAirCollector*>(&d) != nullptr)
+        << d.objectName().toStdString();
+    ++geoeffnet;
+    if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("BtnOK"))) ok->click();
+    return d.result();
+  });
+  const auto bestaetige = [&] {
+    for (TAbstractKomp* k : {kreis, kollektor}) {
+      int32_t code = -10;
+      k->showdialog(code, nullptr);
+    }
+  };
+  const std::vector<uint8_t> kollektorVorher = bytes(kollektor);
+  bestaetige();
+  EXPECT_EQ(bytes(kollektor), kollektorVorher);
+  const std::vector<uint8_t> kreisErstesOK = bytes(kreis);
+  bestaetige();
+  EXPECT_EQ(geoeffnet, 4);
+  EXPECT_EQ(bytes(kreis), kreisErstesOK);
+  EXPECT_EQ(bytes(kollektor), kollektorVorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, DlgSAAir1Test, testing::Values("TSAAir1", "TSAAirTWW"),
