@@ -69,6 +69,8 @@ class TAttrappeSpeicher03 : public TAttrappe {
     Eingaben.push_back(s);
     const TSpeicher03Schritt& a = Antwort;
     s.TWWVorlauf = a.TWWVorlauf;
+    s.TWWEin = a.TWWEin;
+    s.TWWAus = a.TWWAus;
     s.THzgVorlauf = a.THzgVorlauf;
     s.THzgEin = a.THzgEin;
     s.THzgAus = a.THzgAus;

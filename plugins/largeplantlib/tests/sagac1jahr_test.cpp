@@ -1,0 +1,147 @@
+// The firm system GAC1 as the program runs it: made through the module
+// manager with its default components as the bundled example, on the
+// shipped weather of 45° N 8° E, through a whole year in 6-minute steps
+// with hourly rows.
+//
+// Hand estimate: hot water 160 l a day at 50 °C, 2,468 kWh at the tap;
+// the heat demand's default building asks 10,516 kWh of heating on this
+// weather; with some 1,000 kWh of store losses the station delivers about
+// 13,984 kWh. The field's 6 m² bring 1,500 to 3,600 kWh of solar heat
+// through the store and the station (the type-A system on the same field
+// delivers 2,736 kWh to hot water alone), so "Deckung Ges." lies between
+// 1,500 / 13,984 = 0.107 and 3,600 / 13,984 = 0.257, within 0.1 to 0.27;
+// the summer's heat goes to hot water alone, so "Deckung WW" is above it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "app/bilanz/bilanztabelle.h"
+#include "app/bilanz/variantenbilanz.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentendetailbez.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/largeplantlib/sagac1.h"
+#include "plugins/largeplantlib/tests/grossanlagenjahr.h"
+
+namespace {
+
+class SAGAC1Jahr : public GrossanlagenJahr {
+ protected:
+  TSAGAC1& beispiel() {
+    auto& a = static_cast<TSAGAC1&>(neueAnlage("TSAGAC1", "Firmensystem GAC1"));
+    a.setzedefaultwerte(0, nullptr);
+    return a;
+  }
+};
+
+TEST_F(SAGAC1Jahr, IsMadeWithItsPlacesThroughTheModuleManager) {
+  TSAGAC1& a = beispiel();
+  ASSERT_EQ(a.getUnterkomponenten().size(), 7u);
+  for (size_t i = 0; i < GAC1PlatzLeer; ++i) {
+    ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
+    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), SAGAC1Plaetze[i].Klassenname)) << i;
+  }
+  std::string schluessel;
+  a.pufferspeicher->getDetailschluessel(schluessel);
+  EXPECT_EQ(schluessel, "P");
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+
+  pugi::xml_document d;
+  pugi::xml_node bericht = d.append_child("bericht");
+  a.SchreibeBericht(bericht);
+  std::ostringstream text;
+  d.save(text);
+  EXPECT_NE(text.str().find("Solaranlage mit bivalenten Warmwasserspeicher zur Trinkwarmwasserbereitung."),
+            std::string::npos)
+      << text.str();
+}
+
+// The field supplies the solar heat once (199), the station's boiler the
+// auxiliary heat (200); hot water and the station's heating circuit are
+// used once (202); the system's own records repeat none of them.
+TEST_F(SAGAC1Jahr, EachHeatFlowIsCountedOnce) {
+  TSAGAC1& a = beispiel();
+  std::multimap<int, std::string> arten;
+  sammleBilanzarten(a, arten);
+  EXPECT_EQ(arten.count(199), 1u);
+  EXPECT_EQ(arten.find(199)->second, "kollektorfelder1: E-KK");
+  EXPECT_EQ(arten.count(200), 1u);
+  EXPECT_EQ(arten.find(200)->second, "Kessel: E-Kess");
+  std::multimap<int, std::string> genutzt;
+  for (const auto& [art, name] : arten)
+    if (art == 202) genutzt.emplace(art, name);
+  EXPECT_EQ(genutzt, (std::multimap<int, std::string>{{202, "Warmwasserverbraucher: E-TWW"},
+                                                       {202, "Heizkreis: E-HK HT"},
+                                                       {202, "Heizkreis: E-HK NT"}}));
+  EXPECT_EQ(arten.count(201) > 0 && arten.find(201) != arten.end(), true);
+  bool zirkulation = false;
+  for (const auto& [art, name] : arten) zirkulation |= art == 201 && name == "Warmwasserverbraucher: E-Zirk";
+  EXPECT_TRUE(zirkulation);
+  for (const auto& e : a.getErgrecListe()) EXPECT_EQ(int{e->Bilanzkategorie}, 0) << e->Kurzname.str();
+}
+
+// A record of the wrong size is refused; so is a component of another
+// class in any place, with the place named.
+TEST_F(SAGAC1Jahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
+  TSAGAC1& a = beispiel();
+  double falscherSatz = 0;
+  try {
+    a.getparams(&falscherSatz);
+    ADD_FAILURE() << "no exception";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
+  }
+  for (size_t i = 0; i < GAC1PlatzLeer; ++i) {
+    SCOPED_TRACE(i);
+    erwarteFremdeKlasseAbgelehnt(a, i);
+  }
+}
+
+TEST_F(SAGAC1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
+  TSAGAC1& a = beispiel();
+  const std::string erste = minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(zeilen(erste), 8760u);
+  // The field's heat into the store is no column of the file.
+  EXPECT_EQ(erste.find("Koll an Puff"), std::string::npos);
+
+  const double gesamt = quotient(a, "Deckung Ges.");
+  const double deckungWW = quotient(a, "Deckung WW");
+  RecordProperty("Deckung_Ges", std::to_string(gesamt));
+  RecordProperty("Deckung_WW", std::to_string(deckungWW));
+  RecordProperty("E_Solar_WW", std::to_string(kWh(a, "E Solar WW")));
+  RecordProperty("E_Solar_Hzg", std::to_string(kWh(a, "E Solar Hzg")));
+  RecordProperty("E_ZusatzHzg", std::to_string(kWh(a, "E-ZusatzHzg")));
+  RecordProperty("Nutzungsgrad", std::to_string(quotient(a, "Nutzungsgrad")));
+  EXPECT_GT(gesamt, 0.1);
+  EXPECT_LT(gesamt, 0.27);
+  EXPECT_GT(deckungWW, gesamt);
+
+  {
+    TAbstractKomp& st = *a.wwbereiterundHzg;
+    for (const auto& e : st.getErgrecListe()) std::printf("station %s %.1f\n", e->Kurzname.str().c_str(), e->Jahr / 1000);
+    for (const auto& p : st.getUnterkomponenten())
+      if (p) for (const auto& e : p->getErgrecListe()) std::printf("  %s: %s %.1f\n", p->getKennungPtr()->Klassengruppe.str().c_str(), e->Kurzname.str().c_str(), e->Jahr / 1000);
+    for (const auto& e : a.getErgrecListe()) std::printf("sys %s %.1f\n", e->Kurzname.str().c_str(), e->Jahr / 1000);
+    for (const auto& e : a.pufferspeicher->getErgrecListe()) std::printf("sp %s %.1f\n", e->Kurzname.str().c_str(), e->Jahr / 1000);
+  }
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  RecordProperty("Bilanz", std::to_string(satz.RelativeDifferenz));
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
+  TBilanzTabelle tabelle;
+  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
+  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  EXPECT_EQ(pruefung.Meldung, "");
+  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+
+  erwarteGleichenLauf(erste, minutenjahr());
+  EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
+}
+
+}  // namespace
