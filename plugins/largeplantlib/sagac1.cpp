@@ -6,7 +6,6 @@
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/vorgabesatz.h"
-#include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -17,7 +16,6 @@
 #include "plugins/largeplantlib/sagac2teile.h"
 #include "plugins/largeplantlib/saorvatb.h"
 #include "plugins/plantlib/pufferanlage.h"
-#include "plugins/plantlib/satypa.h"
 
 static_assert(offsetof(TSAOrvatBdata, Umgebungstemperatur) == PufferblockRaumtemperatur);
 
@@ -145,9 +143,6 @@ void TSAGAC1::initrechne(bool voll, void* daten) {
 
   richteStationEin(voll, m_wwAuslegung);
   kollfeld->initrechne(voll, &m_kollektorflaeche);
-  m_speicherInhalt = pufferspeicher->findeErgrecKurz(NameMitDetail(*pufferspeicher, "E-SP Inhalt"));
-  if (m_speicherInhalt == nullptr)
-    throw QuelException(FehlerDatenBeschaedigt, Kennung.Name.str() + ": der Speicher nennt keine Inhaltsaenderung");
 
   if (voll) {
     const std::string warnung =

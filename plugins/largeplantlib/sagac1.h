@@ -54,7 +54,6 @@ class TSAGAC1 : public TPufferanlage {
     TWWBereitungHzgSchritt Station{};
     TKollektorfeldDaten Kollektorfeld{};
     TSpeicher03Schritt Speicher{};
-    TGAC1Nachlauf Nachlauf{};
   };
 
   // Parameter block, the seven results and the firm's identity (also in
@@ -139,6 +138,4 @@ class TSAGAC1 : public TPufferanlage {
   TWWAuslegung m_wwAuslegung{};
   TWWBereitungHzgStart m_stationStart{};
   TSpeicher03Kopplung m_speicherKopplung{};
-  // The store's change of content of the step, found at the set-up.
-  const Ergrec* m_speicherInhalt = nullptr;
 };

@@ -1,8 +1,7 @@
 // The step of the firm system GAC1: the consumer on the station's hot
 // water, the station on the store's outlets, the collector field on the
-// store's collector connection, the store with the station's draws and
-// the seven results.
-#include <cstdio>
+// store's collector connection, the store with the station's two draws
+// and the seven results.
 #include <exception>
 
 #include "plugins/largeplantlib/sagac1.h"
@@ -50,7 +49,7 @@ void TSAGAC1::minutenschritt(const TSimZeit& zeit) {
   b.MZirk = v.Zirkulationsstrom;
   b.TZirkRueck = v.ZirkRuecklauftemperatur;
   b.TPufferAus = SAGAC1Pufferzulauf(s, b.LadungEin != 0);
-  b.TPufferHzVorlauf = s.THzgVorlauf;
+  b.TPufferHzVorlauf = SAGAC1Heizungszulauf(s);
   b.TPufferEin = s.TWWEin;
   b.TPufferAusschalt = s.TWWAus;
   b.TPufferHzEin = s.THzgEin;
@@ -65,30 +64,11 @@ void TSAGAC1::minutenschritt(const TSimZeit& zeit) {
   RechneKollektorfeld(*kollfeld, f, raum, s.TKollEinAus, s.TBelRuecklauf, s.KollAbschalten == 0, zeit);
   if (FeinschrittAngefordert()) return;
 
-  // The station's exchanger draws the hot-water outlet, the heating return
-  // led through the store the heating outlet.
   s.TUmgebung = raum;
   s.TBelVorlauf = f.TVorlauf;
   s.mBel = f.Massenstrom;
-  // What the station counted but the store has not yet given leaves with
-  // the exchanger's return, else with the heating's.
-  const double sekunden = zeit.Schritt * 60.0;
-  TGAC1Nachlauf& n = m_schritt.Nachlauf;
-  const bool ww = b.MPrimaer > 0.0, hzg = b.MHzPufferJetzt > 0.0;
-  s.mWW = b.MPrimaer;
-  s.TWWRuecklauf = ww ? n.Ruecklauf(b.MPrimaer, b.TPrimaerRueck, sekunden) : 0.0;
-  s.mHzg = b.MHzPufferJetzt;
-  s.THzgRuecklauf = hzg ? (ww ? b.THzRueck : n.Ruecklauf(b.MHzPufferJetzt, b.THzRueck, sekunden)) : 0.0;
+  SetzeSAGAC1Entnahme(s, b);
   pufferspeicher->rechne(zeit, &s);
-  if (ww || hzg) {
-    const double gezaehlt = b.MPrimaer * cpWasser * (b.TPufferAus - b.TPrimaerRueck) + b.QSolarHz;
-    n.Verbuche(gezaehlt, s.QBel - s.Verlust - m_speicherInhalt->Wert, sekunden);
-  }
-  { static double g=0, w=0, q=0, v=0, i=0; const double dt = sekunden/3.6e6;
-    static double leer=0; if (!zeit.Vorlauf && !(ww||hzg)) leer += (s.QBel - s.Verlust - m_speicherInhalt->Wert)*dt;
-    if (zeit.MinuteDesJahres + zeit.Schritt >= 525600) std::printf("leer %.1f\n", leer);
-    if (!zeit.Vorlauf) { g += (b.MPrimaer * cpWasser * (b.TPufferAus - b.TPrimaerRueck) + b.QSolarHz)*dt; w += (s.QBel - s.Verlust - m_speicherInhalt->Wert)*dt; q+= s.QBel*dt; v+=s.Verlust*dt; i+=m_speicherInhalt->Wert*dt;}
-    if (zeit.MinuteDesJahres + zeit.Schritt >= 525600) std::printf("gez %.1f geg %.1f QBel %.1f Verl %.1f Inh %.1f offen %.1f\n", g, w, q, v, i, n.Offen/3.6e6); }
 
   const auto setze = [this](size_t i, double wert, double bezug) {
     Ergrec& e = *m_ergrecs[i];

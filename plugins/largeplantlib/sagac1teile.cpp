@@ -2,8 +2,6 @@
 // supply and the flow checks.
 #include "plugins/largeplantlib/sagac1teile.h"
 
-#include <algorithm>
-
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -16,8 +14,6 @@ constexpr double KeinStrom = 1e-12;
 // What the store must hold of each design flow [s].
 constexpr double Pruefdauer = 180.0;
 constexpr double SekundenProStunde = 3600.0;
-constexpr double cpWasser = 4180.0;       // [J/(kg K)]
-constexpr double GroessteAbsenkung = 10.0;  // [K]
 
 std::string Warnung(const std::string& was, double liter, const std::string& rat) {
   return was + "\r\n" + ZahlMitTausendern(0, 0, liter) + " Ltr/3 min\r\n" + rat;
@@ -46,12 +42,25 @@ std::string SAGAC1Typkennung(bool heizung, const std::string& hersteller, const 
 }
 
 double SAGAC1Pufferzulauf(const TSpeicher03Schritt& s, bool laden) {
-  return s.mWW > KeinStrom || laden ? s.TWWVorlauf : 0.0;
+  if (s.mWW > KeinStrom) return s.TWWVorlauf;
+  return laden ? s.TWWEin : 0.0;
 }
 
-double TGAC1Nachlauf::Ruecklauf(double strom, double ruecklauf, double sekunden) const {
-  const double absenkung = Offen / (strom * cpWasser * sekunden);
-  return ruecklauf - std::clamp(absenkung, -GroessteAbsenkung, GroessteAbsenkung);
+double SAGAC1Heizungszulauf(const TSpeicher03Schritt& s) { return s.mHzg > KeinStrom ? s.THzgVorlauf : s.THzgUV; }
+
+void SetzeSAGAC1Entnahme(TSpeicher03Schritt& s, const TWWBereitungHzgSchritt& b) {
+  s.mWW = b.MPrimaer;
+  s.TWWRuecklauf = 0.0;
+  if (b.MPrimaer > 0.0) {
+    s.TWWRuecklauf = b.TPrimaerRueck;
+    s.TWWVorlauf = b.TPufferAus;
+  }
+  s.mHzg = b.MHzPufferJetzt;
+  s.THzgRuecklauf = 0.0;
+  if (b.MHzPufferJetzt > 0.0) {
+    s.THzgRuecklauf = b.THzRueck;
+    s.THzgVorlauf = b.TPufferHzVorlauf;
+  }
 }
 
 std::string SAGAC1Durchflusswarnung(double heizstrom, double ladestrom, double liter) {

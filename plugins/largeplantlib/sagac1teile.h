@@ -16,6 +16,7 @@
 #include "foundation/komponenten/platzregel.h"
 #include "plugins/storagelib/speicher03daten.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
+#include "plugins/storagelib/wwbereitunghzgsaetze.h"
 
 // The seven places in their fixed order; the seventh stays empty.
 enum TSAGAC1Platz : size_t {
@@ -57,26 +58,20 @@ Speicheranschlusssatz SAGAC1Speicherkonfiguration();
 // (letter case of the manufacturer ignored).
 std::string SAGAC1Typkennung(bool heizung, const std::string& hersteller, const std::string& bisher);
 
-// What the station is offered from the store [°C]: its two outlets
-// weighted by the flows drawn in the step before, else, while the station
-// is about to charge (`laden`), the hot-water outlet, else 0.
+// What the station is offered from the store [°C]. Its exchanger: the
+// hot-water outlet while the station drew from it in the step before,
+// else, while the station is about to charge (`laden`), the hot-water
+// on-sensor (an outlet without flow keeps the temperature of its last
+// draw), else 0. The heating return led through the store: the heating
+// outlet while it flowed, else the heating's switch-valve sensor.
 double SAGAC1Pufferzulauf(const TSpeicher03Schritt& s, bool laden);
-
-// What the station counted as taken from the store but the store has not
-// yet given [J]. The station draws at the store's outlets of the step
-// before, the store gives at those of the step itself; the difference is
-// given through a colder return, so that the heat the station counts is
-// the heat the store loses.
-struct TGAC1Nachlauf {
-  double Offen = 0;
-  // The return into the store of a draw of `strom` [kg/s] returning at
-  // `ruecklauf` [°C] for `sekunden`, lowered by what is open, by at most
-  // 10 K a step.
-  double Ruecklauf(double strom, double ruecklauf, double sekunden) const;
-  // After the store's step: the station's count `gezaehlt` against what
-  // the store gave `gegeben` [W] for `sekunden`.
-  void Verbuche(double gezaehlt, double gegeben, double sekunden) { Offen += (gezaehlt - gegeben) * sekunden; }
-};
+double SAGAC1Heizungszulauf(const TSpeicher03Schritt& s);
+// What the station `b` draws from the store `s` in the step: its
+// exchanger's flow through the hot-water connection, the heating return
+// led through the heating connection, each with its return (0 without
+// flow) and with the outlet it was offered as the start of the store's
+// outlet correction, so that the store gives the heat the station counts.
+void SetzeSAGAC1Entnahme(TSpeicher03Schritt& s, const TWWBereitungHzgSchritt& b);
 
 // The first of the three checks the design flows fail against a store of
 // `liter`: the heating's design flow `heizstrom` [l/s], the station's

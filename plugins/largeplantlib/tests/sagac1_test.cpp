@@ -68,6 +68,7 @@ class TAttrappeGAC1Station : public TAttrappe {
     s.TWarmAus = a.TWarmAus;
     s.LadungEin = a.LadungEin;
     s.MHzPuffer = a.MHzPuffer;
+    s.MHzPufferJetzt = a.MHzPufferJetzt;
     s.THzRueck = a.THzRueck;
     s.QKesselGesamt = a.QKesselGesamt;
     s.QKesselWW = a.QKesselWW;
@@ -302,10 +303,12 @@ TEST_F(SAGAC1Test, TheSetUpHandsTheStoreAndTheStationTheirRecords) {
   }
 }
 
-// A step: the station on the store's outlets weighted by what it drew the
-// step before (else the hot-water outlet while it is about to charge,
-// else 0), the field on the store's collector connection, the store with
-// both of the station's draws; the results by hand.
+// A step: the station's exchanger on the store's hot-water outlet while it
+// drew from it (else its on-sensor while about to charge, else 0), the
+// heating return on the heating outlet while it flowed (else the heating's
+// switch-valve sensor); the field on the store's collector connection, the
+// store with both of the station's draws, each outlet starting from what
+// the station was offered; the results by hand.
 TEST_F(SAGAC1Test, AStepHandsTheRecordsOnAndComputesTheResults) {
   neueAnlage();
   TSAGAC1& a = eingerichtet();
@@ -323,11 +326,13 @@ TEST_F(SAGAC1Test, AStepHandsTheRecordsOnAndComputesTheResults) {
   s = sp.Antwort;
   s.mWW = 0.1;
   s.mHzg = 0.3;
+  s.THzgUV = 41.0;
   heizwaerme().Bedarf = 3000.0;
   TWWBereitungHzgSchritt& b = station().Antwort;
   b.MPrimaer = 0.05;
   b.TPrimaerRueck = 25.0;
   b.MHzPuffer = 0.2;
+  b.MHzPufferJetzt = 0.3;
   b.THzRueck = 32.0;
   b.QSolarGesamt = 1500.0;
   b.QSolarWW = 1000.0;
@@ -339,7 +344,8 @@ TEST_F(SAGAC1Test, AStepHandsTheRecordsOnAndComputesTheResults) {
   a.rechne(zeitpunkt(600, 6), nullptr);
 
   const TWWBereitungHzgSchritt& e = station().Eingaben.back();
-  EXPECT_DOUBLE_EQ(e.TPufferAus, (0.1 * 60.0 + 0.3 * 40.0) / 0.4);
+  EXPECT_EQ(e.TPufferAus, 60.0);
+  EXPECT_EQ(e.TPufferHzVorlauf, 40.0);
   EXPECT_EQ(e.TPufferEin, 58.0);
   EXPECT_EQ(e.TPufferAusschalt, 50.0);
   EXPECT_EQ(e.TPufferHzEin, 45.0);
@@ -358,29 +364,31 @@ TEST_F(SAGAC1Test, AStepHandsTheRecordsOnAndComputesTheResults) {
   EXPECT_EQ(z.TBelVorlauf, 33.0);
   EXPECT_EQ(z.mWW, 0.05);
   EXPECT_EQ(z.TWWRuecklauf, 25.0);
-  EXPECT_EQ(z.mHzg, 0.2);
+  EXPECT_EQ(z.TWWVorlauf, 60.0);
+  EXPECT_EQ(z.mHzg, 0.3);
   EXPECT_EQ(z.THzgRuecklauf, 32.0);
+  EXPECT_EQ(z.THzgVorlauf, 40.0);
   // Efficiency 1500 / 6000, all heat 1500 / 4000, hot water 1000 / 2000;
   // the field brings the store 0.1 x 4180 x (33 - 28) = 2090 W.
-  EXPECT_EQ((std::array<double, 11>{wert(0), wert2(0), wert(1), wert2(1), wert(2), wert2(2), wert(3), wert(4), wert(5),
-                                    wert(6), 0.0}),
-            (std::array<double, 11>{1500.0, 6000.0, 1500.0, 4000.0, 1000.0, 2000.0, 1000.0, 500.0, 2500.0, 2090.0,
-                                    0.0}));
+  EXPECT_EQ((std::array<double, 10>{wert(0), wert2(0), wert(1), wert2(1), wert(2), wert2(2), wert(3), wert(4), wert(5),
+                                    wert(6)}),
+            (std::array<double, 10>{1500.0, 6000.0, 1500.0, 4000.0, 1000.0, 2000.0, 1000.0, 500.0, 2500.0, 2090.0}));
 
-  // Nothing drawn: the hot-water outlet while the station is about to
-  // charge, else nothing; no draw, no return.
+  // Nothing drawn: the on-sensor while the station is about to charge,
+  // else nothing; the heating's switch-valve sensor; no draw, no return.
   b = TWWBereitungHzgSchritt{};
   b.LadungEin = 1;
+  sp.Antwort.THzgUV = 41.0;
   a.rechne(zeitpunkt(606, 6), nullptr);
   b.LadungEin = 0;
   a.rechne(zeitpunkt(612, 6), nullptr);
   a.rechne(zeitpunkt(618, 6), nullptr);
   const size_t n = station().Eingaben.size();
-  EXPECT_EQ(station().Eingaben[n - 2].TPufferAus, 60.0);
+  EXPECT_EQ(station().Eingaben[n - 2].TPufferAus, 58.0);
+  EXPECT_EQ(station().Eingaben[n - 2].TPufferHzVorlauf, 41.0);
   EXPECT_EQ(station().Eingaben[n - 1].TPufferAus, 0.0);
   EXPECT_EQ(sp.Eingaben.back().TWWRuecklauf, 0.0);
   EXPECT_EQ(sp.Eingaben.back().THzgRuecklauf, 0.0);
-  EXPECT_EQ(wert(6), 2090.0);
 }
 
 // In came the field's and the station's boiler's heat less what the stores

@@ -72,6 +72,7 @@ class TAttrappeSpeicher03 : public TAttrappe {
     s.TWWEin = a.TWWEin;
     s.TWWAus = a.TWWAus;
     s.THzgVorlauf = a.THzgVorlauf;
+    s.THzgUV = a.THzgUV;
     s.THzgEin = a.THzgEin;
     s.THzgAus = a.THzgAus;
     s.TNHEin = a.TNHEin;
