@@ -1,7 +1,6 @@
 // The firm system GAC1 as the program runs it: made through the module
-// manager with its default components as the bundled example, on the
-// shipped weather of 45° N 8° E, through a whole year in 6-minute steps
-// with hourly rows.
+// manager with its default components, on the shipped weather of 45° N
+// 8° E, through a whole year in 6-minute steps with hourly rows.
 //
 // Hand estimate: hot water 160 l a day at 50 °C, 2,468 kWh at the tap;
 // the heat demand's default building asks 10,516 kWh of heating on this
@@ -16,7 +15,8 @@
 // store's outlets of the step before; the store's outlet correction gives
 // back most but not all of the difference: the station counts some 210 kWh
 // (1.5 % of the heat in) more than the store lost, so the balance is held
-// to 2 % and the fraction's upper band to 0.28.
+// to 2 % and the fraction's upper band to 0.28 (the program ships no
+// example of the system until it closes within 1 %).
 #include <gtest/gtest.h>
 
 #include <cmath>
