@@ -11,6 +11,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/anlagenteile.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/largeplantlib/klassentabelle.h"
 #include "plugins/largeplantlib/sagac2teile.h"
@@ -212,6 +213,12 @@ void TSAGAC1::getmaininfo(TMainInfo& info) {
   info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
   for (TAbstractKomp* kind : {Wetterkomponente, wwverbraucher, heizwaerme, kollfeld, pufferspeicher, wwbereiterundHzg})
     if (kind != nullptr) kind->getmaininfo(info);
+  // The station's boiler saves the fuel: its first result is the saving,
+  // counted from the station's solar heat to hot water and heating.
+  if (wwbereiterundHzg != nullptr && !wwbereiterundHzg->getErgrecListe().empty())
+    TrageEinsparungEin(info, *wwbereiterundHzg->getErgrecListe().front(), info.Brennstoff,
+                       info.ESolarWW + info.ESolarHzg, Einsparungsheizwert(Systemdatenblock(), info.Brennstoff),
+                       Systemdatenblock());
   info.Heizungohne = m_parameter.Heizung == 0;
   info.TrennungWW_hzg_nichtmgl = false;
   info.PufferSpohne = false;

@@ -136,6 +136,18 @@ TEST_F(SAGAC1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   RecordProperty("Bilanzfenster", std::to_string(pruefung.RelativerFehler));
   EXPECT_LT(std::fabs(pruefung.RelativerFehler), 2.0);
 
+  // The saving counts the station's solar heat to hot water and heating
+  // over the efficiency the summary names, in the station's fuel.
+  TMainInfo info{};
+  a.getmaininfo(info);
+  const double solar = info.ESolarWW + info.ESolarHzg;
+  EXPECT_GT(info.BrennstoffEinsparung, 0.0);
+  EXPECT_GT(info.EinsparungNutzungsgrad, 0.3);
+  EXPECT_LE(info.EinsparungNutzungsgrad, 1.1);
+  const double faktor = info.Brennstoff.Einheitencode == 1 ? 1.0 : 1.0 / 3600.0;
+  EXPECT_NEAR(info.BrennstoffEinsparung * info.EinsparungHeizwert * faktor * info.EinsparungNutzungsgrad, solar,
+              1e-3 * solar);
+
   erwarteGleichenLauf(erste, minutenjahr());
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
 }
