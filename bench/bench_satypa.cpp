@@ -46,6 +46,7 @@
 #include "plugins/hersteller/kompHalvorn/halvornkomponente.h"
 #include "plugins/hersteller/kompHalvorn/halvornsystem.h"
 #include "plugins/largeplantlib/saorvata2.h"
+#include "plugins/largeplantlib/sagac1.h"
 #include "plugins/largeplantlib/saorvatb.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_durchlauf.h"
@@ -99,6 +100,7 @@
 #include "plugins/storagelib/wwspbiv.h"
 #include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwbereiterbiv.h"
+#include "plugins/storagelib/wwbereitunghzg.h"
 #include "plugins/storagelib/wwspmon.h"
 #include "plugins/hersteller/basis/delegationsobj.h"
 #include "plugins/hersteller/kompKemmer/kemmsakombipuffer.h"
@@ -178,6 +180,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAORVATA1") neu = new TSAOrvatA1;
   else if (k == "TSAORVATA2") neu = new TSAOrvatA2;
   else if (k == "TSAORVATB") neu = new TSAOrvatB;
+  else if (k == "TSAGAC1") neu = new TSAGAC1;
+  else if (k == "TWWBEREITERUNDHZG") neu = new TwwbereiterundHzg;
   else if (k == "TWWBEREITERBIV1") neu = new TWWbereiterBiv1;
   else if (k == "TWWBEREITER") neu = new TWWbereiter;
   else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
@@ -650,6 +654,19 @@ void BM_SAOrvatBJahr(benchmark::State& state) {
   klassenjahr(state, "TSAOrvatB", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
 BENCHMARK(BM_SAOrvatBJahr)->Unit(benchmark::kMillisecond);
+// The firm system GAC1 of the example "Firmensystem GAC1" (the field, the
+// general multi-port store and the charging system with heating as its
+// station, with the heat demand), beside the type-A year
+// (callgrind-satypa counts it with BM_SAGAC1Jahr). It needs some 3.0
+// times the type-A year's instructions here (1,934 million a year against
+// 640 million): 51 % of its year go to the station (42 % to its two
+// catalogue stores' steps, the rest to its exchanger, boiler and heating
+// circuit), 14 % to the general store's step and about 15 % to the year
+// loop's step state and its summing and writing of the results.
+void BM_SAGAC1Jahr(benchmark::State& state) {
+  klassenjahr(state, "TSAGAC1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAGAC1Jahr)->Unit(benchmark::kMillisecond);
 
 // The quick design's daily balance of B (and of every system on the base's
 // quick design): the cells of the four storage depths for the ten target

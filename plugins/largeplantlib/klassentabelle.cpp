@@ -1,7 +1,7 @@
-// The class table of the large-system plug-in; a row whose system comes
-// later has no factory.
+// The class table of the large-system plug-in.
 #include "plugins/largeplantlib/klassentabelle.h"
 
+#include "plugins/largeplantlib/sagac1.h"
 #include "plugins/largeplantlib/sagac2.h"
 #include "plugins/largeplantlib/saorvata11.h"
 #include "plugins/largeplantlib/saorvata2.h"
@@ -13,7 +13,7 @@ const TKlassenEintrag GrossanlagenKlassen[GrossanlagenZeilen] = {
     {"Solaranlagen", "TSAOrvatB", []() -> TAbstractKomp* { return new TSAOrvatB; }},  // 2  TSAOrvatB
     {"Solaranlagen", "TSAOrvatA11", []() -> TAbstractKomp* { return new TSAorvatA11; }},  // 3  TSAorvatA11
     {"Solaranlagen", "TSAOrvatA3", []() -> TAbstractKomp* { return new TSAorvatA3; }},  // 4  TSAorvatA3
-    {"Solaranlagen", "TSAGAC1", nullptr},      // 5  TSAGAC1
+    {"Solaranlagen", "TSAGAC1", []() -> TAbstractKomp* { return new TSAGAC1; }},  // 5  TSAGAC1
     {"Solaranlagen", "TSAGAC2", []() -> TAbstractKomp* { return new TSAGAC2; }},  // 6  TSAGAC2
     {"", "", nullptr},                         // 7
     {"", "", nullptr},                         // 8

@@ -29,6 +29,22 @@
 // The dialog of B and A3 in the table of component dialogs.
 inline constexpr const char* DialogSAOrvatB = "TSAOrvatBDlg";
 
+// The balance check of a system with a bivalent preparer or a station:
+// in came the field's heat and the boilers', less what the stores kept;
+// out went hot water, circulation, every store's losses and, with
+// `mitHeizkreis`, the heating circuit's heat. Nothing in gives a relative
+// difference of 9999.
+void PruefeBereiteranlagenbilanz(TAbstractKomp& anlage, void* daten, bool mitHeizkreis);
+
+// The scheme of a system whose preparer or station draws from a buffer, at
+// least `mindesthoehe` pixels high and 650 wide: the collector field at the
+// bottom left with its loop's pipes to the store, the preparer right of
+// the store with its exchanger's primary side on the store's draw-off, and
+// the consumer on the preparer's picture above its hot-water store.
+void ZeichneBereiteranlage(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t mindesthoehe,
+                           TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* bereiter,
+                           TAbstractKomp* verbraucher);
+
 class TSAOrvatB : public TPufferanlage {
  public:
   enum TErgebnis : size_t { ErgNutzungsgrad, ErgDeckungWW, ErgSolarWW, ErgZusatz };

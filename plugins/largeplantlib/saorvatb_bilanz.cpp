@@ -71,9 +71,10 @@ void TSAOrvatB::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
 }
 
 // Every store of the tree counts: the buffer's ("P"), the preparer's plain
-// one and its solar stage ("S"); the circulation leaves the system too.
-void TSAOrvatB::bilanzpruefen(void* daten) {
-  PruefeAnlagenbilanz(*this, daten, [](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
+// one and its solar stage ("S"); the circulation leaves the system too,
+// and with `mitHeizkreis` the heat of the heating circuit.
+void PruefeBereiteranlagenbilanz(TAbstractKomp& anlage, void* daten, bool mitHeizkreis) {
+  PruefeAnlagenbilanz(anlage, daten, [mitHeizkreis](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
     satz.Einstrahlung = wert("G Bezug, Versch.");
     satz.Kollektorkreiswaerme = wert("E-KK");
     satz.Solarwaerme = wert("E Solar WW");
@@ -82,6 +83,7 @@ void TSAOrvatB::bilanzpruefen(void* daten) {
     satz.WWVorwaermung = wert("E-WW Vorg.");
     satz.WWEnergie = wert("E-TWW");
     satz.Zirkulation = wert("E-Zirk");
+    if (mitHeizkreis) satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
     const char* details[] = {"", "P", "S"};
     for (size_t i = 0; i < 3; ++i) {
       satz.Speicherverluste[i] = wert(KomponentenBezeichnung("WV-SP", details[i], 0));
@@ -94,6 +96,8 @@ void TSAOrvatB::bilanzpruefen(void* daten) {
     if (satz.EnergieEin == 0.0) satz.RelativeDifferenz = OhneEnergieEin;
   });
 }
+
+void TSAOrvatB::bilanzpruefen(void* daten) { PruefeBereiteranlagenbilanz(*this, daten, false); }
 
 void TSAOrvatB::getKennzahlen(TKennzahlen& kennzahlen) {
   Bilanzpruefsatz satz{};

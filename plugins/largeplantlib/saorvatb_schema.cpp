@@ -40,17 +40,25 @@ int32_t TieferAlsKatalogbereiter(TAbstractKomp* bereiter) {
 
 }  // namespace
 
-void TSAOrvatB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  const int32_t tiefer = TieferAlsKatalogbereiter(wwbereiter);
-  const int32_t hoehe = std::max(SchemaHoehe, tiefer + PlaetzeUnten + UeberBereiter + Bildgroesse(Komponententeil(wwbereiter, 1)).Y);
-  const TSchemarohre rohr = BeginneSchema(*this, ursprung, untenRechts, flag, SchemaBreite, hoehe);
+void ZeichneBereiteranlage(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t mindesthoehe,
+                           TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* bereiter,
+                           TAbstractKomp* verbraucher) {
+  const int32_t tiefer = TieferAlsKatalogbereiter(bereiter);
+  const int32_t hoehe =
+      std::max(mindesthoehe, tiefer + PlaetzeUnten + UeberBereiter + Bildgroesse(Komponententeil(bereiter, 1)).Y);
+  const TSchemarohre rohr = BeginneSchema(anlage, ursprung, untenRechts, flag, SchemaBreite, hoehe);
   int32_t rechts = 0;
-  const TKatalogAnschluesse s = ZeichneFeldMitKatalogspeicher(rohr, kollfeld, pufferspeicher, ursprung, rechts);
-  const TBereiteranschluss b = ZeichneKatalogbereiter(rohr, wwbereiter, wwverbraucher, ursprung,
+  const TKatalogAnschluesse s = ZeichneFeldMitKatalogspeicher(rohr, feld, speicher, ursprung, rechts);
+  const TBereiteranschluss b = ZeichneKatalogbereiter(rohr, bereiter, verbraucher, ursprung,
                                                       rechts + BereiterAbstand, ursprung.Y + hoehe - tiefer);
   const Speicheranschlusspaar& ent = s.Orte.Entladung;
-  if (pufferspeicher == nullptr || !ent.Vorhanden) return;
+  if (speicher == nullptr || !ent.Vorhanden) return;
   const auto [oben, unten] = s.mitten(ent);
   const int32_t zulauf = VerbindeKatalogbereiter(rohr, b, oben.Y, unten, oben.X);
   if (zulauf > oben.X) rohr(oben, {zulauf, oben.Y});
+}
+
+void TSAOrvatB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
+  ZeichneBereiteranlage(*this, ursprung, untenRechts, flag, SchemaHoehe, kollfeld, pufferspeicher, wwbereiter,
+                        wwverbraucher);
 }

@@ -122,7 +122,8 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
   // last step), this step's heating flow reaches the boiler at the buffer's
   // outlet temperature. One step's flows weight the mean.
   const bool durchPuffer = m_hzPuffer > KeinPufferstrom;
-  const double tHz = durchPuffer ? s.TPufferAus : tr;
+  const double tPuffer = s.TPufferHzVorlauf > 0 ? s.TPufferHzVorlauf : s.TPufferAus;
+  const double tHz = durchPuffer ? tPuffer : tr;
   const double mPuffer = durchPuffer ? mHz : 0.0;
   k.Volumenstrom = stufe.mNH + stufe.mLeg + mHz;
   k.TRuecklauf = k.Volumenstrom > 0
@@ -141,7 +142,8 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
 
   s.QKesselWW = qWW;
   s.QSolarWW = solar.QEnt - solar.QLeg;
-  s.QSolarHz = (s.TPufferAus - tr) * mPuffer * cpWasser;
+  s.MHzPufferJetzt = mPuffer;
+  s.QSolarHz = (tPuffer - tr) * mPuffer * cpWasser;
   s.QSolarGesamt = s.QSolarHz + s.QSolarWW;
   rechneEinsparung(s.QSolarGesamt);
   m_ergrecs[ErgSolarHz]->Wert = s.QSolarHz;

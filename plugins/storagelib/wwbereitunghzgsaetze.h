@@ -33,10 +33,14 @@ struct TWWBereitungHzgSchritt : TWWBereitungSchritt {
   double QSolarHz = 0;       // out: solar heat to the heating [W]
   double QHzBedarf = 0;      // in: heating demand of the step; the boiler heats while it is above 0 [W]
   double HzWert2 = 0;        // in: load fraction of the hour handed to the heating circuit [-]
+  // in: the buffer's outlet the heating return is led through, when the
+  // owner draws it apart from the exchanger's; 0: TPufferAus [°C]
+  double TPufferHzVorlauf = 0;
+  double MHzPufferJetzt = 0;  // out: heating flow led through the buffer in this step [kg/s]
 };
 
 // The appended fields follow the family's records without a gap.
 static_assert(sizeof(TWWBereitungStart) == 2448 && sizeof(TWWBereitungHzgStart) == 2448 + 9 * sizeof(double));
-static_assert(sizeof(TWWBereitungSchritt) == 128 && sizeof(TWWBereitungHzgSchritt) == 128 + 9 * sizeof(double));
+static_assert(sizeof(TWWBereitungSchritt) == 128 && sizeof(TWWBereitungHzgSchritt) == 128 + 11 * sizeof(double));
 static_assert(offsetof(TWWBereitungStart, VMaxStunde) == 16 && offsetof(TWWBereitungStart, HzKreise) == 64);
 static_assert(offsetof(TWWBereitungSchritt, TPufferHzEin) == 112 && offsetof(TWWBereitungSchritt, TPufferHzAus) == 120);

@@ -6,8 +6,9 @@
 
 #include "plugins/basis/dlg/basisdialoge.h"
 
-std::unique_ptr<TSAOrvatBDlg> BildschirmSAOrvatBDlg(TAbstractKomp& anlage, int seite) {
-  auto dialog = std::make_unique<TSAOrvatBDlg>();
+template <class TDlg>
+std::unique_ptr<TDlg> BildschirmGrossanlagenDlg(TAbstractKomp& anlage, int seite) {
+  auto dialog = std::make_unique<TDlg>();
   BindeDialog(*dialog, anlage, 0);
   dialog->initAnsicht(true);
   dialog->show();  // FormShow fills the controls and opens the first page
@@ -15,3 +16,6 @@ std::unique_ptr<TSAOrvatBDlg> BildschirmSAOrvatBDlg(TAbstractKomp& anlage, int s
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return dialog;
 }
+
+template std::unique_ptr<TSAOrvatBDlg> BildschirmGrossanlagenDlg(TAbstractKomp&, int);
+template std::unique_ptr<TSAGAC1Dlg> BildschirmGrossanlagenDlg(TAbstractKomp&, int);

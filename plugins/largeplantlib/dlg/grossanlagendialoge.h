@@ -2,5 +2,5 @@
 // component dialogs.
 #pragma once
 
-// Registers "TSAOrvatBDlg".
+// Registers "TSAOrvatBDlg" and "TSAGAC1Dlg".
 void RegistriereGrossanlagendialoge();

@@ -23,7 +23,7 @@ const std::pair<const char*, const char*> Paare[] = {
 };
 // The rows whose systems are built, by registered name.
 const std::pair<std::string_view, int32_t> Gebaut[] = {
-    {"TSAOrvatA2", 1}, {"TSAOrvatB", 2}, {"TSAOrvatA11", 3}, {"TSAOrvatA3", 4}, {"TSAGAC2", 6}};
+    {"TSAOrvatA2", 1}, {"TSAOrvatB", 2}, {"TSAOrvatA11", 3}, {"TSAOrvatA3", 4}, {"TSAGAC1", 5}, {"TSAGAC2", 6}};
 
 class LargeplantlibTest : public TPluginModulTest {
  protected:
@@ -115,7 +115,7 @@ TEST_F(LargeplantlibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
       {"Solaranlagen", "tsaorvatb", nullptr, nullptr, 2},
       {"", "TsAoRvAtB", nullptr, nullptr, 2},
       {"egal", "TSAorvatA3", nullptr, nullptr, 4},
-      {"Solaranlagen", "tsagac1", "TSAGAC1", nullptr},
+      {"Solaranlagen", "tsagac1", nullptr, nullptr, 5},
       {"Solaranlagen", "TSAOrvatA4", nullptr, "DLL-Verwaltung (largeplantlib)\r\nKlasse nicht gefunden: TSAORVATA4"},
       {"Solaranlagen", "", nullptr, "DLL-Verwaltung (largeplantlib)\r\nKlasse nicht gefunden: "},
   };

@@ -52,7 +52,7 @@ class TPufferanlageDlg : public TStdanlageDlg {
   void SPHeizungClick();
   // Offers the buffer library's files with speicherfilter; a chosen file
   // that exists replaces the store (a failure is said), then the texts.
-  void btnauswaehlen1Click();
+  virtual void btnauswaehlen1Click();
   // The store's own dialog (which may replace it), then its texts.
   void BtnParameter1Click();
   // Only the first way of preparing hot water is built: any other choice

@@ -69,7 +69,10 @@ class TAttrappeSpeicher03 : public TAttrappe {
     Eingaben.push_back(s);
     const TSpeicher03Schritt& a = Antwort;
     s.TWWVorlauf = a.TWWVorlauf;
+    s.TWWEin = a.TWWEin;
+    s.TWWAus = a.TWWAus;
     s.THzgVorlauf = a.THzgVorlauf;
+    s.THzgUV = a.THzgUV;
     s.THzgEin = a.THzgEin;
     s.THzgAus = a.THzgAus;
     s.TNHEin = a.TNHEin;

@@ -405,6 +405,17 @@ TEST_F(WWBereitungHzg, TheBufferPreheatsTheHeatingReturn) {
   EXPECT_NEAR(hzg().KesselSchritt().TRuecklauf, (stufe.TNHAustritt * stufe.mNH + 50 * 0.3) / m, 1e-9);
   EXPECT_NEAR(wert("Kess an Hzg"), (vorlauf - 50) * 0.3 * cp, 1e-9);
   EXPECT_NEAR(hschritt.QSolarHz, (50 - 40) * 0.3 * cp, 1e-9);
+  EXPECT_EQ(hschritt.MHzPufferJetzt, 0.3);
+
+  // An owner that draws the heating apart from the exchanger names that
+  // outlet: the boiler and the buffer's heat go by it.
+  hschritt.TPufferHzVorlauf = 46;
+  rechneHzg(ZeitAm(2, 3, 2));
+  const OrvatSpeicherdaten& stufe2 = hzg().KesselstufeSchritt();
+  const double m2 = stufe2.mNH + stufe2.mLeg + 0.3;
+  EXPECT_NEAR(hzg().KesselSchritt().TRuecklauf, (stufe2.TNHAustritt * stufe2.mNH + 46 * 0.3) / m2, 1e-9);
+  EXPECT_NEAR(hschritt.QSolarHz, (46 - 40) * 0.3 * cp, 1e-9);
+  EXPECT_EQ(hschritt.MHzPufferJetzt, 0.3);
 }
 
 TEST_F(WWBereitungHzg, ARepeatedMinuteRestoresExchangerAndBufferReturn) {
