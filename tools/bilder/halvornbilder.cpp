@@ -172,6 +172,7 @@ std::vector<TBildzeichnung> Halvornbilder() {
       {"extrabitmaps/HVkollektorkreis.bmp", 160, 250, kollektorkreis},
       {"extrabitmaps/HVKollektorfeld.bmp", 110, 60, feld(110, 60)},
       {"extrabitmaps/hvKollektorfeldkombi.bmp", 110, 60, feld(110, 60)},
+      {"extrabitmaps/hvKollektorfeldWT.bmp", 110, 60, feld(110, 60)},
       {"extrabitmaps/HVkollektorfelder2WT.bmp", 80, 120, feld(80, 120)},
       {"extrabitmaps/HVKollektorfelderSB.bmp", 110, 60, feld(110, 60)},
       {"extrabitmaps/hvKollektorfeldersb2.bmp", 110, 60, feld(110, 60)},

@@ -2982,7 +2982,7 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Anlagenschema_Halvorn",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          for (const char* klasse : {"THVSATYPA", "THVSATYPB", "THVSATYPA_HZG", "THVSATYPA_WTHZG", "THVSATYPB_HZG",
-                                    "THVSAKOMBI", "THVSASBKOMBI", "THVSASBTYPA", "THVSASBTYPA_HZG"})
+                                    "THVSAKOMBI", "THVSAORVATB", "THVSASBKOMBI", "THVSASBTYPA", "THVSASBTYPA_HZG"})
            a.Bild(*BildschirmSchema(*beispielAnlage(f, klasse)), klasse);
        }},
       {"TSATypADlg_Halvorn",

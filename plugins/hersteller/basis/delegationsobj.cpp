@@ -202,19 +202,24 @@ void TDelegationsObj::ersetzeKompAusKompliste(const std::string& alteKlasse, con
                                               const std::string& neueKlasse, TFensterHandleRef fenster) {
   try {
     for (TKomponentenPlatz& platz : m_delegat->getUnterkomponenten()) {
-      if (!platz || platz->getKennungPtr()->Klassenname.bytes() != alteKlasse) continue;
-      platz.reset();
-      TKomponentenPlatz neu(ErzeugeKomponente(klassengruppe, neueKlasse));
-      if (!neu) {
-        zeige(_("Morobj nicht gefunden: ") + neueKlasse);
-        continue;
-      }
-      neu->init(true, "", fenster, m_delegat.get(), 0, 0);
-      platz = std::move(neu);
+      if (platz && platz->getKennungPtr()->Klassenname.bytes() == alteKlasse)
+        ersetzePlatz(platz, klassengruppe, neueKlasse, fenster);
     }
   } catch (const std::exception&) {
     zeige(_("Fehler in Ersetze Komp aus Kompliste"));
   }
+}
+
+void TDelegationsObj::ersetzePlatz(TKomponentenPlatz& platz, const std::string& klassengruppe,
+                                   const std::string& neueKlasse, TFensterHandleRef fenster) {
+  platz.reset();
+  TKomponentenPlatz neu(ErzeugeKomponente(klassengruppe, neueKlasse));
+  if (!neu) {
+    zeige(_("Morobj nicht gefunden: ") + neueKlasse);
+    return;
+  }
+  neu->init(true, "", fenster, m_delegat.get(), 0, 0);
+  platz = std::move(neu);
 }
 
 void TDelegationsObj::ladeEigenesBild(TPunkt ursprung, TPunkt& untenRechts) {

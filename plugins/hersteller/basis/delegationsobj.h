@@ -235,6 +235,11 @@ class TDelegationsObj : public TAbstractKomp {
   // the place empty and is told.
   void ersetzeKompAusKompliste(const std::string& alteKlasse, const std::string& klassengruppe,
                                const std::string& neueKlasse, TFensterHandleRef fenster);
+  // The place's component released and a new one of `neueKlasse` put in
+  // its place the same way; a class the factory does not know leaves the
+  // place empty and is told.
+  void ersetzePlatz(TKomponentenPlatz& platz, const std::string& klassengruppe, const std::string& neueKlasse,
+                    TFensterHandleRef fenster);
   // The delegate's own picture, always loaded anew: its class picture or
   // an alternative picture with ".bmp" from the extra pictures, another
   // alternative from this library, at `ursprung`; `untenRechts` becomes

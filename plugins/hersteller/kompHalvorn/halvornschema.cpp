@@ -163,6 +163,15 @@ void THalvornSystem::zeichneSBKombi(TPunkt, TPunkt& l) {
   zeichneSchwimmbad(l, 250, 70, false);
 }
 
+void THalvornSystem::zeichneOrvatB(TPunkt o, TPunkt& l) {
+  const int32_t h = hoehe();
+  platziere(sucheKomponente("THVWWBEREITERBIV3"), {20, h - 230}, l);
+  const int32_t rechtsVomBereiter = l.X;
+  platziere(sucheKomponente(Verbraucher), {o.X + 80, h - 290}, l);
+  platziere(sucheKomponente(Orvatpuffer), {rechtsVomBereiter, h - 200}, l, false);
+  platziere(sucheKomponente("THVKollektorfeld"), {l.X, h - 200}, l);
+}
+
 void THalvornKomponente::zeichneBereiter(TPunkt o, TPunkt& l) {
   constexpr int32_t Breite = 430, Hoehe = 210, H = Hoehe + 20;
   setBild(nullptr);

@@ -1,5 +1,6 @@
 #include "plugins/hersteller/kompHalvorn/halvornsystem.h"
 
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/hersteller/kompHalvorn/halvornkomponente.h"
@@ -39,6 +40,8 @@ constexpr const char* BilderTypBHzg[] = {Kessel, "Thzgpuffersp\thvhzgpufferspeic
                                          "TWWspmon\thvspeichermono.bmp", Kollektor, Heizkreis};
 constexpr const char* BilderKombi[] = {Kessel, Kombispeicher, Kollektor, Heizkreiskombi,
                                        "THVKollektorfeld\thvKollektorfeldkombi.bmp"};
+constexpr const char* BilderOrvatB[] = {"TPufferspeicherorvat\thvpufferspeicherorvat.bmp",
+                                        "THVKollektorfeld\thvKollektorfeldWT.bmp", Kollektor};
 constexpr const char* BilderSBKombi[] = {Kessel,
                                          Kombispeicher,
                                          Kollektor,
@@ -141,6 +144,20 @@ const THVSystemtyp Thvsatypa_wthzg{delegat("Tsatypa_WThzg", "TSATYPA_WTHZG"),
                                    480,
                                    BilderWTHzg,
                                    &THalvornSystem::zeichneTypAHzg};
+const THVSystemtyp THVSAorvatBTyp{delegat("TSAorvatB", "TSAorvatB"),
+                                  16,
+                                  "THVSAORVATB",
+                                  "THVSAORVATB",
+                                  Firma,
+                                  Kurz,
+                                  nullptr,
+                                  false,
+                                  "FA=Halvorn;Hzg=0;WWSpAlt=0;KombiSp=0;Puffer=1;SB=0",
+                                  {Verbraucher, Feld1},
+                                  730,
+                                  430,
+                                  BilderOrvatB,
+                                  &THalvornSystem::zeichneOrvatB};
 const THVSystemtyp THVSASBKombi{delegat("TSASB_Kombi", "TSASB_Kombi"),
                                 18,
                                 "THVSASBKOMBI",
@@ -218,6 +235,7 @@ void THalvornSystem::init(bool voll, const std::string& name, TFensterHandleRef 
     setKennung(k);
     for (const THVErsetzung& e : m_typ.Ersetzungen)
       if (e.Alt != nullptr) ersetzeKompAusKompliste(e.Alt, e.Gruppe, e.Neu, fenster);
+    ersetzeWeitere(fenster);
   }
   m_delegat->setzekomponenten();
 }
@@ -250,3 +268,18 @@ void THVSAtypA::init(bool voll, const std::string& name, TFensterHandleRef fenst
 TAbstractKomp* THVSAtypA::getSystem() { return m_delegat.get(); }
 
 void THVSAtypA::getSystemFirmenkennung(std::string& kennung) { kennung = HalvornFirma; }
+
+THVSAorvatB::THVSAorvatB() : THalvornSystem(THVSAorvatBTyp) {}
+
+void THVSAorvatB::ersetzeWeitere(TFensterHandleRef fenster) {
+  // Place 4 holds the hot-water preparer, whichever of the three.
+  constexpr size_t Bereiterplatz = 4;
+  TKomponentenListe& plaetze = m_delegat->getUnterkomponenten();
+  if (Bereiterplatz < plaetze.size() && plaetze[Bereiterplatz])
+    ersetzePlatz(plaetze[Bereiterplatz], "WWbereiter", "THVWWBEREITERBIV3", fenster);
+}
+
+void THVSAorvatB::getmaininfo(TMainInfo& info) {
+  THalvornSystem::getmaininfo(info);
+  info.WWSp2ohne = false;
+}

@@ -68,9 +68,13 @@ class THalvornSystem : public TDelegationsObj {
   void zeichneSBTypA(TPunkt o, TPunkt& l);
   void zeichneSBTypAHzg(TPunkt o, TPunkt& l);
   void zeichneSBKombi(TPunkt o, TPunkt& l);
+  void zeichneOrvatB(TPunkt o, TPunkt& l);
 
  protected:
   const THVSystemtyp& m_typ;
+  // A full init's further replacements, after the table's and before the
+  // standard system binds its places.
+  virtual void ersetzeWeitere(TFensterHandleRef) {}
 
  private:
   // The byte of the standard system's parameter record; 0 beyond it.
@@ -102,6 +106,19 @@ class THVSAtypA : public THalvornSystem {
   void getSystemFirmenkennung(std::string& kennung) override;
 };
 
-// The rows by the names of the classes (THVSAtypA has its class).
+// Halvorn's large system B: the standard system's hot-water preparer is
+// Halvorn's heater with two hot-water stores, and the system always
+// reports its second hot-water store.
+class THVSAorvatB : public THalvornSystem {
+ public:
+  THVSAorvatB();
+  void getmaininfo(TMainInfo& info) override;
+
+ protected:
+  void ersetzeWeitere(TFensterHandleRef fenster) override;
+};
+
+// The rows by the names of the classes (THVSAtypA and THVSAorvatB have
+// their classes).
 extern const THVSystemtyp THVSAtypATyp, THVSAtypA_Hzg, THVSAtypB, THVSAtypB_Hzg, THVSAKombi, Thvsatypa_wthzg,
-    THVSASBKombi, ThvsasbtypA, ThvsasbtypA_Hzg;
+    THVSAorvatBTyp, THVSASBKombi, ThvsasbtypA, ThvsasbtypA_Hzg;

@@ -1,8 +1,7 @@
 // kompHalvorn.cpp: the entry points of Halvorn's library: ten systems and
 // eleven components of the manufacturer Halvorn, each a standard class of
-// another library under Halvorn's identity. A row without factory creates
-// nothing and says so in the debug log. The library leaves log file and
-// catalogues to the host.
+// another library under Halvorn's identity. The library leaves log file
+// and catalogues to the host.
 #include "plugins/hersteller/basis/herstellerplugin.h"
 #include "plugins/hersteller/kompHalvorn/halvornkomponente.h"
 #include "plugins/hersteller/kompHalvorn/halvornsystem.h"
@@ -19,8 +18,7 @@ TAbstractKomp* neuesSystem() {
 }
 
 // The groups of the components are those of the standard components they
-// wrap, so that the program offers them where it offers those. Row 16
-// waits for the large system B it wraps.
+// wrap, so that the program offers them where it offers those.
 const TKlassenEintrag Klassen[HerstellerZeilen] = {
     {"Solaranlagen", "THVSATYPA", []() -> TAbstractKomp* { return new THVSAtypA; }},         // 1  THVSAtypA
     {"kollektorfelder1", "THVKollektorfeld", neueKomponente<Thvkollektorfeld>},              // 2  Thvkollektorfeld
@@ -38,7 +36,7 @@ const TKlassenEintrag Klassen[HerstellerZeilen] = {
     {"Solaranlagen", "THVSAKOMBI", neuesSystem<THVSAKombi>},            // 13 THVSAKombi
     {"Solaranlagen", "THVSATYPA_WTHZG", neuesSystem<Thvsatypa_wthzg>},  // 14 Thvsatypa_wthzg
     {"Pufferspeicher", "THVPufferspeicherorvat", neueKomponente<THVpufferspeicherorvat>},  // 15 THVpufferspeicherorvat
-    {"Solaranlagen", "THVSAORVATB", nullptr},                                              // 16 THVSAorvatB
+    {"Solaranlagen", "THVSAORVATB", []() -> TAbstractKomp* { return new THVSAorvatB; }},   // 16 THVSAorvatB
     {"WWbereiter", "THVWWBEREITERBIV3", neueKomponente<THVWWbereiterbiv3>},                // 17 THVWWbereiterbiv3
     {"Solaranlagen", "THVSASBKOMBI", neuesSystem<THVSASBKombi>},                           // 18 THVSASBKombi
     {"kollektorfelderSB1", "THVKollektorfelderSB", neueKomponente<ThvkollektorfelderSB>},  // 19 ThvkollektorfelderSB

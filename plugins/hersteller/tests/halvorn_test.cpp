@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -41,6 +42,8 @@ const THVSystem Systeme[] = {
     {"THVSAKOMBI", 13, "THVSAKombi", Kurz, Kurz, "Solaranlage mit Kombispeicher", "THVKollektorfeld", "HV A5",
      "FA=Halvorn;Hzg=1;WWSpAlt=0;KombiSp=1;WT=0;SB=0"},
     {"THVSATYPA_WTHZG", 14, nullptr, Firma, Firma, MitHeizung, "THVkollektorfelder2WT", "HV A3.2", nullptr},
+    {"THVSAORVATB", 16, "THVSAORVATB", Firma, Kurz, nullptr, "THVKollektorfeld", "HV B1",
+     "FA=Halvorn;Hzg=0;WWSpAlt=0;KombiSp=0;Puffer=1;SB=0"},
     {"THVSASBKOMBI", 18, "THVSASBKOMBI", Kurz, Firma, "Solaranlage mit Kombispeicher und Schwimmbad",
      "THVKollektorfelderSB", "HV B3", "FA=Halvorn;WW=1;Hzg=1;SB=1;WWSpAlt=1;KombiSp=1;Puffer=0;Tank=0;"},
     {"THVSASBTYPA", 20, "ThvsasbtypA", Firma, Kurz, nullptr, "THVKollektorfelderSB", "HV Kavelo-1",
@@ -131,6 +134,27 @@ TEST_F(Halvorn, TypeAIsItsOwnStandardSystemUnderTheFirmName) {
   b.getSelbst()->getSystemFirmenkennung(standard);
   b.getSystemFirmenkennung(kennung);
   EXPECT_EQ(kennung, standard);
+}
+
+// The large system B's preparer is Halvorn's heater with two hot-water
+// stores; the system reports that second store, which its standard system,
+// knowing the heater by another class name, does not.
+TEST_F(Halvorn, LargeSystemBHasHalvornsHeaterAndItsSecondStore) {
+  TAbstractKomp& a = neueAnlage("THVSAORVATB");
+  TKomponentenListe& plaetze = a.getUnterkomponenten();
+  ASSERT_GT(plaetze.size(), 4u);
+  ASSERT_TRUE(plaetze[4]);
+  EXPECT_EQ(plaetze[4]->getKennungPtr()->Klassenname.str(), "THVWWBEREITERBIV3");
+  EXPECT_EQ(plaetze[4]->getmyowner(), a.getSelbst());
+  EXPECT_EQ(teil(a, "TWWbereiterBiv1"), nullptr);
+  TMainInfo standard{};
+  a.getSelbst()->getmaininfo(standard);
+  EXPECT_TRUE(standard.WWSp2ohne);
+  TMainInfo info{};
+  info.WWSp2ohne = true;
+  a.getmaininfo(info);
+  EXPECT_FALSE(info.WWSp2ohne);
+  keineMeldungen();
 }
 
 // A saved system loads with Halvorn's parts where the standard classes

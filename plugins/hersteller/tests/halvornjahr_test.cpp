@@ -14,17 +14,22 @@
 #include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
+#include "tools/werkzeug/beispielanlagen.h"
 
 namespace {
 
 struct THVJahr {
   const char* Halvorn;
   const char* Standard;
+  // The standard system's hot-water preparer of the class Halvorn's heater
+  // wraps; nullptr: as made.
+  const char* Bereiter = nullptr;
 };
 const THVJahr Jahre[] = {
     {"THVSATYPA", "Tsatypa"},           {"THVSATYPA_HZG", "Tsatypa_hzg"},     {"THVSATYPB", "Tsatypb"},
     {"THVSATYPB_HZG", "Tsatypb_hzg"},   {"THVSAKOMBI", "Tsakombi"},           {"THVSATYPA_WTHZG", "Tsatypa_WThzg"},
     {"THVSASBKOMBI", "TSASB_Kombi"},    {"THVSASBTYPA", "TSASB_typA"},        {"THVSASBTYPA_HZG", "TSASB_typAhzg"},
+    {"THVSAORVATB", "TSAOrvatB", "TWWbereiterBiv3"},
 };
 
 struct TJahreswert {
@@ -40,8 +45,9 @@ protected:
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) sammle(*platz, werte);
   }
-  std::vector<TJahreswert> jahreswerte(const char* klasse) {
+  std::vector<TJahreswert> jahreswerte(const char* klasse, const char* bereiter = nullptr) {
     TAbstractKomp& a = neueAnlage(klasse);
+    if (bereiter != nullptr) SetzeBereiterEin(a, bereiter);
     minutenjahr();
     keineMeldungen();
     std::vector<TJahreswert> werte;
@@ -51,7 +57,7 @@ protected:
 };
 
 TEST_P(HalvornJahr, EqualsTheStandardSystemsYear) {
-  const std::vector<TJahreswert> standard = jahreswerte(GetParam().Standard);
+  const std::vector<TJahreswert> standard = jahreswerte(GetParam().Standard, GetParam().Bereiter);
   const std::vector<TJahreswert> halvorn = jahreswerte(GetParam().Halvorn);
   ASSERT_EQ(halvorn.size(), standard.size());
   int bilanziert = 0;

@@ -243,6 +243,38 @@ TEST_F(Halvornschema, PlacesThePartsByTheLayout) {
   }
 }
 
+// The large system B draws no pipes: the heater's own scheme at the left,
+// the consumer above it, the buffer right of the heater and the field
+// right of the buffer, the two with Halvorn's pictures.
+TEST_F(Halvornschema, LargeSystemBPlacesHeaterConsumerBufferAndField) {
+  TAbstractKomp& a = neueAnlage("THVSAORVATB");
+  zeichne(a);
+  ASSERT_NE(a.getBild(), nullptr);
+  const int32_t h = 430 + 20;
+  EXPECT_EQ(a.getBild()->Breite(), 730 + 20);
+  EXPECT_EQ(a.getBild()->Hoehe(), h);
+  TAbstractKomp* bereiter = teil(a, "THVWWBEREITERBIV3");
+  TAbstractKomp* verbraucher = teil(a, "THVwarmwasserverbraucher");
+  TAbstractKomp* puffer = teil(a, "Tpufferspeicherorvat");
+  TAbstractKomp* feld = teil(a, "THVKollektorfeld");
+  ASSERT_TRUE(bereiter && verbraucher && puffer && feld);
+  EXPECT_EQ(ort(bereiter).X, 20);
+  EXPECT_EQ(ort(bereiter).Y, h - 230);
+  EXPECT_EQ(bereiter->getBild()->Breite(), 450);
+  EXPECT_EQ(ort(verbraucher).X, 80);
+  EXPECT_EQ(ort(verbraucher).Y, h - 290);
+  EXPECT_EQ(ort(puffer).X, 20 + 450);
+  EXPECT_EQ(ort(puffer).Y, h - 200);
+  EXPECT_EQ(ort(feld).X, ecke(puffer).X);
+  EXPECT_EQ(ort(feld).Y, h - 200);
+  EXPECT_EQ(puffer->getKennungPtr()->AlternativerBildname.str(), "hvpufferspeicherorvat.bmp");
+  EXPECT_EQ(feld->getKennungPtr()->AlternativerBildname.str(), "hvKollektorfeldWT.bmp");
+  std::string tag;
+  puffer->getSystemFirmenkennung(tag);
+  EXPECT_EQ(tag, "Halvorn");
+  keineMeldungen();
+}
+
 // Between the type-B system's two stores the dashed circulation loop with
 // its valve and pump is drawn when byte 21 or 22 is set, not without.
 TEST_F(Halvornschema, TypeBDrawsTheStoresLoopByItsBytes) {
