@@ -7,6 +7,10 @@
 #include <map>
 #include <string>
 
+#include "app/bilanz/bilanztabelle.h"
+#include "app/bilanz/variantenbilanz.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/fehler.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 class GrossanlagenJahr : public AnlagenJahr {
@@ -20,6 +24,27 @@ class GrossanlagenJahr : public AnlagenJahr {
         arten.emplace(e->Bilanzkategorie, k.getKennungPtr()->Klassengruppe.str() + ": " + e->Kurzname.str());
     for (const TKomponentenPlatz& p : k.getUnterkomponenten())
       if (p) sammleBilanzarten(*p, arten);
+  }
+  // A record of the wrong size is refused; so is a component of another
+  // class in any of the first `plaetze` places, with the place named.
+  void erwarteSatzUndPlatzpruefung(TAbstractKomp& a, size_t plaetze) {
+    double falscherSatz = 0;
+    try {
+      a.getparams(&falscherSatz);
+      ADD_FAILURE() << "no exception";
+    } catch (const QuelException& e) {
+      EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
+    }
+    for (size_t i = 0; i < plaetze; ++i) {
+      SCOPED_TRACE(i);
+      erwarteFremdeKlasseAbgelehnt(a, i);
+    }
+  }
+  // What the balance window shows for the system's last year.
+  TBilanzpruefung fensterbilanz(TAbstractKomp& a) {
+    TBilanzTabelle tabelle;
+    tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
+    return PruefeEnergiebilanz(a, tabelle);
   }
   static std::string zeilenteil(const std::string& datei) {
     const size_t kopf = datei.find("Datum\tUhrzeit");

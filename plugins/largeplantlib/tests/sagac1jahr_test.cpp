@@ -23,8 +23,6 @@
 #include <map>
 #include <string>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -93,17 +91,7 @@ TEST_F(SAGAC1Jahr, EachHeatFlowIsCountedOnce) {
 // class in any place, with the place named.
 TEST_F(SAGAC1Jahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
   TSAGAC1& a = beispiel();
-  double falscherSatz = 0;
-  try {
-    a.getparams(&falscherSatz);
-    ADD_FAILURE() << "no exception";
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
-  }
-  for (size_t i = 0; i < GAC1PlatzLeer; ++i) {
-    SCOPED_TRACE(i);
-    erwarteFremdeKlasseAbgelehnt(a, i);
-  }
+  erwarteSatzUndPlatzpruefung(a, GAC1PlatzLeer);
 }
 
 TEST_F(SAGAC1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
@@ -130,9 +118,7 @@ TEST_F(SAGAC1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   a.bilanzpruefen(&satz);
   RecordProperty("Bilanz", std::to_string(satz.RelativeDifferenz));
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.02);
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  const TBilanzpruefung pruefung = fensterbilanz(a);
   RecordProperty("Bilanzfenster", std::to_string(pruefung.RelativerFehler));
   EXPECT_LT(std::fabs(pruefung.RelativerFehler), 2.0);
 

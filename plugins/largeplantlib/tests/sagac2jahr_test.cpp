@@ -16,8 +16,6 @@
 #include <map>
 #include <string>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -61,17 +59,7 @@ TEST_F(SAGAC2Jahr, EachHeatFlowIsCountedOnce) {
 // class in any place, with the place named.
 TEST_F(SAGAC2Jahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
   TSAGAC2& a = beispiel();
-  double falscherSatz = 0;
-  try {
-    a.getparams(&falscherSatz);
-    ADD_FAILURE() << "no exception";
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
-  }
-  for (size_t i = 0; i < KatalogPlatzLeer; ++i) {
-    SCOPED_TRACE(i);
-    erwarteFremdeKlasseAbgelehnt(a, i);
-  }
+  erwarteSatzUndPlatzpruefung(a, KatalogPlatzLeer);
 }
 
 TEST_F(SAGAC2Jahr, RunsAYearCloseToA2sThatBalancesAndRepeatsItself) {
@@ -99,9 +87,7 @@ TEST_F(SAGAC2Jahr, RunsAYearCloseToA2sThatBalancesAndRepeatsItself) {
   Bilanzpruefsatz satz{};
   a.bilanzpruefen(&satz);
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  const TBilanzpruefung pruefung = fensterbilanz(a);
   EXPECT_EQ(pruefung.Meldung, "");
   EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
 

@@ -30,8 +30,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -97,17 +95,7 @@ TEST_F(SAOrvatA2Jahr, EachHeatFlowIsCountedOnce) {
 // class in any place, with the place named.
 TEST_F(SAOrvatA2Jahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
   TSAOrvatA2& a = beispiel();
-  double falscherSatz = 0;
-  try {
-    a.getparams(&falscherSatz);
-    ADD_FAILURE() << "no exception";
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
-  }
-  for (size_t i = 0; i < KatalogPlatzLeer; ++i) {
-    SCOPED_TRACE(i);
-    erwarteFremdeKlasseAbgelehnt(a, i);
-  }
+  erwarteSatzUndPlatzpruefung(a, KatalogPlatzLeer);
 }
 
 TEST_F(SAOrvatA2Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
@@ -140,9 +128,7 @@ TEST_F(SAOrvatA2Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   a.bilanzpruefen(&satz);
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
   EXPECT_GT(satz.Heizkreisenergie, 6000e3);
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  const TBilanzpruefung pruefung = fensterbilanz(a);
   EXPECT_EQ(pruefung.Meldung, "");
   EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
 

@@ -24,8 +24,6 @@
 
 #include <pugixml.hpp>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -97,17 +95,7 @@ TEST_F(SAOrvatBJahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
   for (const char* klasse : {"TSAOrvatB", "TSAOrvatA3"}) {
     SCOPED_TRACE(klasse);
     TSAOrvatB& a = beispiel(klasse);
-    double falscherSatz = 0;
-    try {
-      a.getparams(&falscherSatz);
-      ADD_FAILURE() << "no exception";
-    } catch (const QuelException& e) {
-      EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
-    }
-    for (size_t i = 0; i < OrvatBPlatzLeer; ++i) {
-      SCOPED_TRACE(i);
-      erwarteFremdeKlasseAbgelehnt(a, i);
-    }
+    erwarteSatzUndPlatzpruefung(a, OrvatBPlatzLeer);
   }
 }
 
@@ -135,9 +123,7 @@ TEST_F(SAOrvatBJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   a.bilanzpruefen(&satz);
   RecordProperty("Bilanz", std::to_string(satz.RelativeDifferenz));
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  const TBilanzpruefung pruefung = fensterbilanz(a);
   EXPECT_EQ(pruefung.Meldung, "");
   EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
 
