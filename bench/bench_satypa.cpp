@@ -657,12 +657,13 @@ BENCHMARK(BM_SAOrvatBJahr)->Unit(benchmark::kMillisecond);
 // The firm system GAC1 of the example "Firmensystem GAC1" (the field, the
 // general multi-port store and the charging system with heating as its
 // station, with the heat demand), beside the type-A year
-// (callgrind-satypa counts it with BM_SAGAC1Jahr). It needs some 3.0
-// times the type-A year's instructions here (1,934 million a year against
-// 640 million): 51 % of its year go to the station (42 % to its two
-// catalogue stores' steps, the rest to its exchanger, boiler and heating
-// circuit), 14 % to the general store's step and about 15 % to the year
-// loop's step state and its summing and writing of the results.
+// (callgrind-satypa counts it with BM_SAGAC1Jahr). It needs some 2.9
+// times the type-A year's instructions here (1,832 million a year against
+// 640 million; 1,649 against 600 million in a release build): 51 % of its
+// year go to the station (42 % to its two catalogue stores' steps, the
+// rest to its exchanger, boiler and heating circuit), 24 % to the general
+// store's step and about 15 % to the year loop's step state and its
+// summing and writing of the results.
 void BM_SAGAC1Jahr(benchmark::State& state) {
   klassenjahr(state, "TSAGAC1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }

@@ -22,6 +22,7 @@
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/largeplantlib/saorvatbteile.h"
+#include "plugins/plantlib/katalogschema.h"
 #include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
@@ -36,14 +37,25 @@ inline constexpr const char* DialogSAOrvatB = "TSAOrvatBDlg";
 // difference of 9999.
 void PruefeBereiteranlagenbilanz(TAbstractKomp& anlage, void* daten, bool mitHeizkreis);
 
+// Where the store's draw-off and the preparer's exchanger meet in such a
+// scheme (none without a store or its draw-off).
+struct TBereiterverbindung {
+  bool Vorhanden = false;
+  TPunkt Oben, Unten;  // the store's draw-off: supply and return
+  TBereiteranschluss Bereiter;
+};
 // The scheme of a system whose preparer or station draws from a buffer, at
 // least `mindesthoehe` pixels high and 650 wide: the collector field at the
 // bottom left with its loop's pipes to the store, the preparer right of
 // the store with its exchanger's primary side on the store's draw-off, and
 // the consumer on the preparer's picture above its hot-water store.
-void ZeichneBereiteranlage(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t mindesthoehe,
-                           TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* bereiter,
-                           TAbstractKomp* verbraucher);
+TBereiterverbindung ZeichneBereiteranlage(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag,
+                                          int32_t mindesthoehe, TAbstractKomp* feld, TAbstractKomp* speicher,
+                                          TAbstractKomp* bereiter, TAbstractKomp* verbraucher);
+// The pipes between store and preparer on the picture of `rohr` (the
+// scheme draws them on the system's and the preparer's; a picture drawn
+// over them later takes them again).
+void VerbindeBereiteranlage(const TSchemarohre& rohr, const TBereiterverbindung& v);
 
 class TSAOrvatB : public TPufferanlage {
  public:

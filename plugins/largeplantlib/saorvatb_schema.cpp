@@ -5,6 +5,7 @@
 // lower one), and the consumer on the preparer's picture above its
 // hot-water store.
 #include <algorithm>
+#include <tuple>
 
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/largeplantlib/saorvatb.h"
@@ -40,22 +41,32 @@ int32_t TieferAlsKatalogbereiter(TAbstractKomp* bereiter) {
 
 }  // namespace
 
-void ZeichneBereiteranlage(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t mindesthoehe,
-                           TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* bereiter,
-                           TAbstractKomp* verbraucher) {
+TBereiterverbindung ZeichneBereiteranlage(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag,
+                                          int32_t mindesthoehe, TAbstractKomp* feld, TAbstractKomp* speicher,
+                                          TAbstractKomp* bereiter, TAbstractKomp* verbraucher) {
   const int32_t tiefer = TieferAlsKatalogbereiter(bereiter);
   const int32_t hoehe =
       std::max(mindesthoehe, tiefer + PlaetzeUnten + UeberBereiter + Bildgroesse(Komponententeil(bereiter, 1)).Y);
   const TSchemarohre rohr = BeginneSchema(anlage, ursprung, untenRechts, flag, SchemaBreite, hoehe);
   int32_t rechts = 0;
   const TKatalogAnschluesse s = ZeichneFeldMitKatalogspeicher(rohr, feld, speicher, ursprung, rechts);
-  const TBereiteranschluss b = ZeichneKatalogbereiter(rohr, bereiter, verbraucher, ursprung,
-                                                      rechts + BereiterAbstand, ursprung.Y + hoehe - tiefer);
+  TBereiterverbindung v;
+  v.Bereiter = ZeichneKatalogbereiter(rohr, bereiter, verbraucher, ursprung, rechts + BereiterAbstand,
+                                      ursprung.Y + hoehe - tiefer);
   const Speicheranschlusspaar& ent = s.Orte.Entladung;
-  if (speicher == nullptr || !ent.Vorhanden) return;
-  const auto [oben, unten] = s.mitten(ent);
-  const int32_t zulauf = VerbindeKatalogbereiter(rohr, b, oben.Y, unten, oben.X);
-  if (zulauf > oben.X) rohr(oben, {zulauf, oben.Y});
+  if (speicher == nullptr || !ent.Vorhanden) return v;
+  v.Vorhanden = true;
+  std::tie(v.Oben, v.Unten) = s.mitten(ent);
+  // On the preparer's picture too, which covers the system's where it lies.
+  VerbindeBereiteranlage(rohr, v);
+  VerbindeBereiteranlage(AufBild(bereiter), v);
+  return v;
+}
+
+void VerbindeBereiteranlage(const TSchemarohre& rohr, const TBereiterverbindung& v) {
+  if (!v.Vorhanden) return;
+  const int32_t zulauf = VerbindeKatalogbereiter(rohr, v.Bereiter, v.Oben.Y, v.Unten, v.Oben.X);
+  if (zulauf > v.Oben.X) rohr(v.Oben, {zulauf, v.Oben.Y});
 }
 
 void TSAOrvatB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {

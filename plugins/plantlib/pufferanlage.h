@@ -175,6 +175,9 @@ struct TSchemarohre {
   // From a horizontally to b, turning at x when their rows differ.
   void ueber(TPunkt a, TPunkt b, int32_t x) const;
 };
+// Pipes on a component's own picture, which lies over the system's where
+// it stands (drawing nothing without the component or its picture).
+TSchemarohre AufBild(TAbstractKomp* komponente);
 // Where a consumer's picture takes its hot water [px from its top left].
 inline constexpr TPunkt SchemaVerbraucherAnschluss{12, 70};
 // The hot water from a heater's tank, which the tank's picture carries to

@@ -119,6 +119,12 @@ void TSchemarohre::ueber(TPunkt a, TPunkt b, int32_t x) const {
   (*this)({x, b.Y}, b);
 }
 
+TSchemarohre AufBild(TAbstractKomp* komponente) {
+  if (komponente == nullptr) return {nullptr, {}};
+  const TKomponentenKennung& k = *komponente->getKennungPtr();
+  return {komponente->getBild(), {k.ZeichenX, k.ZeichenY}};
+}
+
 void ZeichneZapfleitung(const TSchemarohre& rohr, TAbstractKomp* tank, TPunkt anschluss) {
   if (tank == nullptr || tank->getBild() == nullptr) return;
   const TKomponentenKennung& k = *tank->getKennungPtr();

@@ -149,6 +149,17 @@ inline bool TexternerWT::normalerSchritt(TexternerWTSchritt& s) {
   const bool beigemischt = Beimischung && s.TPrimEin > grenze;
   const double tm = beigemischt ? grenze : s.TPrimEin;
   TMisch = tm;
+  if (beigemischt && tm <= s.TSekEin) {
+    // The secondary side is as warm as the mix already: the valve sends the
+    // whole return back, the source delivers nothing and the closed
+    // primary loop carries no heat (the source's flow would come out
+    // negative).
+    if (Drehzahlregelung) s.WpSekundaer *= MinVolumen;
+    s.WpPrimaer = 0.0;
+    s.TPrimAus = s.TPrimEin;
+    s.TSekAus = s.TSekEin;
+    return true;
+  }
 
   if (Drehzahlregelung && !(tm < s.SollTemp || tm <= s.TSekEin)) {
     const double anhebung = (s.SollTemp - s.TSekEin) / (tm - s.TSekEin);  // the lift needed [-]

@@ -132,7 +132,9 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
   const double qWW = stufe.QNH + stufe.QLeg + solar.QLeg;
   const double qHz = (k.TVorlauf - tHz) * mHz * cpWasser;
   if (TAbstractKomp* kessel = Kessel()) kessel->rechne(zeit, &k);
-  s.QKesselGesamt = k.Waerme;
+  // The burner's heat: a return warmer than the boiler's water warms the
+  // water, which gives that heat back later; it is no heat of the boiler.
+  s.QKesselGesamt = k.Brennerwaerme;
 
   // The heating return's preheating in the buffer for the next step.
   const bool vorwaermen = (s.TPufferHzEin - tr > r.DTHzEin && tr > 0) || (m_hzPuffer > 0 && s.TPufferHzAus - tr > r.DTHzAus);

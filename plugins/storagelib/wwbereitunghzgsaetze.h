@@ -26,7 +26,7 @@ struct TWWBereitungHzgStart : TWWBereitungStart {
 struct TWWBereitungHzgSchritt : TWWBereitungSchritt {
   double MHzPuffer = 0;      // in/out: heating return led through the buffer in the next step, 0 when off [kg/s]
   double THzRueck = 0;       // out: mixed return of the heating circuit [°C]
-  double QKesselGesamt = 0;  // out: heat from the boiler [W]
+  double QKesselGesamt = 0;  // out: heat of the boiler's burner, never below 0 [W]
   double QKesselWW = 0;      // out: boiler heat into the tanks (reheating and legionella) [W]
   double QSolarGesamt = 0;   // out: solar heat to hot water and heating [W]
   double QSolarWW = 0;       // out: solar heat to the hot water [W]

@@ -490,16 +490,6 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
   throw std::runtime_error("keine Variante der Klasse " + klasse + " im Beispiel der Anlagentypen");
 }
 
-// A new system of that class with its defaults, as the program makes one
-// (a class whose example the program does not ship).
-TKomponentenPlatz neueAnlage(TMainForm& f, const char* klasse, const char* name) {
-  TKomponentenPlatz neu(ErzeugeKomponente("Solaranlagen", klasse));
-  if (!neu) throw std::runtime_error(std::string("die Module bieten die Anlage ") + klasse + " nicht an");
-  neu->init(true, name, anlage(f).getFensterHandleRef(), nullptr, 0, 0);
-  neu->setzedefaultwerte(0, nullptr);
-  return neu;
-}
-
 // The energy flows of the example's variant of that class through its
 // year (6-minute steps) in the template of system type `typ`, and when
 // `weitererTyp` is given the same flows in that type's template too (a page
@@ -2364,10 +2354,10 @@ const std::vector<TBildschirm>& Bildschirme() {
          zeigeJahresschema(f, a, "TSAOrvatB", "C1", nullptr,
                            [](TAbstractKomp& b) { SetzeBereiterEin(b, "TWWbereiterBiv3"); });
        }},
-      // The firm system GAC1's dialog on a new system, each page it shows.
+      // The firm system GAC1's dialog on its example, each page it shows.
       {"TSAGAC1Dlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         TKomponentenPlatz gac1 = neueAnlage(f, "TSAGAC1", "Firmensystem GAC1");
+         TKomponentenPlatz gac1 = beispielAnlage(f, "TSAGAC1");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmGrossanlagenDlg<TSAGAC1Dlg>(*gac1, seite); });
        }},
       // The firm system GAC2's dialog on its example, each page it shows.
@@ -2576,10 +2566,10 @@ const std::vector<TBildschirm>& Bildschirme() {
          SelbstRef<TUrKomp>(*c4).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
          a.Bild(*BildschirmSchema(*c4));
        }},
-      // The firm system GAC1 as the program makes it: its scheme.
+      // The firm system GAC1 of the same example: its scheme.
       {"Anlagenschema_GAC1",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         a.Bild(*BildschirmSchema(*neueAnlage(f, "TSAGAC1", "Firmensystem GAC1")));
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAGAC1")));
        }},
       // The firm system GAC2 of the same example: its scheme, and with the
       // three-way valve above the boiler.

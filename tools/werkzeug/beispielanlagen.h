@@ -107,6 +107,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     // The catalogue system A1 of the large-system plug-in: its type's
     // template is A1's.
     {"Solaranlagen", "TSAOrvatA11", "Katalogsystem A11", nullptr},
+    {"Solaranlagen", "TSAGAC1", "Firmensystem GAC1", "WW-Hzg-System Farnhold Typ 1"},
     {"Solaranlagen", "TSAGAC2", "Firmensystem GAC2", "WW-Hzg-System Farnhold Typ 2"},
     {"Solaranlagen", "TSASeravon1", "Seravon 1", "WW-Hzg-System Seravon 1"},
     {"Solaranlagen", "TSAPW_1", "Prozesswaerme A13", "PW-System Puffer"},

@@ -326,7 +326,7 @@ TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVa
   katalog->EnableSwimmingPoolSystemsModul = true;  // as the template selection lists them
   const TSystemTemplateListe zeilen = katalog->GetSystemTemplates();
   const std::vector<TDateiEintrag> dateien = ListeDateien(Pfade().Schablonenpfad, "var", false);
-  EXPECT_EQ(dateien.size(), 43u);  // the standard system and one of each type with an example
+  EXPECT_EQ(dateien.size(), 44u);  // the standard system and one of each type with an example
   EXPECT_EQ(zeilen.size(), dateien.size());
   for (const auto& z : zeilen) EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + z->TemplateFilename)) << z->ID;
   Projekt projekt;

@@ -653,6 +653,8 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'WW-System Puffer bivalente Speicherladung.bmp', 'WW-System Puffer bivalente Speicherladung.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a041', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Pufferspeicher mit bivalenter Warmwasserbereitung (Systemkatalog A3)', 'C2_402', 1, 0, 1,
    'WW-System Puffer bivalente Speicherladung A3.bmp', 'WW-System Puffer bivalente Speicherladung A3.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a028', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher mit Warmwasser- und Heizungsstation, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 1 Hzg', 1, 1, 1,
+   'WW-Hzg-System Farnhold Typ 1.bmp', 'WW-Hzg-System Farnhold Typ 1.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a027', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher, Kessel an den Austritten, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 2 Hzg', 1, 1, 1,
    'WW-Hzg-System Farnhold Typ 2.bmp', 'WW-Hzg-System Farnhold Typ 2.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a019', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher', 'A5-Alt', 1, 1, 0,

@@ -40,12 +40,12 @@ class Schablonenkatalog : public ProduktUmgebung {
 const std::set<std::string> Standard = {"A1",  "A1.2", "A10",    "A11",  "A12",  "A13",  "A14",  "A14.1", "A15",
                                         "A16", "A17",  "A18",    "A2",   "A2-Alt", "A2.2", "A2.3", "A3.2",  "A4",
                                         "A5",  "A5-Alt", "A5.5", "A6",   "A7",   "A8",   "C2",   "C2_402",
-                                        "C4",  "Farnhold Typ 2 Hzg", "LK", "LK-TWW", "Seravon 1.2"};
+                                        "C4",  "Farnhold Typ 1 Hzg", "Farnhold Typ 2 Hzg", "LK", "LK-TWW", "Seravon 1.2"};
 // The shipped pool systems, listed while the pool module is enabled.
 const std::set<std::string> StandardSchwimmbad = {"B1", "B17", "B18", "B3", "B5", "B5.5", "B6", "B6.2"};
 const std::set<std::string> StandardMitHeizung = {"A11", "A12",    "A17",  "A18", "A3.2", "A4",
                                                   "A5",  "A5-Alt", "A5.5", "A6",  "A8",   "C4",
-                                                  "Farnhold Typ 2 Hzg", "LK",  "LK-TWW", "Seravon 1.2"};
+                                                  "Farnhold Typ 1 Hzg", "Farnhold Typ 2 Hzg", "LK",  "LK-TWW", "Seravon 1.2"};
 
 std::set<std::string> mitStandard(const std::set<std::string>& standard, std::set<std::string> andere) {
   andere.insert(standard.begin(), standard.end());

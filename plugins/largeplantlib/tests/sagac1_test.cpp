@@ -15,6 +15,7 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/largeplantlib/sagac1.h"
 #include "plugins/largeplantlib/tests/saorvatbtest.h"
 
@@ -48,6 +49,23 @@ class TAttrappeGAC1Station : public TAttrappe {
     }
   }
   TAttrappe& Teil(size_t i) { return static_cast<TAttrappe&>(*m_unterkomponenten[i]); }
+  // Laid out as the station lays itself out, with a taller picture of its
+  // own above it: its heating circuit 300 pixels above it (more than the
+  // 340 pixels of the scheme hold), its boiler to the right, exchanger and
+  // stores below.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override {
+    TAttrappe::initpaint(ursprung, untenRechts, flag);
+    const auto lege = [this](size_t i, TPunkt p) {
+      TKomponentenKennung& k = *Teil(i).getKennungPtr();
+      k.ZeichenX = p.X;
+      k.ZeichenY = p.Y;
+    };
+    lege(4, {ursprung.X, ursprung.Y - 300});
+    lege(3, {ursprung.X + 130, ursprung.Y + 20});
+    lege(0, {ursprung.X, ursprung.Y + 105});
+    lege(1, {ursprung.X + 100, ursprung.Y + 50});
+    lege(2, {ursprung.X + 100, ursprung.Y + 110});
+  }
   void getparams(TSatz daten) override {
     if (auto* w = empfangeSatz<TWWBereiterKennwerte>(daten)) w->Variante = WWZweiSpeicher;
   }
@@ -418,6 +436,46 @@ TEST_F(SAGAC1Test, TheBalanceCheckCountsTheHeatingCircuitTheCirculationAndEveryS
   EXPECT_EQ(satz.Gesamtverluste, 800.0);
   EXPECT_EQ(satz.EnergieAus, 2500.0 + 600.0 + 7000.0 + 800.0);
   EXPECT_DOUBLE_EQ(satz.RelativeDifferenz, 1030.0 / 11930.0);
+}
+
+// The scheme grows until the heating circuit, which the station draws
+// above itself, lies inside it; both the circuit's branches take their
+// supply from the station's boiler's flow and give their return to its
+// return, and the store's hot-water outlet feeds the station's exchanger.
+TEST_F(SAGAC1Test, TheSchemesHeatingCircuitLiesInsideOnTheStationsBoiler) {
+  TTestBackend backend;
+  TSAGAC1& a = neueAnlage();
+  speicher().Orte.Kollektor = {true, {0, 30}, {0, 56}};
+  speicher().Orte.Entladung = {true, {100, 18}, {100, 56}};
+  const TPunkt o{10, 20};
+  TPunkt ende;
+  a.initpaint(o, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  a.getPosition(breite, hoehe);
+  EXPECT_EQ(breite, 650);
+  EXPECT_GT(hoehe, 340);
+  const TKomponentenKennung& kreis = *station().Teil(4).getKennungPtr();
+  const TKomponentenKennung& kessel = *station().Teil(3).getKennungPtr();
+  EXPECT_EQ(kreis.ZeichenY, o.Y + 5);
+  EXPECT_EQ(ende.Y, o.Y + hoehe);
+
+  ASSERT_NE(a.getBild(), nullptr);
+  const TTestFlaeche& f = static_cast<TTestBild&>(*a.getBild()).Flaeche;
+  const auto endet = [&](TPunkt p, const char* was) {
+    EXPECT_TRUE(f.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
+  };
+  // The boiler's flow 15 and its return 75 pixels below its top.
+  const int32_t vorlauf = kessel.ZeichenY + 15, ruecklauf = kessel.ZeichenY + 75;
+  for (size_t i = 0; i < 2; ++i) {
+    endet({kreis.ZeichenX + SchemaHeizkreisRohre[i][0], vorlauf}, "a branch's supply");
+    endet({kreis.ZeichenX + SchemaHeizkreisRohre[i][1], ruecklauf}, "a branch's return");
+  }
+  endet({kessel.ZeichenX, vorlauf}, "the boiler's flow");
+  endet({kessel.ZeichenX, ruecklauf}, "the boiler's return");
+  const TPunkt s = speicher().Gezeichnet;
+  endet({s.X + 100, s.Y + 18 + SchemaRohrmitte}, "the store's hot-water outlet");
+  const TKomponentenKennung& wt = *station().Teil(0).getKennungPtr();
+  endet({wt.ZeichenX, wt.ZeichenY + ExternerWTRohrObenY}, "the exchanger's supply");
 }
 
 // Without its store the run is refused before anything runs, the store's

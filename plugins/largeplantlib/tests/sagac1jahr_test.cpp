@@ -10,13 +10,7 @@
 // delivers 2,736 kWh to hot water alone), so "Deckung Ges." lies between
 // 1,500 / 13,984 = 0.107 and 3,600 / 13,984 = 0.257, within 0.1 to 0.27;
 // the summer's heat goes to hot water alone, so "Deckung WW" is above it.
-//
-// The station counts the heat it draws from the general store at the
-// store's outlets of the step before; the store's outlet correction gives
-// back most but not all of the difference: the station counts some 210 kWh
-// (1.5 % of the heat in) more than the store lost, so the balance is held
-// to 2 % and the fraction's upper band to 0.28 (the program ships no
-// example of the system until it closes within 1 %).
+// Every heat flow is counted once, so both balances close within 1 %.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,16 +105,17 @@ TEST_F(SAGAC1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   RecordProperty("E_ZusatzHzg", std::to_string(kWh(a, "E-ZusatzHzg")));
   RecordProperty("Nutzungsgrad", std::to_string(quotient(a, "Nutzungsgrad")));
   EXPECT_GT(gesamt, 0.1);
-  EXPECT_LT(gesamt, 0.28);
+  EXPECT_LT(gesamt, 0.27);
   EXPECT_GT(deckungWW, gesamt);
 
   Bilanzpruefsatz satz{};
   a.bilanzpruefen(&satz);
   RecordProperty("Bilanz", std::to_string(satz.RelativeDifferenz));
-  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.02);
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
   const TBilanzpruefung pruefung = fensterbilanz(a);
   RecordProperty("Bilanzfenster", std::to_string(pruefung.RelativerFehler));
-  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 2.0);
+  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+  EXPECT_EQ(pruefung.Meldung, "");
 
   // The saving counts the station's solar heat to hot water and heating
   // over the efficiency the summary names, in the station's fuel.

@@ -104,6 +104,16 @@ TEST_F(ExternerWTTest, NormalModeGivesBothOutletsOfTheGivenFlows) {
       {"no secondary flow: no transfer", false, false, 10000, 0, 60, 80, 20, 80, 20, 10000, 0},
       {"admixing works with 60 + 6 °C", true, false, 10000, 10000, 60, 90, 20, 43, 43, 10000 * 23.0 / 47, 10000},
       {"admixing idle below its limit", true, false, 10000, 10000, 60, 66, 20, 43, 43, 10000, 10000},
+      // A secondary side at or above the mix of 66 °C: mixed, the primary
+      // side would come back at 68 °C and the source's flow at
+      // (66 - 68) / (90 - 68) of the rate, negative; the valve recirculates
+      // all instead and nothing is transferred.
+      {"admixing: secondary side warmer than the mix, the source gives nothing", true, false, 10000, 10000, 60, 90, 70,
+       90, 70, 0, 10000},
+      {"admixing: secondary side at the mix, the source gives nothing", true, false, 10000, 10000, 60, 90, 66, 90, 66, 0,
+       10000},
+      {"admixing and pump: secondary side warmer than the mix, smallest share", true, true, 10000, 10000, 60, 90, 70, 90,
+       70, 0, 3000},
       {"pump: primary below set temperature, smallest share", false, true, 10000, 10000, 60, 50, 20, offen, offen,
        10000, 3000},
       {"pump: even the largest flow too warm, largest share", false, true, 10000, 10000, 25, 80, 20, 50, 50, 10000,

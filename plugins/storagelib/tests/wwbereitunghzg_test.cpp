@@ -326,7 +326,7 @@ TEST_F(WWBereitungHzg, TheBoilerServesTanksAndHeating) {
   EXPECT_NEAR(k2.Volumenstrom, m, 1e-12);
   EXPECT_NEAR(k2.TRuecklauf, (stufe.TNHAustritt * stufe.mNH + tr * 0.15) / m, 1e-9);
   EXPECT_NEAR(wert("Kess an Hzg"), (20.0 - tr) * 0.15 * cp, 1e-9);
-  EXPECT_EQ(hschritt.QKesselGesamt, k2.Waerme);
+  EXPECT_EQ(hschritt.QKesselGesamt, k2.Brennerwaerme);
 
   // A day: the boiler stage reheats with the tank-loading flow.
   int nachheizen = 0;
@@ -416,6 +416,22 @@ TEST_F(WWBereitungHzg, TheBufferPreheatsTheHeatingReturn) {
   EXPECT_NEAR(hzg().KesselSchritt().TRuecklauf, (stufe2.TNHAustritt * stufe2.mNH + 46 * 0.3) / m2, 1e-9);
   EXPECT_NEAR(hschritt.QSolarHz, (46 - 40) * 0.3 * cp, 1e-9);
   EXPECT_EQ(hschritt.MHzPufferJetzt, 0.3);
+
+  // A buffer outlet warmer than the boiler's water warms the water on its
+  // way through: the boiler's heat is its burner's alone and stays at 0 or
+  // above.
+  neuHzg();
+  starteHzg();
+  hschritt.QHzBedarf = 5000;
+  hschritt.TPufferHzEin = 90;
+  rechneHzg(ZeitAm(2, 3, 0));
+  heizkreis().StromHT = 0.3;
+  hschritt.TPufferAus = 90;
+  rechneHzg(ZeitAm(2, 3, 1));
+  const TKesselSchritt& warm = hzg().KesselSchritt();
+  ASSERT_LT(warm.Waerme, 0.0);
+  EXPECT_EQ(hschritt.QKesselGesamt, warm.Brennerwaerme);
+  EXPECT_GE(hschritt.QKesselGesamt, 0.0);
 }
 
 TEST_F(WWBereitungHzg, ARepeatedMinuteRestoresExchangerAndBufferReturn) {

@@ -1,5 +1,6 @@
-// The dialog of the firm system GAC1 on a new system made through the
-// plug-ins, with the dialog libraries of the program folder.
+// The dialog of the firm system GAC1 on the bundled example's variant
+// ("Firmensystem GAC1"), loaded through the plug-ins, with the dialog
+// libraries of the program folder.
 #include "plugins/largeplantlib/dlg/dlgsagac1.h"
 
 #include <QComboBox>
@@ -13,7 +14,6 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
-#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 
 namespace {
@@ -24,10 +24,8 @@ class SAGAC1DlgTest : public AnlagenDlgUmgebung<TSAGAC1Dlg> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung::SetUp();
-    anlage.reset(ErzeugeKomponente("Solaranlagen", "TSAGAC1"));
-    ASSERT_TRUE(anlage) << "the plug-ins offer no firm system GAC1";
-    anlage->init(true, "Firmensystem GAC1", &fenster, nullptr, 0, 0);
-    anlage->setzedefaultwerte(0, nullptr);
+    anlage = typenbeispiel(std::string("TSAGAC1"));
+    ASSERT_TRUE(anlage) << "no variant of the firm system GAC1";
   }
   TAbstractKomp* platz(size_t i) { return anlage->getUnterkomponenten()[i].get(); }
 };
