@@ -36,8 +36,8 @@ void TEdge::classify() {
     m_kind = m_approach->A0() == 0.0 && m_approach->A2() == 0.0 ? TKind::Conductance : TKind::Quadratic;
   else if (auto* grenze = dynamic_cast<TExternalEdgeApproach*>(m_approach.get()))
     m_kind = !grenze->BindTerms() ? TKind::External
-             : grenze->Terms().conductance == &TExternalEdgeApproach::Zero ? TKind::Source
-                                                                           : TKind::Terms;
+             : m_node2 == nullptr && grenze->Terms().conductance == &TExternalEdgeApproach::Zero ? TKind::Source
+                                                                                                : TKind::Terms;
   else m_kind = TKind::Other;
 }
 

@@ -23,7 +23,7 @@ public:
   // kind: the conductance alone (the plain quadratic law with a0 and a2 0,
   // the usual edge, its law set before the edge takes it), a boundary law
   // with bound terms without a virtual call, the same without a conductance
-  // (a source alone), the plain quadratic law, another boundary law with
+  // and a second node (a source alone), the plain quadratic law, another boundary law with
   // only its coefficients' virtual call, any other law by its Power, or fail
   // (no first node or no law).
   enum class TKind : uint8_t { Conductance, Terms, Source, Quadratic, External, Other, Incomplete };

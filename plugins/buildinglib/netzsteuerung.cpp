@@ -31,8 +31,10 @@ void TNodeController::kanten(int32_t dt) {
     fliesst(k, TExternalEdgeApproach::TermPower(terme, T[nah[k]]));
     ++k;
   }
+  // A source has no second node: its energy goes into the first alone.
   for (const TExternalEdgeApproach::TTerms& terme : m_quellen) {
-    fliesst(k, TExternalEdgeApproach::SourcePower(terme));
+    P[k] = TExternalEdgeApproach::SourcePower(terme);
+    E[nah[k]] += dtSekunden * P[k];
     ++k;
   }
   for (TEdge* kante : m_uebrige) {
@@ -50,21 +52,25 @@ double TNodeController::schritteKnoten() {
   double* E = f.energie.data();
   double* letzte = f.letzteEnergie.data();
   double gespeichert = 0.0;
-  // A free node at place i takes the change dT and its energy.
-  const auto nimm = [&](size_t i, double dT) {
+  // The free node at place i takes its energy e and moves by dT.
+  const auto nimm = [&](size_t i, double e, double dT) {
     const double Tneu = T[i] + dT;
     neu[i] = Tneu;
     gekappt[i] = TNetzfelder::Gekappt(Tneu);
-    gespeichert += E[i];
-    letzte[i] = E[i];
+    gespeichert += e;
+    letzte[i] = e;
     E[i] = 0.0;
   };
   const size_t konstante = m_kapazitaet.size();
   const double* C = m_kapazitaet.data();
-  for (size_t i = 0; i < konstante; ++i) nimm(i, Tcapacity::ConstantChange(E[i], C[i]));
+  for (size_t i = 0; i < konstante; ++i) {
+    const double e = E[i];
+    nimm(i, e, Tcapacity::ConstantChange(e, C[i]));
+  }
   size_t i = konstante;
   for (const Tcapacity* kapazitaet : m_pcm) {
-    nimm(i, kapazitaet->TemperatureChange(T[i], E[i]));
+    const double e = E[i];
+    nimm(i, e, kapazitaet->TemperatureChange(T[i], e));
     ++i;
   }
   for (; i < m_festeEnde; ++i) {
