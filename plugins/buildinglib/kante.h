@@ -23,10 +23,10 @@ public:
   // kind: the conductance alone (the plain quadratic law with a0 and a2 0,
   // the usual edge, its law set before the edge takes it), a boundary law
   // with bound terms without a virtual call, the same without a conductance
-  // and a second node (a source alone), the plain quadratic law, another boundary law with
-  // only its coefficients' virtual call, any other law by its Power, or fail
-  // (no first node or no law).
-  enum class TKind : uint8_t { Conductance, Terms, Source, Quadratic, External, Other, Incomplete };
+  // and a second node (a source alone), another boundary law with only its
+  // coefficients' virtual call, the plain quadratic law, any other law by
+  // its Power, or fail (no first node or no law).
+  enum class TKind : uint8_t { Conductance, Terms, Source, External, Quadratic, Other, Incomplete };
 
   // `committing` is the network's list of the edges whose laws hold state:
   // SetApproach keeps the edge in it exactly while its law does. `absent` is
@@ -60,7 +60,7 @@ public:
   TKind Kind() const { return m_kind; }
   const TNode& Near() const { return *m_near; }
   const TNode& Far() const { return *m_far; }
-  // The law of a Terms or Source edge.
+  // The law of a Terms, Source or External edge.
   TExternalEdgeApproach& BoundLaw() const { return static_cast<TExternalEdgeApproach&>(*m_approach); }
   uint32_t Place() const { return m_platz; }
   void MoveTo(uint32_t platz) { m_platz = platz; }

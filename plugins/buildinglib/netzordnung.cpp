@@ -59,6 +59,7 @@ void TNodeController::ordneKanten() {
   m_leitwert.clear();
   m_terme.clear();
   m_quellen.clear();
+  m_aeussere.clear();
   m_uebrige.clear();
   m_unvollstaendig = nullptr;
   for (TEdge* k : kanten) {
@@ -66,8 +67,8 @@ void TNodeController::ordneKanten() {
       case TEdge::TKind::Conductance: m_leitwert.push_back(k->GetApproach()->A1()); break;
       case TEdge::TKind::Terms: m_terme.push_back(k->BoundLaw().Terms()); break;
       case TEdge::TKind::Source: m_quellen.push_back(k->BoundLaw().Terms()); break;
+      case TEdge::TKind::External: m_aeussere.push_back(&k->BoundLaw()); break;
       case TEdge::TKind::Quadratic:
-      case TEdge::TKind::External:
       case TEdge::TKind::Other: m_uebrige.push_back(k); break;
       case TEdge::TKind::Incomplete:
         if (m_unvollstaendig == nullptr) m_unvollstaendig = k;

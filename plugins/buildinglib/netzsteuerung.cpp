@@ -37,6 +37,10 @@ void TNodeController::kanten(int32_t dt) {
     E[nah[k]] += dtSekunden * P[k];
     ++k;
   }
+  for (TExternalEdgeApproach* gesetz : m_aeussere) {
+    fliesst(k, gesetz->ExternalPower(dt, T[nah[k]]));
+    ++k;
+  }
   for (TEdge* kante : m_uebrige) {
     fliesst(k, kante->Power(dt, T[nah[k]], T[fern[k]]));
     ++k;

@@ -8,11 +8,11 @@
 // change of its shape the network orders them by kind, so that a step is a
 // loop per kind without a test of it: the edges' powers on the committed
 // temperatures and their energies into the nodes (conductances, boundary
-// laws with bound terms, sources alone, then the other laws in creation
-// order), then the nodes' new temperatures (constant capacities,
-// phase-change material, then the fixed nodes' records); nothing is
-// allocated. The commit flips the nodes' temperature slots and passes over
-// only the edges whose laws hold state.
+// laws with bound terms, sources alone, the other boundary laws, then the
+// other laws, each kind in creation order), then the nodes' new
+// temperatures (constant capacities, phase-change material, then the fixed
+// nodes' records); nothing is allocated. The commit flips the nodes'
+// temperature slots and passes over only the edges whose laws hold state.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +76,7 @@ private:
   std::vector<double> m_leitwert;           // [W/K] per conductance
   // Per boundary law with bound terms, with and without a conductance.
   std::vector<TExternalEdgeApproach::TTerms> m_terme, m_quellen;
-  std::vector<TEdge*> m_uebrige;           // the other complete edges
+  std::vector<TExternalEdgeApproach*> m_aeussere;  // per other boundary law
+  std::vector<TEdge*> m_uebrige;                    // the other complete edges
   const TEdge* m_unvollstaendig = nullptr;  // the first incomplete edge
 };
