@@ -44,7 +44,7 @@ public:
   // The new temperature of the last Simulate, or the committed one [°C],
   // capped at TNetzfelder::HoechsteTemperatur.
   double GetTemperature(bool useNew) const {
-    return m_felder->gekappt[useNew ? m_felder->committed ^ 1u : m_felder->committed][m_platz];
+    return useNew ? m_felder->gekappt[m_felder->committed ^ 1u][m_platz] : m_felder->gekapptFest[m_platz];
   }
   // A fixed node's energy of the last step, as the boundary sees it: the
   // negated energy the network pushed into it [J].

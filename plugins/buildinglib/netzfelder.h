@@ -21,8 +21,16 @@ struct TNetzfelder {
     energie.push_back(0.0);
     letzteEnergie.push_back(0.0);
     umzuordnen = true;
+    Festlegen();
     return static_cast<uint32_t>(energie.size() - 1);
   }
+  // The commit: the slot of the new temperatures becomes the committed one.
+  void Wechsle() {
+    committed ^= 1u;
+    Festlegen();
+  }
+  // Points gekapptFest at the committed slot, after the arrays have moved.
+  void Festlegen() { gekapptFest = gekappt[committed].data(); }
   // A new edge's place, without power.
   uint32_t NeueKante() {
     leistung.push_back(0.0);
@@ -45,7 +53,9 @@ struct TNetzfelder {
   std::vector<double> energie;        // [J] added in the step being evaluated
   std::vector<double> letzteEnergie;  // [J] added in the last step
   std::vector<double> leistung;       // [W] of each edge's last evaluation
-  uint32_t committed = 0;
+  uint32_t committed = 0;             // changed only by Wechsle
+  // gekappt[committed], which nodes and edges read most; set by Festlegen.
+  const double* gekapptFest = nullptr;
   // Set by every change of the network's shape: a node or edge added, a
   // node's capacity or an edge's nodes or law set.
   bool umzuordnen = true;

@@ -33,6 +33,7 @@ void TNodeController::ordneKnoten() {
   for (const auto& k : m_nodes.Elements()) knoten.push_back(k.get());
   TNetzfelder& f = m_felder;
   sortiere(knoten, {&f.temperatur[0], &f.temperatur[1], &f.gekappt[0], &f.gekappt[1], &f.energie, &f.letzteEnergie});
+  f.Festlegen();
   m_kapazitaet.clear();
   m_pcm.clear();
   m_festeEnde = 0;

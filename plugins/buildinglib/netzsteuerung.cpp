@@ -11,7 +11,7 @@ double TNodeController::Simulate(int32_t dt) {
 
 void TNodeController::kanten(int32_t dt) {
   const double dtSekunden = dt;
-  const double* T = m_felder.gekappt[m_felder.committed].data();
+  const double* T = m_felder.gekapptFest;
   double* E = m_felder.energie.data();
   double* P = m_felder.leistung.data();
   const uint32_t* nah = m_nah.data();
@@ -85,7 +85,7 @@ double TNodeController::schritteKnoten() {
 }
 
 void TNodeController::Update() {
-  if (m_simulated) m_felder.committed ^= 1u;
+  if (m_simulated) m_felder.Wechsle();
   m_simulated = false;
   for (TEdge* edge : m_committing) edge->Update();
 }
