@@ -1005,11 +1005,12 @@ BENCHMARK(BM_SASBKombispeicherFWWStationJahr)->Unit(benchmark::kMillisecond);
 // default components (the air-collector circuit with two collectors, the
 // dynamic building of two zones, the boiler, the weather), in the one-minute
 // steps it asks for, beside the type-A year (callgrind-satypa counts it with
-// BM_SAAir1Jahr). It needs 12.2 G instructions a year, 19 times the 0.64 G
-// of this type-A year (14 times the 0.86 G of the type-A example in a batch
-// run): the building's step 78 % of them (its room groups' network solver
-// alone 58 %), the circuit with its collector 14 %, the year loop's sums
-// and rows, the system's own work, the weather and the boiler the other 8 %.
+// BM_SAAir1Jahr). It needs 9.3 G instructions a year, 15.6 times the 0.60 G
+// of this type-A year (10.8 times the 0.86 G of the type-A example in a
+// batch run): the building's step 73 % of them (its room groups' network
+// solver alone 52 %), the circuit with its collector 15 %, the year loop's
+// sums and rows, the system's own work, the weather and the boiler the
+// other 12 %.
 void BM_SAAir1Jahr(benchmark::State& state) {
   TProgrammumgebung umgebung;
   if (!umgebung.Bereit()) {

@@ -11,8 +11,9 @@ std::string TEdgeApproach::Describe() const {
 void TExternalEdgeApproach::SetTerms(const double* source, const double* factor, const double* conductance,
                                      const double* temperature) {
   direction = 0;
-  this->source = source != nullptr ? source : &Zero;
-  this->factor = factor != nullptr ? factor : &Zero;
-  this->conductance = conductance != nullptr ? conductance : &Zero;
-  this->temperature = temperature != nullptr ? temperature : &Zero;
+  bound = true;
+  terms.source = source != nullptr ? source : &Zero;
+  terms.factor = factor != nullptr ? factor : &Zero;
+  terms.conductance = conductance != nullptr ? conductance : &Zero;
+  terms.temperature = temperature != nullptr ? temperature : &Zero;
 }

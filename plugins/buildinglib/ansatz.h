@@ -28,9 +28,10 @@ public:
     const double dT = T2 - T1;
     return a0 + a1 * dT + a2 * dT * dT;
   }
-  // The same without its square term, for a law whose a2 is 0 (a
-  // conductance, the usual edge), which an edge calls directly.
-  double LinearPower(double T1, double T2) const { return a0 + a1 * (T2 - T1); }
+  // The same of a law whose a0 and a2 are 0, a conductance a1 alone (the
+  // usual edge), which the network evaluates without the law.
+  static double ConductancePower(double a1, double T1, double T2) { return a1 * (T2 - T1); }
+  double A0() const { return a0; }
   double A2() const { return a2; }
   // True for a law whose Commit adopts state of its own; the network commits
   // only those. The quadratic law holds none.
@@ -85,32 +86,49 @@ public:
   // from the terms, bound anew.
   virtual void UpdateCoefficients(int32_t /*dt*/, double /*T1*/) {
     BindTerms();
-    readTerms();
+    ReadTerms();
   }
-  // The flow of a law with bound terms [W], without a virtual call.
+  // Where a law with bound terms reads them; a term not bound reads Zero.
+  static constexpr double Zero = 0.0;
+  struct TTerms {
+    const double* source = &Zero;
+    const double* factor = &Zero;
+    const double* conductance = &Zero;
+    const double* temperature = &Zero;
+  };
+  const TTerms& Terms() const { return terms; }
+  // The flow of bound terms at the node temperature T1 [W], which the
+  // network evaluates without the law.
+  static double TermPower(const TTerms& t, double T1) { return *t.source * *t.factor + *t.conductance * (*t.temperature - T1); }
+  // The same of terms without a conductance.
+  static double SourcePower(const TTerms& t) { return *t.source * *t.factor; }
+  // The flow of a law with bound terms [W], without a virtual call; its
+  // coefficients are then those of the evaluation.
   double TermPower(double T1) {
-    readTerms();
+    ReadTerms();
     return a0 + a1 * (externalTemperature - T1);
   }
+  // The coefficients of a law with bound terms from their present values,
+  // which are those of the step's evaluation until the boundary values
+  // change: the network evaluates the terms without setting them.
+  void ReadTerms() {
+    a0 = *terms.source * *terms.factor;
+    a1 = *terms.conductance;
+    externalTemperature = *terms.temperature;
+  }
+  // The conductance of the last evaluation, or for bound terms their
+  // present one [W/K].
+  double LargestConductance() const override { return Conductance(); }
 
 protected:
   // nullptr reads 0; the flow goes both ways.
   void SetTerms(const double* source, const double* factor, const double* conductance, const double* temperature);
+  double Conductance() const { return bound ? *terms.conductance : a1; }
 
   double externalTemperature = 0.0;  // [°C]
   int32_t direction = 0;
 
 private:
-  static constexpr double Zero = 0.0;
-
-  void readTerms() {
-    a0 = *source * *factor;
-    a1 = *conductance;
-    externalTemperature = *temperature;
-  }
-
-  const double* source = &Zero;
-  const double* factor = &Zero;
-  const double* conductance = &Zero;
-  const double* temperature = &Zero;
+  TTerms terms;
+  bool bound = false;  // SetTerms was called
 };

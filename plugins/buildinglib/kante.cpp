@@ -30,27 +30,45 @@ void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) {
 }
 
 void TEdge::classify() {
+  m_felder->umzuordnen = true;
   if (m_node1 == nullptr || !m_approach) m_kind = TKind::Incomplete;
   else if (typeid(*m_approach) == typeid(TEdgeApproach))
-    m_kind = m_approach->A2() == 0.0 ? TKind::Linear : TKind::Quadratic;
+    m_kind = m_approach->A0() == 0.0 && m_approach->A2() == 0.0 ? TKind::Conductance : TKind::Quadratic;
   else if (auto* grenze = dynamic_cast<TExternalEdgeApproach*>(m_approach.get()))
-    m_kind = grenze->BindTerms() ? TKind::Terms : TKind::External;
+    m_kind = !grenze->BindTerms() ? TKind::External
+             : m_node2 == nullptr && grenze->Terms().conductance == &TExternalEdgeApproach::Zero ? TKind::Source
+                                                                                                : TKind::Terms;
   else m_kind = TKind::Other;
 }
 
-double TEdge::otherPower(int32_t dt, double T1, double T2) {
-  if (m_kind == TKind::Quadratic) return m_approach->QuadraticPower(T1, T2);
-  if (m_kind == TKind::External) return static_cast<TExternalEdgeApproach&>(*m_approach).ExternalPower(dt, T1);
-  if (m_kind == TKind::Other) return m_approach->Power(dt, T1, T2);
-  failIncomplete();
+double TEdge::Power(int32_t dt, double T1, double T2) {
+  switch (m_kind) {
+    case TKind::Conductance: return TEdgeApproach::ConductancePower(m_approach->A1(), T1, T2);
+    case TKind::Terms:
+    case TKind::Source: return BoundLaw().TermPower(T1);
+    case TKind::Quadratic: return m_approach->QuadraticPower(T1, T2);
+    case TKind::External: return BoundLaw().ExternalPower(dt, T1);
+    case TKind::Other: return m_approach->Power(dt, T1, T2);
+    case TKind::Incomplete: break;
+  }
+  FailIncomplete();
 }
 
-void TEdge::failIncomplete() const { throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name}); }
+double TEdge::Simulate(int32_t dt) {
+  const double P = Power(dt, m_near->GetTemperature(false), m_far->GetTemperature(false));
+  m_felder->leistung[m_platz] = P;
+  m_near->AddEnergy(dt * P);
+  m_far->AddEnergy(-dt * P);
+  return P;
+}
+
+void TEdge::FailIncomplete() const { throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name}); }
 
 void TEdge::WriteState(std::vector<std::string>& lines) {
   const auto name = [](const TNode* node) { return node != nullptr ? node->GetName() : std::string("-"); };
+  if (m_kind == TKind::Terms || m_kind == TKind::Source) BoundLaw().ReadTerms();
   lines.push_back("Edge\t" + m_name + "\t" + name(m_node1) + "\t" + name(m_node2) + "\t" +
-                  (m_approach ? m_approach->Describe() : std::string("-")) + "\tP=" + NetzZahl(m_power));
+                  (m_approach ? m_approach->Describe() : std::string("-")) + "\tP=" + NetzZahl(GetPower()));
 }
 
 TEdge* MakeConductanceEdge(IModelFactory& factory, std::string_view name, TNode* node1, TNode* node2, double a1) {

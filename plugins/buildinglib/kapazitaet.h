@@ -19,12 +19,13 @@ public:
   // Temperature change [K] that the energy `Q` [J] causes at `T` [°C]; 0 for
   // an energy of at most 1e-10 J either way.
   double TemperatureChange(double T, double Q) const {
-    if (m_constant) return ConstantTemperatureChange(Q);
+    if (m_constant) return ConstantChange(Q, m_capacity);
     if (std::fabs(Q) <= 1e-10) return 0.0;
     return pcmTemperatureChange(T, Q);
   }
-  // TemperatureChange of a constant capacity, whatever the temperature.
-  double ConstantTemperatureChange(double Q) const { return std::fabs(Q) <= 1e-10 ? 0.0 : Q / m_capacity; }
+  // TemperatureChange of a constant capacity C [J/K], whatever the
+  // temperature.
+  static double ConstantChange(double Q, double C) { return std::fabs(Q) <= 1e-10 ? 0.0 : Q / C; }
   bool IsConstant() const { return m_constant; }
   // For the listing: the constant capacity as a whole number, or the
   // apparent capacities of 1 kJ per kg from 15 °C to 30 °C in steps of 0.5 K.

@@ -1,17 +1,91 @@
 #include "plugins/buildinglib/netzsteuerung.h"
 
 double TNodeController::Simulate(int32_t dt) {
-  const double dtSekunden = dt;
-  const uint32_t slot = m_committedSlot;
-  for (const auto& edge : m_edges.Elements()) edge->Step(dt, dtSekunden, slot);
-  double gespeichert = 0.0;
-  for (const auto& node : m_nodes.Elements()) gespeichert += node->Step(slot);
+  if (m_felder.umzuordnen) ordne();
+  if (m_unvollstaendig != nullptr) m_unvollstaendig->FailIncomplete();
+  if (m_ohneKapazitaet != nullptr) m_ohneKapazitaet->FailNoCapacity();
+  kanten(dt);
   m_simulated = true;
+  return schritteKnoten();
+}
+
+void TNodeController::kanten(int32_t dt) {
+  const double dtSekunden = dt;
+  const double* T = m_felder.gekapptFest;
+  double* E = m_felder.energie.data();
+  double* P = m_felder.leistung.data();
+  const uint32_t* nah = m_nah.data();
+  const uint32_t* fern = m_fern.data();
+  // The edge at place k carries `leistung` [W].
+  const auto fliesst = [&](size_t k, double leistung) {
+    P[k] = leistung;
+    const double Q = dtSekunden * leistung;  // [J]
+    E[nah[k]] += Q;
+    E[fern[k]] -= Q;
+  };
+  const size_t leitwerte = m_leitwert.size();
+  const double* leitwert = m_leitwert.data();
+  for (size_t k = 0; k < leitwerte; ++k) fliesst(k, TEdgeApproach::ConductancePower(leitwert[k], T[nah[k]], T[fern[k]]));
+  size_t k = leitwerte;
+  for (const TExternalEdgeApproach::TTerms& terme : m_terme) {
+    fliesst(k, TExternalEdgeApproach::TermPower(terme, T[nah[k]]));
+    ++k;
+  }
+  // A source has no second node: its energy goes into the first alone.
+  for (const TExternalEdgeApproach::TTerms& terme : m_quellen) {
+    P[k] = TExternalEdgeApproach::SourcePower(terme);
+    E[nah[k]] += dtSekunden * P[k];
+    ++k;
+  }
+  for (TExternalEdgeApproach* gesetz : m_aeussere) {
+    fliesst(k, gesetz->ExternalPower(dt, T[nah[k]]));
+    ++k;
+  }
+  for (TEdge* kante : m_uebrige) {
+    fliesst(k, kante->Power(dt, T[nah[k]], T[fern[k]]));
+    ++k;
+  }
+}
+
+double TNodeController::schritteKnoten() {
+  TNetzfelder& f = m_felder;
+  const uint32_t slot = f.committed;
+  const double* T = f.temperatur[slot].data();
+  double* neu = f.temperatur[slot ^ 1u].data();
+  double* gekappt = f.gekappt[slot ^ 1u].data();
+  double* E = f.energie.data();
+  double* letzte = f.letzteEnergie.data();
+  double gespeichert = 0.0;
+  // The free node at place i takes its energy e and moves by dT.
+  const auto nimm = [&](size_t i, double e, double dT) {
+    const double Tneu = T[i] + dT;
+    neu[i] = Tneu;
+    gekappt[i] = TNetzfelder::Gekappt(Tneu);
+    gespeichert += e;
+    letzte[i] = e;
+    E[i] = 0.0;
+  };
+  const size_t konstante = m_kapazitaet.size();
+  const double* C = m_kapazitaet.data();
+  for (size_t i = 0; i < konstante; ++i) {
+    const double e = E[i];
+    nimm(i, e, Tcapacity::ConstantChange(e, C[i]));
+  }
+  size_t i = konstante;
+  for (const Tcapacity* kapazitaet : m_pcm) {
+    const double e = E[i];
+    nimm(i, e, kapazitaet->TemperatureChange(T[i], e));
+    ++i;
+  }
+  for (; i < m_festeEnde; ++i) {
+    letzte[i] = E[i];
+    E[i] = 0.0;
+  }
   return gespeichert;
 }
 
 void TNodeController::Update() {
-  if (m_simulated) m_committedSlot ^= 1u;
+  if (m_simulated) m_felder.Wechsle();
   m_simulated = false;
   for (TEdge* edge : m_committing) edge->Update();
 }

@@ -5,7 +5,7 @@
 #include "plugins/buildinglib/randbedingungen.h"
 
 double TAirChangeApproach::Largest(bool switchable, double n) const {
-  return std::max({a1, scheduled, switchable ? n * airCapacity : 0.0});
+  return std::max({Conductance(), scheduled, switchable ? n * airCapacity : 0.0});
 }
 
 bool TFreeAirChange::BindTerms() {

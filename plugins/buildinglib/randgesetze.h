@@ -14,14 +14,14 @@ class TAirChangeApproach : public TBuildingApproach {
 public:
   // The room's air capacity [J/K] and the largest conductance its profile
   // can give [W/K]; a room on its owner's factor gives 0 here, and its
-  // conductance counts as its last evaluation set it.
+  // conductance counts as the record gives it.
   void SetLargest(double airCapacity, double scheduled) {
     this->airCapacity = airCapacity;
     this->scheduled = scheduled;
   }
 
 protected:
-  // The largest of the last evaluation, the profile's and, when `switchable`,
+  // The largest of the record's conductance, the profile's and, when `switchable`,
   // the air change rate `n` [1/s] of the record on the room air.
   double Largest(bool switchable, double n) const;
 

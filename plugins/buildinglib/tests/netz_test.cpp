@@ -23,6 +23,20 @@ private:
   double m_a0Neu;
 };
 
+// A boundary law with bound terms, read from the test's values.
+class Randterme : public TExternalEdgeApproach {
+public:
+  Randterme(const double* quelle, const double* faktor, const double* leitwert, const double* temperatur)
+      : m_quelle(quelle), m_faktor(faktor), m_leitwert(leitwert), m_temperatur(temperatur) {}
+  bool BindTerms() override {
+    SetTerms(m_quelle, m_faktor, m_leitwert, m_temperatur);
+    return true;
+  }
+
+private:
+  const double *m_quelle, *m_faktor, *m_leitwert, *m_temperatur;
+};
+
 std::unique_ptr<TEdgeApproach> quadratisch(double a0, double a1, double a2) {
   auto ansatz = std::make_unique<TEdgeApproach>();
   ansatz->SetCoefficients(a0, a1, a2);
@@ -311,4 +325,70 @@ TEST(Netz, ListsNodesThenEdges) {
       "Edge\tR0AirOut\tR0Air\t-\ta0:\t0.5\ta1:\t0.125\ta2:\t0.25\tP=98",
   };
   EXPECT_EQ(zeilen, erwartet);
+}
+
+// Nodes and edges of every kind, made in mixed order, and a node and an edge
+// added after the first step: the network steps each kind as its law says
+// and keeps every value across the new order the addition brings. By hand,
+// dt = 10 s: a (1,000 J/K, 20 °C) gets a source of 100 W × 0.5, gives
+// b (2,000 J/K, 0 °C) 10 W/K × 20 K and the PCM node p (1 kg at 21 °C on
+// the plateau of 50,000 J/(kg K)) 1 + 0.5 × (-1) + 0.1 × 1 = 0.6 W; b draws
+// 2 W/K × (30 − 0) K from bound terms out of the fixed node; p gets 5 W.
+// a: 10 × (50 − 200 − 0.6) J / 1,000 J/K = −1.506 K; b: 10 × 260 / 2,000 =
+// 1.3 K; p: 56 J / 50,000 J/K = 0.00112 K. The second step adds c (500 J/K,
+// 40 °C) joined to a by 5 W/K.
+TEST(Netz, StepsEveryKindAndKeepsItsValuesWhenTheNetworkGrows) {
+  const TPCM kurve = Beispielkurve();
+  const double quelle = 100.0, faktor = 0.5, leitwert = 2.0, aussen = 30.0;
+  TNodeController netz;
+  TNode* rand = netz.NewNode();
+  rand->MakeFixed();
+  rand->SetTemperature(10.0);
+  TNode* a = freierKnoten(netz, "a", 20.0, 1000.0);
+  TEdge* e1 = kante(netz, a, nullptr, std::make_unique<Randterme>(&quelle, &faktor, nullptr, nullptr));
+  TNode* p = netz.NewNode();
+  p->SetTemperature(21.0);
+  p->SetPCMCapacity(kurve, 1.0);
+  TNode* b = freierKnoten(netz, "b", 0.0, 2000.0);
+  TEdge* e2 = kante(netz, a, b, quadratisch(0.0, 10.0, 0.0));
+  TEdge* e3 = kante(netz, b, rand, std::make_unique<Randterme>(nullptr, nullptr, &leitwert, &aussen));
+  TEdge* e4 = kante(netz, p, nullptr, std::make_unique<FesterRandansatz>(5.0));
+  TEdge* e5 = kante(netz, p, a, quadratisch(1.0, 0.5, 0.1));
+
+  EXPECT_NEAR(netz.Simulate(10), 1150.0, 1e-9);
+  netz.Update();
+  const struct {
+    const char* name;
+    double wert, erwartet;
+  } ersterSchritt[] = {
+      {"a", a->GetTemperature(false), 18.494},      {"b", b->GetTemperature(false), 1.3},
+      {"p", p->GetTemperature(false), 21.00112},    {"fixed", rand->GetTemperature(false), 10.0},
+      {"fixed's energy", rand->GetBoundaryEnergy(), 600.0},
+      {"source", e1->GetPower(), 50.0},             {"conductance", e2->GetPower(), -200.0},
+      {"bound terms", e3->GetPower(), 60.0},        {"boundary law", e4->GetPower(), 5.0},
+      {"quadratic", e5->GetPower(), 0.6},           {"a's energy", a->GetLastEnergy(), -1506.0},
+  };
+  for (const auto& f : ersterSchritt) EXPECT_NEAR(f.wert, f.erwartet, 1e-9) << f.name;
+
+  TNode* c = freierKnoten(netz, "c", 40.0, 500.0);
+  TEdge* e6 = kante(netz, c, a, quadratisch(0.0, 5.0, 0.0));
+  EXPECT_NEAR(a->GetTemperature(false), 18.494, 1e-9) << "before the next step";
+  // 10 × (50 − 171.94 − 0.37500506944 + 107.53) J into a; 10 × (171.94 +
+  // 57.4) J into b; 10 × (5 + 0.37500506944) J into p; 10 × (−107.53) J into c.
+  EXPECT_NEAR(netz.Simulate(10), 1124.0, 1e-9);
+  netz.Update();
+  const struct {
+    const char* name;
+    double wert, erwartet;
+  } zweiterSchritt[] = {
+      {"a", a->GetTemperature(false), 18.346149949305598},
+      {"b", b->GetTemperature(false), 2.4467},
+      {"p", p->GetTemperature(false), 21.002195001013888},
+      {"c", c->GetTemperature(false), 37.8494},
+      {"fixed", rand->GetTemperature(false), 10.0},
+      {"fixed's energy", rand->GetBoundaryEnergy(), 574.0},
+      {"quadratic", e5->GetPower(), 0.37500506944},
+      {"new conductance", e6->GetPower(), -107.53},
+  };
+  for (const auto& f : zweiterSchritt) EXPECT_NEAR(f.wert, f.erwartet, 1e-9) << f.name;
 }
