@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/hersteller/kompHalvorn/halvornbildorte.h"
 #include "plugins/hersteller/kompHalvorn/halvornleitungen.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
@@ -190,6 +192,28 @@ class Halvornschema : public AnlagenJahr {
     if (k != nullptr) k->init(true, "", nullptr, nullptr, 0, 0);
     return TKomponentenPlatz(k);
   }
+  // The scheme as the variant window shows it: the system's picture with
+  // its pipes, every part's picture over it.
+  static QImage gesamtbild(TAbstractKomp& a) {
+    zeichne(a);
+    int32_t breite = 0, hoehe = 0;
+    a.getBildgroesse(breite, hoehe);
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    TQtZeichenflaeche flaeche(bild);
+    a.resize({0, 0}, 1.0);
+    a.paint(&flaeche);
+    return bild;
+  }
+  // The last exchanger of the two-exchanger field, which stands below it.
+  static TAbstractKomp* feldtauscher2WT(TAbstractKomp& a) {
+    TAbstractKomp* feld = teil(a, "THVkollektorfelder2WT");
+    if (feld == nullptr) return nullptr;
+    TAbstractKomp* letzter = nullptr;
+    for (size_t i = 1; i <= 2; ++i)
+      if (TAbstractKomp* wt = feld->getUnterkomponenten()[i].get()) letzter = wt;
+    return letzter;
+  }
   static void zeichne(TAbstractKomp& a) {
     a.setBild(nullptr);
     TPunkt l;
@@ -240,6 +264,104 @@ TEST_F(Halvornschema, PlacesThePartsByTheLayout) {
     kessel->getSystemFirmenkennung(tag);
     EXPECT_EQ(tag, "Halvorn");
     keineMeldungen();
+  }
+}
+
+// Where a pipe meets a part: the stub of the part's picture, on one of its
+// edges, `Versatz` pixels along that edge from the picture's top left.
+enum class Rand { Links, Rechts, Oben, Unten };
+struct TRohrende {
+  const char* Teil;  // class; "S1"/"S2": the type-B stores; "Feldtauscher": the exchanger below the field
+  Rand Seite;
+  int32_t Versatz;
+  QRgb Farbe;
+};
+struct TSchemarohre {
+  const char* Klasse;
+  std::vector<TRohrende> Enden;
+};
+
+std::vector<TRohrende> warmwasser(const char* speicher) {
+  using namespace HVBildort;
+  return {{"Tbrenner_mod", Rand::Rechts, KesselVorlaufY, Rot},
+          {"Tbrenner_mod", Rand::Rechts, KesselRuecklaufY, Blau},
+          {"THVwarmwasserverbraucher", Rand::Unten, VerbraucherWarmwasserX, Rot},
+          {speicher, Rand::Links, SpeicherWarmwasserY, Rot},
+          {speicher, Rand::Links, SpeicherKesselVorlaufY, Rot},
+          {speicher, Rand::Links, SpeicherKesselRuecklaufY, Blau}};
+}
+std::vector<TRohrende> heizung(const char* puffer, const char* feldseite, int32_t vorlaufX, int32_t ruecklaufX) {
+  using namespace HVBildort;
+  return {{"THeizkreis", Rand::Unten, HeizkreisVorlaufX, Rot},
+          {"THeizkreis", Rand::Unten, HeizkreisRuecklaufX, Blau},
+          {puffer, Rand::Rechts, PufferHeizungVorlaufY, Rot},
+          {puffer, Rand::Rechts, PufferHeizungRuecklaufY, Blau},
+          {puffer, Rand::Links, PufferKollektorVorlaufY, Rot},
+          {puffer, Rand::Links, PufferKollektorRuecklaufY, Blau},
+          {feldseite, Rand::Unten, vorlaufX, Rot},
+          {feldseite, Rand::Unten, ruecklaufX, Blau}};
+}
+std::vector<TRohrende> kombiheizung() {
+  using namespace HVBildort;
+  return {{"THeizkreis", Rand::Rechts, HeizkreisKombiVorlaufY, Rot},
+          {"THeizkreis", Rand::Rechts, HeizkreisKombiRuecklaufY, Blau},
+          {"TKombiSpWT", Rand::Links, KombispeicherHeizungY, Blau}};
+}
+std::vector<TRohrende> pool() {
+  using namespace HVBildort;
+  return {{"THVKollektorfelderSB", Rand::Unten, FeldPoolVorlaufX, Rot},
+          {"THVKollektorfelderSB", Rand::Unten, FeldPoolRuecklaufX, Blau},
+          {"TSchwimmbad", Rand::Rechts, 50, Rot},
+          {"TSchwimmbad", Rand::Rechts, 64, Blau}};
+}
+std::vector<TRohrende> und(std::vector<TRohrende> a, const std::vector<TRohrende>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Every pipe of each example's scheme meets the part it joins: right
+// outside each stub of the parts' pictures the scheme shows the pipe's
+// colour, not the white of a pipe that ends short, nor another part's
+// picture over it.
+TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
+  using namespace HVBildort;
+  const auto feldtauscher = [](const char* puffer) {
+    return heizung(puffer, "Feldtauscher", FeldtauscherVorlaufX, FeldtauscherRuecklaufX);
+  };
+  const TSchemarohre Systeme[] = {
+      {"THVSATYPA", warmwasser("TWWspbiv")},
+      {"THVSATYPB", warmwasser("S1")},
+      {"THVSATYPA_HZG", und(warmwasser("TWWspbiv"), feldtauscher("THzgpuffersp"))},
+      {"THVSATYPA_WTHZG", und(warmwasser("TWWspbiv"), feldtauscher("Tpufferspeicherorvat"))},
+      {"THVSATYPB_HZG", und(warmwasser("S1"), feldtauscher("THzgpuffersp"))},
+      {"THVSAKOMBI", und(warmwasser("TKombiSpWT"), kombiheizung())},
+      {"THVSASBKOMBI", und(und(warmwasser("TKombiSpWT"), kombiheizung()), pool())},
+      {"THVSASBTYPA", und(warmwasser("TWWspbiv"), pool())},
+      {"THVSASBTYPA_HZG",
+       und(und(warmwasser("TWWspbiv"), heizung("THzgpuffersp", "THVKollektorfelderSB", FeldPufferVorlaufX,
+                                               FeldPufferRuecklaufX)),
+           pool())},
+  };
+  for (const TSchemarohre& s : Systeme) {
+    SCOPED_TRACE(s.Klasse);
+    TAbstractKomp& a = neueAnlage(s.Klasse);
+    const QImage b = gesamtbild(a);
+    for (const TRohrende& e : s.Enden) {
+      TAbstractKomp* k = nullptr;
+      if (std::string_view(e.Teil) == "S1" || std::string_view(e.Teil) == "S2")
+        k = a.getUnterkomponenten()[(std::string_view(s.Klasse) == "THVSATYPB" ? 3 : 4) + (e.Teil[1] - '1')].get();
+      else if (std::string_view(e.Teil) == "Feldtauscher")
+        k = feldtauscher2WT(a);
+      else
+        k = teil(a, e.Teil);
+      ASSERT_NE(k, nullptr) << e.Teil;
+      const TPunkt o = ort(k), u = ecke(k);
+      const TPunkt p = e.Seite == Rand::Links    ? TPunkt{o.X - 1, o.Y + e.Versatz}
+                       : e.Seite == Rand::Rechts ? TPunkt{u.X, o.Y + e.Versatz}
+                       : e.Seite == Rand::Oben   ? TPunkt{o.X + e.Versatz, o.Y - 1}
+                                                 : TPunkt{o.X + e.Versatz, u.Y};
+      EXPECT_EQ(b.pixel(p.X, p.Y) & 0xFFFFFF, e.Farbe) << e.Teil << " at " << p.X << "," << p.Y;
+    }
   }
 }
 
