@@ -57,22 +57,40 @@ void verbraucher(QPainter& p) {
   marke(p, 100, 60);
 }
 
-void speicher(QPainter& p, const QColor& inhalt, bool wendelOben, bool heizung = false) {
+// The hot-water stores: the bivalent store with the boiler's coil above the
+// collector's, the combination store that also takes the heating's return,
+// and the two stores of the two-store systems: the stand-by store with the
+// boiler's coil, fed with preheated water at its foot, and the solar store
+// with the collector's coil, whose hot water leaves at its top.
+enum class Speicherart { Bivalent, Kombi, Bereitschaft, Solar };
+
+void speicher(QPainter& p, const QColor& inhalt, Speicherart art) {
   tank(p, 100, 170, inhalt, 20);
-  rohr(p, Warm, QPointF(0, SpeicherKesselVorlaufY), QPointF(20, SpeicherKesselVorlaufY));
-  rohr(p, Wasser, QPointF(0, SpeicherKesselRuecklaufY), QPointF(20, SpeicherKesselRuecklaufY));
+  const bool kessel = art != Speicherart::Solar, kollektor = art != Speicherart::Bereitschaft;
   rohr(p, Warm, QPointF(0, SpeicherWarmwasserY), QPointF(20, SpeicherWarmwasserY));
-  if (heizung) rohr(p, Wasser, QPointF(0, KombispeicherHeizungY), QPointF(20, KombispeicherHeizungY));
-  // The collector loop's pair from the field on the right down to the
-  // lower coil.
-  rohr(p, Wasser, QPointF(100, SpeicherKollektorRuecklaufY), QPointF(80, SpeicherKollektorRuecklaufY));
-  rohr(p, Warm, QPointF(100, SpeicherKollektorVorlaufY), QPointF(80, SpeicherKollektorVorlaufY));
+  if (kessel) {
+    rohr(p, Warm, QPointF(0, SpeicherKesselVorlaufY), QPointF(20, SpeicherKesselVorlaufY));
+    rohr(p, Wasser, QPointF(0, SpeicherKesselRuecklaufY), QPointF(20, SpeicherKesselRuecklaufY));
+  }
+  if (art == Speicherart::Kombi) rohr(p, Wasser, QPointF(0, KombispeicherHeizungY), QPointF(20, KombispeicherHeizungY));
+  if (art == Speicherart::Bereitschaft)
+    rohr(p, Warm, QPointF(100, SpeicherVorwaermY), QPointF(80, SpeicherVorwaermY));
+  else
+    rohr(p, Wasser, QPointF(0, SpeicherKaltwasserY), QPointF(20, SpeicherKaltwasserY));
   p.setPen(QPen(QColor(0x70, 0x70, 0x78), 2));
-  p.drawLine(QPointF(72, 22), QPointF(72, 150));
-  p.drawLine(QPointF(66, 42), QPointF(66, 110));
-  for (int y = 110; y <= 150; y += 8) p.drawLine(QPointF(28, y), QPointF(66, y + 4));
-  if (wendelOben)
-    for (int y = 50; y <= 90; y += 8) p.drawLine(QPointF(28, y), QPointF(60, y + 4));
+  if (kollektor) {
+    // The collector loop's pair from the field on the right down to the
+    // lower coil.
+    rohr(p, Wasser, QPointF(100, SpeicherKollektorRuecklaufY), QPointF(80, SpeicherKollektorRuecklaufY));
+    rohr(p, Warm, QPointF(100, SpeicherKollektorVorlaufY), QPointF(80, SpeicherKollektorVorlaufY));
+    p.setPen(QPen(QColor(0x70, 0x70, 0x78), 2));
+    p.drawLine(QPointF(72, 22), QPointF(72, 150));
+    p.drawLine(QPointF(66, 42), QPointF(66, 110));
+    for (int y = 110; y <= 150; y += 8) p.drawLine(QPointF(28, y), QPointF(66, y + 4));
+  }
+  if (kessel)
+    for (int y = SpeicherKesselVorlaufY; y <= SpeicherKesselRuecklaufY; y += 8)
+      p.drawLine(QPointF(28, y), QPointF(60, y + 4));
   marke(p, 100, 170);
 }
 
@@ -141,6 +159,20 @@ void tauscher(QPainter& p) {
   rohr(p, Wasser, QPointF(45, 48), QPointF(60, 48));
 }
 
+void bereitertauscher(QPainter& p) {
+  // A tall plate pack between the heater's stand-by store on the left and
+  // the large system's buffer on the right.
+  Waermetauscherplatte(p, QRectF(6, 8, 18, 168), 8);
+  const int links = PufferHeizungRuecklaufY + BereitertauscherVersatz;
+  const int rechts = PufferKollektorVorlaufY + BereitertauscherVersatz;
+  rohr(p, Wasser, QPointF(0, links), QPointF(6, links));
+  rohr(p, Warm, QPointF(0, links + PufferHeizungVorlaufY - PufferHeizungRuecklaufY),
+       QPointF(6, links + PufferHeizungVorlaufY - PufferHeizungRuecklaufY));
+  rohr(p, Warm, QPointF(24, rechts), QPointF(30, rechts));
+  rohr(p, Wasser, QPointF(24, rechts + PufferKollektorRuecklaufY - PufferKollektorVorlaufY),
+       QPointF(30, rechts + PufferKollektorRuecklaufY - PufferKollektorVorlaufY));
+}
+
 void feldtauscher(QPainter& p) {
   // Below the two-exchanger field: its pair up on the left, the loop to the
   // heating buffer down out of the bottom edge.
@@ -180,15 +212,14 @@ std::vector<TBildzeichnung> Halvornbilder() {
   const auto feld = [](int b, int h, Feldboden boden = Feldboden::Nichts) {
     return [b, h, boden](QPainter& p) { kollektorfeld(p, b, h, boden); };
   };
-  const auto tankbild = [](const QColor& c, bool oben, bool heizung = false) {
-    return [c, oben, heizung](QPainter& p) { speicher(p, c, oben, heizung); };
-  };
+  const auto tankbild = [](const QColor& c, Speicherart art) { return [c, art](QPainter& p) { speicher(p, c, art); }; };
   return {
       {"extrabitmaps/HVKessel.bmp", 100, 150, kessel},
       {"extrabitmaps/HVwarmwasserverbraucher.bmp", 100, 60, verbraucher},
-      {"extrabitmaps/hvspeicherbiv.bmp", 100, 170, tankbild(Mantel, true)},
-      {"extrabitmaps/hvspeichermono.bmp", 100, 170, tankbild(Mantel, false)},
-      {"extrabitmaps/hvkombispeicher.bmp", 100, 170, tankbild(Puffer, true, true)},
+      {"extrabitmaps/hvspeicherbiv.bmp", 100, 170, tankbild(Mantel, Speicherart::Bivalent)},
+      {"extrabitmaps/hvspeichermono.bmp", 100, 170, tankbild(Mantel, Speicherart::Bereitschaft)},
+      {"extrabitmaps/hvspeichersolar.bmp", 100, 170, tankbild(Mantel, Speicherart::Solar)},
+      {"extrabitmaps/hvkombispeicher.bmp", 100, 170, tankbild(Puffer, Speicherart::Kombi)},
       {"extrabitmaps/hvhzgpufferspeicher.bmp", 100, 170, puffer},
       {"extrabitmaps/hvpufferspeicherorvat.bmp", 100, 170, puffer},
       {"extrabitmaps/hvflachkollektor.bmp", 100, 160, kollektor},
@@ -201,7 +232,7 @@ std::vector<TBildzeichnung> Halvornbilder() {
       {"extrabitmaps/hvKollektorfeldersb2.bmp", 110, 60, feld(110, 60, Feldboden::Pool)},
       {"extrabitmaps/hvKollektorfeldersb3.bmp", 110, 60, feld(110, 60, Feldboden::PoolUndPuffer)},
       {"extrabitmaps/HVWT.bmp", 90, 80, feldtauscher},
-      {"extrabitmaps/hvWT1.bmp", 60, 60, tauscher},
+      {"extrabitmaps/hvWT1.bmp", BereitertauscherBreite, BereitertauscherHoehe, bereitertauscher},
       {"extrabitmaps/hvwt2.bmp", 60, 60, tauscher},
       {"extrabitmaps/hvwtSB.bmp", 60, 60, tauscher},
       {"extrabitmaps/hvheizkreis.bmp", 120, 120, heizkreis},

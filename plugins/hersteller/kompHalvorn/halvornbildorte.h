@@ -26,6 +26,11 @@ inline constexpr int32_t VerbraucherWarmwasserX = 87;
 inline constexpr int32_t SpeicherWarmwasserY = 20, SpeicherZirkulationY = 32, SpeicherKesselVorlaufY = 56,
                          SpeicherKesselRuecklaufY = 96;
 inline constexpr int32_t SpeicherKollektorRuecklaufY = 22, SpeicherKollektorVorlaufY = 42;
+// The stand-by store of two (the single-coil picture) takes the preheated
+// water on its right edge.
+inline constexpr int32_t SpeicherVorwaermY = 150;
+// The others take the cold water at their foot on the left edge.
+inline constexpr int32_t SpeicherKaltwasserY = 150;
 // The combination store also takes the heating's return on the left,
 // between the circulation and the boiler's flow.
 inline constexpr int32_t KombispeicherHeizungY = 42;
@@ -34,6 +39,11 @@ inline constexpr int32_t KombispeicherHeizungY = 42;
 // have the loop's.
 inline constexpr int32_t PufferKollektorVorlaufY = 122, PufferKollektorRuecklaufY = 162;
 inline constexpr int32_t PufferHeizungRuecklaufY = 22, PufferHeizungVorlaufY = 42;
+// The exchanger of the large system's hot-water heater stands between the
+// heater's stand-by store and the system's buffer, this much above them:
+// the store's heating pair meets its left edge, the buffer's collector pair
+// its right one.
+inline constexpr int32_t BereitertauscherBreite = 30, BereitertauscherHoehe = 180, BereitertauscherVersatz = 10;
 // The heating circuit: return and flow out of its bottom edge;
 // the combination system's on its right edge, the return above.
 inline constexpr int32_t HeizkreisRuecklaufX = 30, HeizkreisVorlaufX = 90;

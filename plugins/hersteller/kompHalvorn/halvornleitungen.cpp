@@ -137,23 +137,28 @@ void zeichneAnschlussleitung(TBild& bild, TPunkt von, TPunkt nach, int32_t farbe
     zeichneLeitung(bild, von.X - 2, von.Y - 2 * sy, nach.X + 2 * sx, nach.Y - 2, art, farbe);
 }
 
-void zeichneRuecklaufpfeil(TBild& b, TPunkt s) {
-  // Left of the store's foot, the arrow below its pipe.
-  ruecklauf(b, s.X - 20, s.Y - 20, s.X + 2, s.Y - 20);
-  zeichnePfeil(b, {s.X - 20, s.Y - 15, s.X - 5, s.Y - 5});
+void zeichneRuecklaufpfeil(TBild& b, TPunkt ziel) {
+  // Into the store's left edge, the arrow below its pipe.
+  zeichneAnschlussleitung(b, {ziel.X - 20, ziel.Y}, ziel, LeitungRuecklauf);
+  zeichnePfeil(b, {ziel.X - 20, ziel.Y + 5, ziel.X - 5, ziel.Y + 15});
 }
 
-void zeichneSpeicherVorlauf(TBild& b, TPunkt p, bool zirkulation) {
-  vorlauf(b, p.X + 10, p.Y - 170, p.X - 1, p.Y - 20);
-  vorlauf(b, p.X + 10, p.Y - 170, p.X + 40, p.Y - 170);
-  if (zirkulation) zeichneZirkulationskreis(b, p);
+void zeichneSpeicherVorlauf(TBild& b, TPunkt erster, TPunkt ziel, int32_t warmwasserX, bool zirkulation) {
+  // Down the gap between the stores into the first one's foot.
+  const int32_t rechts = erster.X + SpeicherBreite, spalt = rechts + 12;
+  zeichneAnschlussleitung(b, {spalt, ziel.Y}, {rechts, erster.Y + SpeicherVorwaermY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {spalt, ziel.Y}, ziel, LeitungVorlauf);
+  if (zirkulation) zeichneZirkulationskreis(b, erster, ziel.Y, warmwasserX);
 }
 
-void zeichneZirkulationskreis(TBild& b, TPunkt p) {
-  vorlauf(b, p.X - 90, p.Y - 200, p.X + 20, p.Y - 200, LeitungGestrichelt);
-  vorlauf(b, p.X + 20, p.Y - 200, p.X + 20, p.Y - 20, LeitungGestrichelt);
-  zeichneVentil(b, {p.X - 80, p.Y - 203, p.X - 60, p.Y - 191});
-  zeichnePumpe(b, {p.X - 50, p.Y - 206, p.X - 34, p.Y - 190}, RichtungRechts);
+void zeichneZirkulationskreis(TBild& b, TPunkt erster, int32_t zielY, int32_t warmwasserX) {
+  // From the hot water above the first store across its top and down the
+  // gap on to the pipe into the second.
+  const int32_t y = erster.Y - 10, spalt = erster.X + SpeicherBreite + 24;
+  zeichneAnschlussleitung(b, {warmwasserX, y}, {spalt + 2, y}, LeitungVorlauf, LeitungGestrichelt);
+  zeichneAnschlussleitung(b, {spalt, y}, {spalt, zielY}, LeitungVorlauf, LeitungGestrichelt);
+  zeichneVentil(b, {erster.X + 20, y - 6, erster.X + 40, y + 6});
+  zeichnePumpe(b, {erster.X + 50, y - 8, erster.X + 66, y + 8}, RichtungRechts);
 }
 
 void zeichneKollektorkreisleitung(TBild& b, TPunkt puffer, TPunkt feldVorlauf, TPunkt feldRuecklauf, int32_t unten) {

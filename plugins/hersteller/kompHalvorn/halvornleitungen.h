@@ -36,13 +36,14 @@ void zeichneAnschlussleitung(TBild& bild, TPunkt von, TPunkt nach, int32_t farbe
 
 // The pipe groups, each between the parts it joins, given by their pictures'
 // top left corners (their pipes' stubs in halvornbildorte.h).
-// The return into the collector field with its arrow, at the store's lower
-// left corner.
-void zeichneRuecklaufpfeil(TBild& bild, TPunkt speicherUntenLinks);
-// From the first store's top into the second store; with the circulation
-// loop between them. `p` is the first store's lower right corner.
-void zeichneSpeicherVorlauf(TBild& bild, TPunkt p, bool zirkulation);
-void zeichneZirkulationskreis(TBild& bild, TPunkt p);
+// The cold water with its arrow into the store's stub `ziel` on its left
+// edge.
+void zeichneRuecklaufpfeil(TBild& bild, TPunkt ziel);
+// From the second store's stub `ziel` on its left edge into the first
+// store's foot; with the circulation loop from the hot water (the pipe at
+// `warmwasserX` above the first store) on to it.
+void zeichneSpeicherVorlauf(TBild& bild, TPunkt erster, TPunkt ziel, int32_t warmwasserX, bool zirkulation);
+void zeichneZirkulationskreis(TBild& bild, TPunkt erster, int32_t zielY, int32_t warmwasserX);
 // The heating buffer's collector loop along the scheme's bottom, its flow
 // centred on `unten`, to the stubs of the field's side (on a bottom edge).
 void zeichneKollektorkreisleitung(TBild& bild, TPunkt puffer, TPunkt feldVorlauf, TPunkt feldRuecklauf, int32_t unten);

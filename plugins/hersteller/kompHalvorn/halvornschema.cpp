@@ -24,8 +24,12 @@ constexpr const char* Orvatpuffer = "Tpufferspeicherorvat";
 constexpr const char* Schwimmbad = "TSchwimmbad";
 constexpr const char* Tauscher = "TexternerWT";
 constexpr const char* Monobild = "hvspeichermono.bmp";
+constexpr const char* Solarbild = "hvspeichersolar.bmp";
 constexpr const char* Feld2WT = "THVkollektorfelder2WT";
 constexpr const char* FeldSB = "THVKollektorfelderSB";
+// The large system places the consumer above its heater, here from the
+// heater's top left.
+constexpr TPunkt VerbraucherUeberBereiter{60, -HVBildort::VerbraucherHoehe};
 // The pool's class picture is this wide [px].
 constexpr int32_t PoolBreite = 120;
 
@@ -80,11 +84,14 @@ TPunkt THalvornSystem::zeichneWarmwasser(TPunkt& l, int32_t verbraucherHoehe, in
   TPunkt letzter = q;
   if (zweiter != nullptr) {
     const bool kreis = parameterbyte(ByteSpeicherkreis) != 0 || parameterbyte(ByteSpeicherkreis2) != 0;
-    zeichneSpeicherVorlauf(bild(), l, kreis);
     letzter = {l.X + 40, q.Y};
+    const int32_t warmwasser = (verbraucher != nullptr ? ort(verbraucher).X : q.X - HVBildort::VerbraucherBreite) +
+                               HVBildort::VerbraucherWarmwasserX;
+    if (speicher != nullptr)
+      zeichneSpeicherVorlauf(bild(), q, {letzter.X, letzter.Y + HVBildort::SpeicherWarmwasserY}, warmwasser, kreis);
     platziere(zweiter, letzter, l, false);
   }
-  zeichneRuecklaufpfeil(bild(), {letzter.X, letzter.Y + HVBildort::SpeicherHoehe});
+  zeichneRuecklaufpfeil(bild(), {letzter.X, letzter.Y + HVBildort::SpeicherKaltwasserY});
   platziere(sucheKomponente(feld), {l.X, q.Y}, l);
   return q;
 }
@@ -175,6 +182,7 @@ void THalvornSystem::zeichneTypB(TPunkt, TPunkt& l) {
   setzeHalvorn(s1);
   setzeHalvorn(s2);
   if (s1 != nullptr) setzeAlternativesBild(*s1, Monobild);
+  if (s2 != nullptr) setzeAlternativesBild(*s2, Solarbild);
   TAbstractKomp* kessel = sucheKomponente(Kessel);
   platziere(kessel, {20, hoehe() - 150}, l);
   zeichneWarmwasser(l, 280, 200, kessel, s1, s2, "THVKollektorfeld");
@@ -186,6 +194,7 @@ void THalvornSystem::zeichneTypBHzg(TPunkt, TPunkt& l) {
   setzeHalvorn(s1);
   setzeHalvorn(s2);
   if (s1 != nullptr) setzeAlternativesBild(*s1, Monobild);
+  if (s2 != nullptr) setzeAlternativesBild(*s2, Solarbild);
   TAbstractKomp* kessel = zeichneHeizung(l, 220, 170);
   zeichneWarmwasser(l, 300, 220, kessel, s1, s2, Feld2WT);
   zeichneFeldtauscherkreis();
@@ -221,11 +230,14 @@ void THalvornSystem::zeichneSBKombi(TPunkt, TPunkt& l) {
   zeichneSchwimmbad(l, 250, 70, false, FeldSB);
 }
 
-void THalvornSystem::zeichneOrvatB(TPunkt o, TPunkt& l) {
+void THalvornSystem::zeichneOrvatB(TPunkt, TPunkt& l) {
+  // The heater's exchanger stands between its stand-by store and the
+  // buffer, which meet it; the consumer above the heater meets its pipe.
   const int32_t h = hoehe();
-  platziere(sucheKomponente("THVWWBEREITERBIV3"), {20, h - 230}, l);
+  const TPunkt bereiter{20, h - 230};
+  platziere(sucheKomponente("THVWWBEREITERBIV3"), bereiter, l);
   const int32_t rechtsVomBereiter = l.X;
-  platziere(sucheKomponente(Verbraucher), {o.X + 80, h - 290}, l);
+  platziere(sucheKomponente(Verbraucher), {bereiter.X + VerbraucherUeberBereiter.X, bereiter.Y + VerbraucherUeberBereiter.Y}, l);
   platziere(sucheKomponente(Orvatpuffer), {rechtsVomBereiter, h - 200}, l, false);
   platziere(sucheKomponente("THVKollektorfeld"), {l.X, h - 200}, l);
 }
@@ -263,13 +275,16 @@ void THalvornKomponente::zeichneBereiter(TPunkt o, TPunkt& l) {
   if (vorwaerm != nullptr) vorwaerm->initpaint(q, l, false);
   if (vorwaerm != nullptr) {
     if (kessel != nullptr) zeichneKesselanschluss(*bild, minus(kesselort, o), minus(q, o));
-    // The consumer stands above the heater, as the large system places it.
-    zeichneVerbraucherleitung(*bild, {60, -HVBildort::VerbraucherHoehe}, minus(q, o), byte(ByteBereiterZirkulation));
+    zeichneVerbraucherleitung(*bild, VerbraucherUeberBereiter, minus(q, o), byte(ByteBereiterZirkulation));
   }
-  zeichneSpeicherVorlauf(*bild, minus(l, o), byte(ByteBereiterSpeicherkreis));
-  const TPunkt zweiter{l.X + 40, q.Y};
-  if (bereitschaft != nullptr) bereitschaft->initpaint(zweiter, l, false);
-  zeichneRuecklaufpfeil(*bild, {minus(zweiter, o).X, minus(zweiter, o).Y + HVBildort::SpeicherHoehe});
+  const TPunkt zweiter = minus({l.X + 40, q.Y}, o);
+  if (bereitschaft != nullptr) bereitschaft->initpaint({l.X + 40, q.Y}, l, false);
+  // The stand-by store takes the preheated water at its collector pair's
+  // flow and the cold water at its return.
+  if (vorwaerm != nullptr && bereitschaft != nullptr)
+    zeichneSpeicherVorlauf(*bild, minus(q, o), {zweiter.X, zweiter.Y + HVBildort::PufferKollektorVorlaufY},
+                           VerbraucherUeberBereiter.X + HVBildort::VerbraucherWarmwasserX, byte(ByteBereiterSpeicherkreis));
+  zeichneRuecklaufpfeil(*bild, {zweiter.X, zweiter.Y + HVBildort::PufferKollektorRuecklaufY});
   if (TAbstractKomp* tauscher = sucheKomponente(Tauscher)) tauscher->initpaint({l.X, l.Y - 180}, l, false);
   l.X = o.X + bild->Breite();
 }

@@ -281,14 +281,24 @@ struct TSchemarohre {
   std::vector<TRohrende> Enden;
 };
 
-std::vector<TRohrende> warmwasser(const char* speicher) {
+// The boiler and the consumer on to the store, the cold water into the
+// last store (with a second store: from its top into the first one's foot).
+std::vector<TRohrende> warmwasser(const char* speicher, const char* zweiter = nullptr) {
   using namespace HVBildort;
-  return {{"Tbrenner_mod", Rand::Rechts, KesselVorlaufY, Rot},
-          {"Tbrenner_mod", Rand::Rechts, KesselRuecklaufY, Blau},
-          {"THVwarmwasserverbraucher", Rand::Unten, VerbraucherWarmwasserX, Rot},
-          {speicher, Rand::Links, SpeicherWarmwasserY, Rot},
-          {speicher, Rand::Links, SpeicherKesselVorlaufY, Rot},
-          {speicher, Rand::Links, SpeicherKesselRuecklaufY, Blau}};
+  std::vector<TRohrende> enden{{"Tbrenner_mod", Rand::Rechts, KesselVorlaufY, Rot},
+                               {"Tbrenner_mod", Rand::Rechts, KesselRuecklaufY, Blau},
+                               {"THVwarmwasserverbraucher", Rand::Unten, VerbraucherWarmwasserX, Rot},
+                               {speicher, Rand::Links, SpeicherWarmwasserY, Rot},
+                               {speicher, Rand::Links, SpeicherKesselVorlaufY, Rot},
+                               {speicher, Rand::Links, SpeicherKesselRuecklaufY, Blau}};
+  if (zweiter == nullptr) {
+    enden.push_back({speicher, Rand::Links, SpeicherKaltwasserY, Blau});
+    return enden;
+  }
+  enden.push_back({speicher, Rand::Rechts, SpeicherVorwaermY, Rot});
+  enden.push_back({zweiter, Rand::Links, SpeicherWarmwasserY, Rot});
+  enden.push_back({zweiter, Rand::Links, SpeicherKaltwasserY, Blau});
+  return enden;
 }
 std::vector<TRohrende> heizung(const char* puffer, const char* feldseite, int32_t vorlaufX, int32_t ruecklaufX) {
   using namespace HVBildort;
@@ -330,10 +340,22 @@ TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
   };
   const TSchemarohre Systeme[] = {
       {"THVSATYPA", warmwasser("TWWspbiv")},
-      {"THVSATYPB", warmwasser("S1")},
+      {"THVSATYPB", warmwasser("S1", "S2")},
       {"THVSATYPA_HZG", und(warmwasser("TWWspbiv"), feldtauscher("THzgpuffersp"))},
       {"THVSATYPA_WTHZG", und(warmwasser("TWWspbiv"), feldtauscher("Tpufferspeicherorvat"))},
-      {"THVSATYPB_HZG", und(warmwasser("S1"), feldtauscher("THzgpuffersp"))},
+      {"THVSATYPB_HZG", und(warmwasser("S1", "S2"), feldtauscher("THzgpuffersp"))},
+      // The large system's heater: boiler and consumer on to its preheating
+      // stage, from there into its stand-by stage.
+      {"THVSAORVATB",
+       {{"Tbrenner_mod", Rand::Rechts, KesselVorlaufY, Rot},
+        {"Tbrenner_mod", Rand::Rechts, KesselRuecklaufY, Blau},
+        {"THVwarmwasserverbraucher", Rand::Unten, VerbraucherWarmwasserX, Rot},
+        {"Vorwaermstufe", Rand::Links, SpeicherWarmwasserY, Rot},
+        {"Vorwaermstufe", Rand::Links, SpeicherKesselVorlaufY, Rot},
+        {"Vorwaermstufe", Rand::Links, SpeicherKesselRuecklaufY, Blau},
+        {"Vorwaermstufe", Rand::Rechts, SpeicherVorwaermY, Rot},
+        {"Bereitschaftsstufe", Rand::Links, PufferKollektorVorlaufY, Rot},
+        {"Bereitschaftsstufe", Rand::Links, PufferKollektorRuecklaufY, Blau}}},
       {"THVSAKOMBI", und(warmwasser("TKombiSpWT"), kombiheizung())},
       {"THVSASBKOMBI", und(und(warmwasser("TKombiSpWT"), kombiheizung()), pool())},
       {"THVSASBTYPA", und(warmwasser("TWWspbiv"), pool())},
@@ -348,10 +370,13 @@ TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
     const QImage b = gesamtbild(a);
     for (const TRohrende& e : s.Enden) {
       TAbstractKomp* k = nullptr;
-      if (std::string_view(e.Teil) == "S1" || std::string_view(e.Teil) == "S2")
+      const std::string_view name = e.Teil;
+      if (name == "S1" || name == "S2")
         k = a.getUnterkomponenten()[(std::string_view(s.Klasse) == "THVSATYPB" ? 3 : 4) + (e.Teil[1] - '1')].get();
-      else if (std::string_view(e.Teil) == "Feldtauscher")
+      else if (name == "Feldtauscher")
         k = feldtauscher2WT(a);
+      else if (name == "Vorwaermstufe" || name == "Bereitschaftsstufe")
+        k = teil(a, "THVWWBEREITERBIV3")->getUnterkomponenten()[name == "Vorwaermstufe" ? 2 : 1].get();
       else
         k = teil(a, e.Teil);
       ASSERT_NE(k, nullptr) << e.Teil;
@@ -365,9 +390,9 @@ TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
   }
 }
 
-// The large system B draws no pipes: the heater's own scheme at the left,
-// the consumer above it, the buffer right of the heater and the field
-// right of the buffer, the two with Halvorn's pictures.
+// The large system B: the heater's own scheme at the left, the consumer
+// above it, the buffer right of the heater and the field right of the
+// buffer, the two with Halvorn's pictures.
 TEST_F(Halvornschema, LargeSystemBPlacesHeaterConsumerBufferAndField) {
   TAbstractKomp& a = neueAnlage("THVSAORVATB");
   zeichne(a);
@@ -389,6 +414,15 @@ TEST_F(Halvornschema, LargeSystemBPlacesHeaterConsumerBufferAndField) {
   EXPECT_EQ(ort(puffer).Y, h - 200);
   EXPECT_EQ(ort(feld).X, ecke(puffer).X);
   EXPECT_EQ(ort(feld).Y, h - 200);
+  // The heater's exchanger stands between its stand-by stage and the
+  // buffer, over neither, with their pipes' stubs on its edges.
+  TAbstractKomp* tauscher = teil(*bereiter, "TexternerWT");
+  TAbstractKomp* bereitschaft = bereiter->getUnterkomponenten()[1].get();
+  ASSERT_TRUE(tauscher && bereitschaft);
+  EXPECT_EQ(ort(tauscher).X, ecke(bereitschaft).X);
+  EXPECT_EQ(ecke(tauscher).X, ort(puffer).X);
+  EXPECT_EQ(ort(tauscher).Y + HVBildort::BereitertauscherVersatz, ort(bereitschaft).Y);
+  EXPECT_EQ(ort(tauscher).Y + HVBildort::BereitertauscherVersatz, ort(puffer).Y);
   EXPECT_EQ(puffer->getKennungPtr()->AlternativerBildname.str(), "hvpufferspeicherorvat.bmp");
   EXPECT_EQ(feld->getKennungPtr()->AlternativerBildname.str(), "hvKollektorfeldWT.bmp");
   std::string tag;
@@ -406,10 +440,11 @@ TEST_F(Halvornschema, TypeBDrawsTheStoresLoopByItsBytes) {
     setzeByte(a, 21, b21);
     setzeByte(a, 22, b22);
     zeichne(a);
-    const TPunkt l = ecke(a.getUnterkomponenten()[3].get());
+    // Across the first store's top, from the hot water.
+    const TPunkt s = ort(a.getUnterkomponenten()[3].get());
     const QImage& b = pixel(a);
-    EXPECT_EQ(b.pixel(l.X - 80, l.Y - 203) & 0xFFFFFF, kreis ? Schwarz : Weiss);  // the valve's frame
-    EXPECT_EQ(b.pixel(l.X - 42, l.Y - 206) & 0xFFFFFF, kreis ? Grau : Weiss);     // the pump's ring
+    EXPECT_EQ(b.pixel(s.X + 20, s.Y - 16) & 0xFFFFFF, kreis ? Schwarz : Weiss);  // the valve's frame
+    EXPECT_EQ(b.pixel(s.X + 58, s.Y - 18) & 0xFFFFFF, kreis ? Grau : Weiss);     // the pump's ring
   }
 }
 
