@@ -6,8 +6,9 @@
 // run down from the collector to the field below it, collector fields
 // (110 x 60, the two-exchanger field 80 x 120: the loop enters from above,
 // the store's pair leaves on the left), exchangers (60 x 60; below the
-// two-exchanger field 90 x 80) and heating circuits (120 x 120). Where their
-// pipes leave them is in halvornbildorte.h.
+// two-exchanger field 90 x 80; the large system's heater's 30 x 180) and
+// heating circuits (120 x 120). Where their pipes leave them is in
+// halvornbildorte.h.
 #include "bildzeichnung.h"
 #include "plugins/hersteller/kompHalvorn/halvornbildorte.h"
 
