@@ -174,6 +174,13 @@ void bereitertauscher(QPainter& p) {
        QPointF(30, rechts + PufferKollektorRuecklaufY - PufferKollektorVorlaufY));
 }
 
+void pooltauscher(QPainter& p) {
+  // The pool's pair and, below it, the field's, all out on the right.
+  Waermetauscherplatte(p, QRectF(8, 4, 28, 54), 6);
+  for (int y : {PooltauscherPoolVorlaufY, PooltauscherFeldVorlaufY}) rohr(p, Warm, QPointF(36, y), QPointF(60, y));
+  for (int y : {PooltauscherPoolRuecklaufY, PooltauscherFeldRuecklaufY}) rohr(p, Wasser, QPointF(36, y), QPointF(60, y));
+}
+
 void feldtauscher(QPainter& p) {
   // Below the two-exchanger field: its pair up on the left, the loop to the
   // heating buffer down out of the bottom edge.
@@ -234,8 +241,8 @@ std::vector<TBildzeichnung> Halvornbilder() {
       {"extrabitmaps/hvKollektorfeldersb3.bmp", 110, 60, feld(110, 60, Feldboden::PoolUndPuffer)},
       {"extrabitmaps/HVWT.bmp", 90, 80, feldtauscher},
       {"extrabitmaps/hvWT1.bmp", BereitertauscherBreite, BereitertauscherHoehe, bereitertauscher},
-      {"extrabitmaps/hvwt2.bmp", 60, 60, tauscher},
-      {"extrabitmaps/hvwtSB.bmp", 60, 60, tauscher},
+      {"extrabitmaps/hvwt2.bmp", PooltauscherBreite, 60, pooltauscher},
+      {"extrabitmaps/hvwtSB.bmp", PooltauscherBreite, 60, pooltauscher},
       {"extrabitmaps/hvheizkreis.bmp", 120, 120, heizkreis},
       {"extrabitmaps/hvheizkreiskombi.bmp", 120, 120, heizkreiskombi},
       // The library's own, where a picture file is missing.

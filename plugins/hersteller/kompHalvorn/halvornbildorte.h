@@ -55,5 +55,10 @@ inline constexpr int32_t FeldtauscherRuecklaufX = 60, FeldtauscherVorlaufX = 75;
 // edge; the one with a heating buffer also the buffer's loop.
 inline constexpr int32_t FeldPoolVorlaufX = 30, FeldPoolRuecklaufX = 45;
 inline constexpr int32_t FeldPufferRuecklaufX = 75, FeldPufferVorlaufX = 90;
+// The pool systems' exchangers (60 x 60): every pipe on the right edge, the
+// pool's pair above the field's.
+inline constexpr int32_t PooltauscherBreite = 60;
+inline constexpr int32_t PooltauscherPoolVorlaufY = 12, PooltauscherPoolRuecklaufY = 28;
+inline constexpr int32_t PooltauscherFeldVorlaufY = 44, PooltauscherFeldRuecklaufY = 56;
 
 }  // namespace HVBildort

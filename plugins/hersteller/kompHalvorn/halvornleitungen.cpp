@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "foundation/komponenten/farben.h"
 #include "plugins/hersteller/kompHalvorn/halvornbildorte.h"
@@ -167,9 +168,9 @@ void zeichneKollektorkreisleitung(TBild& b, TPunkt puffer, TPunkt feldVorlauf, T
   const int32_t links = puffer.X - 18;
   zeichneAnschlussleitung(b, {links, unten}, {puffer.X, puffer.Y + PufferKollektorVorlaufY}, LeitungVorlauf);
   zeichneAnschlussleitung(b, feldVorlauf, {links, unten}, LeitungVorlauf);
-  zeichneAnschlussleitung(b, {links + 10, unten - 11}, {puffer.X, puffer.Y + PufferKollektorRuecklaufY},
+  zeichneAnschlussleitung(b, {links + 10, unten - 7}, {puffer.X, puffer.Y + PufferKollektorRuecklaufY},
                           LeitungRuecklauf);
-  zeichneAnschlussleitung(b, feldRuecklauf, {links + 10, unten - 11}, LeitungRuecklauf);
+  zeichneAnschlussleitung(b, feldRuecklauf, {links + 10, unten - 7}, LeitungRuecklauf);
 }
 
 void zeichneHeizkreisleitung(TBild& b, TPunkt h, TPunkt p) {
@@ -222,4 +223,17 @@ void zeichnePoolleitung(TBild& b, TPunkt feld, TPunkt pool) {
                           {pool.X + PoolBreite, pool.Y + PoolVorlaufY}, LeitungVorlauf);
   zeichneAnschlussleitung(b, {feld.X + FeldPoolRuecklaufX, feld.Y + FeldHoehe},
                           {pool.X + PoolBreite, pool.Y + PoolRuecklaufY}, LeitungRuecklauf);
+}
+
+void zeichnePooltauscherleitung(TBild& b, TPunkt feld, TPunkt tauscher, TPunkt pool) {
+  // The field's pair down and left below the pool into the exchanger, the
+  // exchanger's pool pair straight across into the pool's wall.
+  const int32_t rechts = tauscher.X + PooltauscherBreite;
+  zeichneAnschlussleitung(b, {feld.X + FeldPoolVorlaufX, feld.Y + FeldHoehe},
+                          {rechts, tauscher.Y + PooltauscherFeldVorlaufY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {feld.X + FeldPoolRuecklaufX, feld.Y + FeldHoehe},
+                          {rechts, tauscher.Y + PooltauscherFeldRuecklaufY}, LeitungRuecklauf);
+  for (const auto [y, farbe] : {std::pair{PooltauscherPoolVorlaufY, LeitungVorlauf},
+                                {PooltauscherPoolRuecklaufY, LeitungRuecklauf}})
+    zeichneAnschlussleitung(b, {rechts, tauscher.Y + y}, {pool.X, tauscher.Y + y}, farbe);
 }

@@ -58,6 +58,9 @@ void zeichneVerbraucherleitung(TBild& bild, TPunkt verbraucher, TPunkt speicher,
 // The pool's flow and return from the field's bottom into the pool's right
 // wall.
 void zeichnePoolleitung(TBild& bild, TPunkt feld, TPunkt pool);
+// With the pool's exchanger: from the field into the exchanger below the
+// pool and from the exchanger into the pool's left wall.
+void zeichnePooltauscherleitung(TBild& bild, TPunkt feld, TPunkt tauscher, TPunkt pool);
 // The boiler's flow and return rising into the store's pair on the right,
 // with valve and pump.
 void zeichneKesselanschluss(TBild& bild, TPunkt kessel, TPunkt speicher);

@@ -106,15 +106,25 @@ void THalvornSystem::zeichneSchwimmbad(TPunkt& l, int32_t poolabstand, int32_t t
                             k.X < q.X + PoolBreite;
     if (ueberlappt) q.Y = k.Y + kessel->getBild()->Hoehe();
   }
+  // Pool and exchanger move right where the exchanger would stand left of
+  // the picture.
+  const int32_t links = q.X - tauscherversatz;
+  if (links < 0) q.X -= links;
   TAbstractKomp* pool = sucheKomponente(Schwimmbad);
   platziere(pool, q, l);
-  TAbstractKomp* feld = sucheKomponente(feldklasse);
-  if (pool != nullptr && feld != nullptr) zeichnePoolleitung(bild(), ort(feld), q);
+  const TPunkt poolort = q;
   q = {q.X - tauscherversatz, q.Y + 40};
   TAbstractKomp* tauscher = sucheKomponente(Tauscher);
   platziere(tauscher, q, l, tauscherFlag);
+  const bool mitTauscher = tauscher != nullptr && parameterbyte(ByteTauscher) != 0;
   // Without its exchanger the pool system shows none.
-  if (tauscher != nullptr && parameterbyte(ByteTauscher) == 0) tauscher->setBild(NeuesBild(1, 1));
+  if (tauscher != nullptr && !mitTauscher) tauscher->setBild(NeuesBild(1, 1));
+  TAbstractKomp* feld = sucheKomponente(feldklasse);
+  if (pool == nullptr || feld == nullptr) return;
+  if (mitTauscher)
+    zeichnePooltauscherleitung(bild(), ort(feld), q, poolort);
+  else
+    zeichnePoolleitung(bild(), ort(feld), poolort);
 }
 
 TAbstractKomp* THalvornSystem::zeichneHeizung(TPunkt& l, int32_t pufferHoehe, int32_t kesselHoehe) {

@@ -279,6 +279,7 @@ struct TRohrende {
 struct TSchemarohre {
   const char* Klasse;
   std::vector<TRohrende> Enden;
+  bool Pooltauscher = false;  // byte 21 set: the pool systems show their exchanger
 };
 
 // The boiler and the consumer on to the store, the cold water into the
@@ -324,6 +325,19 @@ std::vector<TRohrende> pool() {
           {"TSchwimmbad", Rand::Rechts, 50, Rot},
           {"TSchwimmbad", Rand::Rechts, 64, Blau}};
 }
+// The field into the exchanger, the exchanger into the pool's left wall (it
+// stands 40 pixels below the pool's top).
+std::vector<TRohrende> poolMitTauscher() {
+  using namespace HVBildort;
+  return {{"THVKollektorfelderSB", Rand::Unten, FeldPoolVorlaufX, Rot},
+          {"THVKollektorfelderSB", Rand::Unten, FeldPoolRuecklaufX, Blau},
+          {"TexternerWT", Rand::Rechts, PooltauscherFeldVorlaufY, Rot},
+          {"TexternerWT", Rand::Rechts, PooltauscherFeldRuecklaufY, Blau},
+          {"TexternerWT", Rand::Rechts, PooltauscherPoolVorlaufY, Rot},
+          {"TexternerWT", Rand::Rechts, PooltauscherPoolRuecklaufY, Blau},
+          {"TSchwimmbad", Rand::Links, 40 + PooltauscherPoolVorlaufY, Rot},
+          {"TSchwimmbad", Rand::Links, 40 + PooltauscherPoolRuecklaufY, Blau}};
+}
 std::vector<TRohrende> und(std::vector<TRohrende> a, const std::vector<TRohrende>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -363,10 +377,17 @@ TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
        und(und(warmwasser("TWWspbiv"), heizung("THzgpuffersp", "THVKollektorfelderSB", FeldPufferVorlaufX,
                                                FeldPufferRuecklaufX)),
            pool())},
+      {"THVSASBKOMBI", poolMitTauscher(), true},
+      {"THVSASBTYPA", poolMitTauscher(), true},
+      {"THVSASBTYPA_HZG",
+       und(heizung("THzgpuffersp", "THVKollektorfelderSB", FeldPufferVorlaufX, FeldPufferRuecklaufX),
+           poolMitTauscher()),
+       true},
   };
   for (const TSchemarohre& s : Systeme) {
-    SCOPED_TRACE(s.Klasse);
+    SCOPED_TRACE(testing::Message() << s.Klasse << (s.Pooltauscher ? " with the pool's exchanger" : ""));
     TAbstractKomp& a = neueAnlage(s.Klasse);
+    if (s.Pooltauscher) setzeByte(a, 21, 1);
     const QImage b = gesamtbild(a);
     for (const TRohrende& e : s.Enden) {
       TAbstractKomp* k = nullptr;
