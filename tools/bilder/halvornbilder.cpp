@@ -152,14 +152,6 @@ void kollektorfeld(QPainter& p, int breite, int hoehe, Feldboden boden) {
   if (boden == Feldboden::PoolUndPuffer) paar(FeldPufferVorlaufX, FeldPufferRuecklaufX);
 }
 
-void tauscher(QPainter& p) {
-  Waermetauscherplatte(p, QRectF(15, 5, 30, 50), 6);
-  rohr(p, Warm, QPointF(0, 12), QPointF(15, 12));
-  rohr(p, Wasser, QPointF(0, 48), QPointF(15, 48));
-  rohr(p, Warm, QPointF(45, 12), QPointF(60, 12));
-  rohr(p, Wasser, QPointF(45, 48), QPointF(60, 48));
-}
-
 void bereitertauscher(QPainter& p) {
   // A tall plate pack between the heater's stand-by store on the left and
   // the large system's buffer on the right.
@@ -178,7 +170,8 @@ void pooltauscher(QPainter& p) {
   // The pool's pair and, below it, the field's, all out on the right.
   Waermetauscherplatte(p, QRectF(8, 4, 28, 54), 6);
   for (int y : {PooltauscherPoolVorlaufY, PooltauscherFeldVorlaufY}) rohr(p, Warm, QPointF(36, y), QPointF(60, y));
-  for (int y : {PooltauscherPoolRuecklaufY, PooltauscherFeldRuecklaufY}) rohr(p, Wasser, QPointF(36, y), QPointF(60, y));
+  for (int y : {PooltauscherPoolRuecklaufY, PooltauscherFeldRuecklaufY})
+    rohr(p, Wasser, QPointF(36, y), QPointF(60, y));
 }
 
 void feldtauscher(QPainter& p) {

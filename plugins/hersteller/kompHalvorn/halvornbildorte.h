@@ -60,5 +60,8 @@ inline constexpr int32_t FeldPufferRuecklaufX = 75, FeldPufferVorlaufX = 90;
 inline constexpr int32_t PooltauscherBreite = 60;
 inline constexpr int32_t PooltauscherPoolVorlaufY = 12, PooltauscherPoolRuecklaufY = 28;
 inline constexpr int32_t PooltauscherFeldVorlaufY = 44, PooltauscherFeldRuecklaufY = 56;
+// The pool's class picture (not Halvorn's, 120 x 80): the pipes from the
+// field enter its right wall below the water line.
+inline constexpr int32_t PoolBreite = 120, PoolVorlaufY = 50, PoolRuecklaufY = 64;
 
 }  // namespace HVBildort

@@ -11,10 +11,6 @@ using namespace HVBildort;
 
 namespace {
 
-// The pool's class picture (120 x 80): the pipes enter its right wall
-// below the water line.
-constexpr int32_t PoolBreite = 120, PoolVorlaufY = 50, PoolRuecklaufY = 64;
-
 // A rectangle's fill with its right and bottom edges left out, as the
 // frames drawn on it.
 void fuelle(TZeichenflaeche& f, const TRechteck& r, TFarbe farbe) {
@@ -193,8 +189,8 @@ void zeichneKombiheizung(TBild& b, TPunkt h, TPunkt k, TPunkt s) {
 }
 
 void zeichneVerbraucherleitung(TBild& b, TPunkt v, TPunkt s, bool zirkulation) {
-  zeichneAnschlussleitung(b, {v.X + VerbraucherWarmwasserX, v.Y + VerbraucherHoehe},
-                          {s.X, s.Y + SpeicherWarmwasserY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {v.X + VerbraucherWarmwasserX, v.Y + VerbraucherHoehe}, {s.X, s.Y + SpeicherWarmwasserY},
+                          LeitungVorlauf);
   if (!zirkulation) return;
   // The circulation from the consumer's own line down into the store.
   const int32_t x = v.X + VerbraucherBreite / 2 + 5;
@@ -233,7 +229,7 @@ void zeichnePooltauscherleitung(TBild& b, TPunkt feld, TPunkt tauscher, TPunkt p
                           {rechts, tauscher.Y + PooltauscherFeldVorlaufY}, LeitungVorlauf);
   zeichneAnschlussleitung(b, {feld.X + FeldPoolRuecklaufX, feld.Y + FeldHoehe},
                           {rechts, tauscher.Y + PooltauscherFeldRuecklaufY}, LeitungRuecklauf);
-  for (const auto [y, farbe] : {std::pair{PooltauscherPoolVorlaufY, LeitungVorlauf},
-                                {PooltauscherPoolRuecklaufY, LeitungRuecklauf}})
+  for (const auto [y, farbe] :
+       {std::pair{PooltauscherPoolVorlaufY, LeitungVorlauf}, {PooltauscherPoolRuecklaufY, LeitungRuecklauf}})
     zeichneAnschlussleitung(b, {rechts, tauscher.Y + y}, {pool.X, tauscher.Y + y}, farbe);
 }

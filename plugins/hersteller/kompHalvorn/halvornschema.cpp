@@ -30,8 +30,6 @@ constexpr const char* FeldSB = "THVKollektorfelderSB";
 // The large system places the consumer above its heater, here from the
 // heater's top left.
 constexpr TPunkt VerbraucherUeberBereiter{60, -HVBildort::VerbraucherHoehe};
-// The pool's class picture is this wide [px].
-constexpr int32_t PoolBreite = 120;
 
 // The system's record: the consumer's circulation (20) and the loop
 // between the two hot-water stores (21 or 22; the pool systems: their
@@ -103,7 +101,7 @@ void THalvornSystem::zeichneSchwimmbad(TPunkt& l, int32_t poolabstand, int32_t t
   if (TAbstractKomp* kessel = sucheKomponente(Kessel); kessel != nullptr && kessel->getBild() != nullptr) {
     const TPunkt k = ort(kessel);
     const bool ueberlappt = q.Y < k.Y + kessel->getBild()->Hoehe() && q.X < k.X + kessel->getBild()->Breite() &&
-                            k.X < q.X + PoolBreite;
+                            k.X < q.X + HVBildort::PoolBreite;
     if (ueberlappt) q.Y = k.Y + kessel->getBild()->Hoehe();
   }
   // Pool and exchanger move right where the exchanger would stand left of
@@ -127,10 +125,14 @@ void THalvornSystem::zeichneSchwimmbad(TPunkt& l, int32_t poolabstand, int32_t t
     zeichnePoolleitung(bild(), ort(feld), poolort);
 }
 
+TAbstractKomp* THalvornSystem::heizungspuffer() {
+  TAbstractKomp* puffer = sucheKomponente(Heizungspuffer);
+  return puffer != nullptr ? puffer : sucheKomponente(Orvatpuffer);
+}
+
 TAbstractKomp* THalvornSystem::zeichneHeizung(TPunkt& l, int32_t pufferHoehe, int32_t kesselHoehe) {
   const int32_t h = hoehe();
-  TAbstractKomp* puffer = sucheKomponente(Heizungspuffer);
-  if (puffer == nullptr) puffer = sucheKomponente(Orvatpuffer);
+  TAbstractKomp* puffer = heizungspuffer();
   platziere(puffer, {20, h - pufferHoehe}, l, false);
   TAbstractKomp* heizkreis = sucheKomponente(Heizkreis);
   platziere(heizkreis, {l.X, h - pufferHoehe - 120}, l);
@@ -141,8 +143,7 @@ TAbstractKomp* THalvornSystem::zeichneHeizung(TPunkt& l, int32_t pufferHoehe, in
 }
 
 void THalvornSystem::zeichneKollektorkreis(TPunkt feldVorlauf, TPunkt feldRuecklauf) {
-  TAbstractKomp* puffer = sucheKomponente(Heizungspuffer);
-  if (puffer == nullptr) puffer = sucheKomponente(Orvatpuffer);
+  TAbstractKomp* puffer = heizungspuffer();
   if (puffer != nullptr) zeichneKollektorkreisleitung(bild(), ort(puffer), feldVorlauf, feldRuecklauf, hoehe() - 4);
 }
 
@@ -158,7 +159,8 @@ void THalvornSystem::zeichneFeldtauscherkreis() {
   if (tauscher == nullptr) return;
   const TPunkt t = ort(tauscher);
   const int32_t unten = t.Y + HVBildort::FeldtauscherHoehe;
-  zeichneKollektorkreis({t.X + HVBildort::FeldtauscherVorlaufX, unten}, {t.X + HVBildort::FeldtauscherRuecklaufX, unten});
+  zeichneKollektorkreis({t.X + HVBildort::FeldtauscherVorlaufX, unten},
+                        {t.X + HVBildort::FeldtauscherRuecklaufX, unten});
 }
 
 void THalvornSystem::zeichneTypA(TPunkt, TPunkt& l) {
@@ -247,7 +249,8 @@ void THalvornSystem::zeichneOrvatB(TPunkt, TPunkt& l) {
   const TPunkt bereiter{20, h - 230};
   platziere(sucheKomponente("THVWWBEREITERBIV3"), bereiter, l);
   const int32_t rechtsVomBereiter = l.X;
-  platziere(sucheKomponente(Verbraucher), {bereiter.X + VerbraucherUeberBereiter.X, bereiter.Y + VerbraucherUeberBereiter.Y}, l);
+  platziere(sucheKomponente(Verbraucher),
+            {bereiter.X + VerbraucherUeberBereiter.X, bereiter.Y + VerbraucherUeberBereiter.Y}, l);
   platziere(sucheKomponente(Orvatpuffer), {rechtsVomBereiter, h - 200}, l, false);
   platziere(sucheKomponente("THVKollektorfeld"), {l.X, h - 200}, l);
 }
@@ -293,7 +296,8 @@ void THalvornKomponente::zeichneBereiter(TPunkt o, TPunkt& l) {
   // flow and the cold water at its return.
   if (vorwaerm != nullptr && bereitschaft != nullptr)
     zeichneSpeicherVorlauf(*bild, minus(q, o), {zweiter.X, zweiter.Y + HVBildort::PufferKollektorVorlaufY},
-                           VerbraucherUeberBereiter.X + HVBildort::VerbraucherWarmwasserX, byte(ByteBereiterSpeicherkreis));
+                           VerbraucherUeberBereiter.X + HVBildort::VerbraucherWarmwasserX,
+                           byte(ByteBereiterSpeicherkreis));
   zeichneRuecklaufpfeil(*bild, {zweiter.X, zweiter.Y + HVBildort::PufferKollektorRuecklaufY});
   if (TAbstractKomp* tauscher = sucheKomponente(Tauscher)) tauscher->initpaint({l.X, l.Y - 180}, l, false);
   l.X = o.X + bild->Breite();

@@ -92,6 +92,8 @@ class THalvornSystem : public TDelegationsObj {
   // circuit above it joined to it and the boiler right of the circuit;
   // answers the boiler.
   TAbstractKomp* zeichneHeizung(TPunkt& l, int32_t pufferHoehe, int32_t kesselHoehe);
+  // The heating systems' buffer, nullptr for none.
+  TAbstractKomp* heizungspuffer();
   // The buffer's collector loop from the field's side, along the bottom.
   void zeichneKollektorkreis(TPunkt feldVorlauf, TPunkt feldRuecklauf);
   void zeichneFeldtauscherkreis();

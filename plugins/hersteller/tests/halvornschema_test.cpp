@@ -322,8 +322,8 @@ std::vector<TRohrende> pool() {
   using namespace HVBildort;
   return {{"THVKollektorfelderSB", Rand::Unten, FeldPoolVorlaufX, Rot},
           {"THVKollektorfelderSB", Rand::Unten, FeldPoolRuecklaufX, Blau},
-          {"TSchwimmbad", Rand::Rechts, 50, Rot},
-          {"TSchwimmbad", Rand::Rechts, 64, Blau}};
+          {"TSchwimmbad", Rand::Rechts, PoolVorlaufY, Rot},
+          {"TSchwimmbad", Rand::Rechts, PoolRuecklaufY, Blau}};
 }
 // The field into the exchanger, the exchanger into the pool's left wall (it
 // stands 40 pixels below the pool's top).
@@ -373,10 +373,9 @@ TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
       {"THVSAKOMBI", und(warmwasser("TKombiSpWT"), kombiheizung())},
       {"THVSASBKOMBI", und(und(warmwasser("TKombiSpWT"), kombiheizung()), pool())},
       {"THVSASBTYPA", und(warmwasser("TWWspbiv"), pool())},
-      {"THVSASBTYPA_HZG",
-       und(und(warmwasser("TWWspbiv"), heizung("THzgpuffersp", "THVKollektorfelderSB", FeldPufferVorlaufX,
-                                               FeldPufferRuecklaufX)),
-           pool())},
+      {"THVSASBTYPA_HZG", und(und(warmwasser("TWWspbiv"), heizung("THzgpuffersp", "THVKollektorfelderSB",
+                                                                  FeldPufferVorlaufX, FeldPufferRuecklaufX)),
+                              pool())},
       {"THVSASBKOMBI", poolMitTauscher(), true},
       {"THVSASBTYPA", poolMitTauscher(), true},
       {"THVSASBTYPA_HZG",
