@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 #include "foundation/komponenten/farben.h"
 #include "foundation/ui/bilddatei.h"
@@ -142,9 +143,18 @@ void TQtZeichenflaeche::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     p->drawLine(x1, y1, x2, y2);
     return;
   }
-  // Thin lines pixel by pixel (Bresenham) from the start towards the end,
-  // which stays out whichever way the line runs; a patterned pen follows
-  // its pattern from the start.
+  // A solid thin line along an axis is the rectangle of its pixels, from
+  // the start up to the end, which stays out.
+  if (m_stift.Art == TStiftArt::Durchgezogen && m_stift.Modus != TStiftModus::NichtXor && (x1 == x2 || y1 == y2)) {
+    const auto bis = [](int32_t a, int32_t b) { return std::pair{std::min(a, b + (b < a)), std::max(a, b - (b > a))}; };
+    const auto [links, rechts] = bis(x1, x2);
+    const auto [oben, unten] = bis(y1, y2);
+    p->fillRect(QRect(QPoint(links, oben), QPoint(rechts, unten)), QtFarbe(m_stift.Farbe));
+    return;
+  }
+  // Other thin lines pixel by pixel (Bresenham) from the start towards the
+  // end, which stays out whichever way the line runs; a patterned pen
+  // follows its pattern from the start.
   p->setPen(QPen(QtFarbe(m_stift.Farbe), 1));
   QPolygon punkte;
   const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);

@@ -2974,6 +2974,14 @@ const std::vector<TBildschirm>& Bildschirme() {
          for (const char* klasse : {"THVSATYPA", "THVSATYPB", "THVSATYPA_HZG", "THVSATYPA_WTHZG", "THVSATYPB_HZG",
                                     "THVSAKOMBI", "THVSAORVATB", "THVSASBKOMBI", "THVSASBTYPA", "THVSASBTYPA_HZG"})
            a.Bild(*BildschirmSchema(*beispielAnlage(f, klasse)), klasse);
+         // With the optional parts: the consumer's circulation (byte 20), the
+         // loop between the two stores (21) and the pools' exchanger (21).
+         for (const char* klasse : {"THVSATYPA", "THVSATYPB", "THVSASBKOMBI", "THVSASBTYPA", "THVSASBTYPA_HZG"}) {
+           TKomponentenPlatz anlage = beispielAnlage(f, klasse);
+           std::span<uint8_t> bytes = SelbstRef<TUrKomp>(*anlage).Parameterbytes();
+           bytes[20] = bytes[21] = 1;
+           a.Bild(*BildschirmSchema(*anlage), std::string(klasse) + "-mitZusatz");
+         }
        }},
       {"TSATypADlg_Halvorn",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "foundation/komponenten/farben.h"
+#include "plugins/hersteller/kompHalvorn/halvornbildorte.h"
+
+using namespace HVBildort;
 
 namespace {
 
@@ -118,57 +122,114 @@ void zeichnePumpe(TBild& bild, const TRechteck& r, int32_t richtung) {
   f.Linie(p[1].X, p[1].Y, p[2].X, p[2].Y);
 }
 
-void zeichneKombiVerbindung(TBild& b, TPunkt p) {
-  ruecklauf(b, p.X + 130, p.Y - 40, p.X - 1, p.Y - 5);
-  ruecklauf(b, p.X + 130, p.Y - 40, p.X + 180, p.Y - 80);
+void zeichneAnschlussleitung(TBild& bild, TPunkt von, TPunkt nach, int32_t farbe, int32_t art) {
+  const auto richtung = [](int32_t a, int32_t b) { return a < b ? 1 : a > b ? -1 : 0; };
+  const int32_t sx = richtung(von.X, nach.X), sy = richtung(von.Y, nach.Y);
+  // The band's first line two pixels before the middle.
+  if (von.X == nach.X)
+    zeichneLeitung(bild, von.X - 2, von.Y - 2 * sy, nach.X - 2, nach.Y + 2 * sy, art, farbe);
+  else if (von.Y == nach.Y)
+    zeichneLeitung(bild, von.X - 2 * sx, von.Y - 2, nach.X + 2 * sx, nach.Y - 2, art, farbe);
+  else
+    zeichneLeitung(bild, von.X - 2, von.Y - 2 * sy, nach.X + 2 * sx, nach.Y - 2, art, farbe);
 }
 
-void zeichneRuecklaufpfeil(TBild& b, TPunkt p) {
-  ruecklauf(b, p.X - 100, p.Y - 20, p.X - 80, p.Y - 20);
-  zeichnePfeil(b, {p.X - 100, p.Y - 15, p.X - 85, p.Y - 5});
+void zeichneRuecklaufpfeil(TBild& b, TPunkt ziel) {
+  // Into the store's left edge, the arrow below its pipe.
+  zeichneAnschlussleitung(b, {ziel.X - 20, ziel.Y}, ziel, LeitungRuecklauf);
+  zeichnePfeil(b, {ziel.X - 20, ziel.Y + 5, ziel.X - 5, ziel.Y + 15});
 }
 
-void zeichneSpeicherVorlauf(TBild& b, TPunkt p, bool zirkulation) {
-  vorlauf(b, p.X + 10, p.Y - 170, p.X - 1, p.Y - 20);
-  vorlauf(b, p.X + 10, p.Y - 170, p.X + 40, p.Y - 170);
-  if (zirkulation) zeichneZirkulationskreis(b, p);
+void zeichneSpeicherVorlauf(TBild& b, TPunkt erster, TPunkt ziel, int32_t warmwasserX, bool zirkulation) {
+  // Down the gap between the stores into the first one's foot.
+  const int32_t rechts = erster.X + SpeicherBreite, spalt = rechts + 12;
+  zeichneAnschlussleitung(b, {spalt, ziel.Y}, {rechts, erster.Y + SpeicherVorwaermY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {spalt, ziel.Y}, ziel, LeitungVorlauf);
+  if (zirkulation) zeichneZirkulationskreis(b, erster, ziel.Y, warmwasserX);
 }
 
-void zeichneZirkulationskreis(TBild& b, TPunkt p) {
-  vorlauf(b, p.X - 90, p.Y - 200, p.X + 20, p.Y - 200, LeitungGestrichelt);
-  vorlauf(b, p.X + 20, p.Y - 200, p.X + 20, p.Y - 20, LeitungGestrichelt);
-  zeichneVentil(b, {p.X - 80, p.Y - 203, p.X - 60, p.Y - 191});
-  zeichnePumpe(b, {p.X - 50, p.Y - 206, p.X - 34, p.Y - 190}, RichtungRechts);
+void zeichneZirkulationskreis(TBild& b, TPunkt erster, int32_t zielY, int32_t warmwasserX) {
+  // From the hot water above the first store across its top and down the
+  // gap on to the pipe into the second.
+  const int32_t y = erster.Y - 10, spalt = erster.X + SpeicherBreite + 24;
+  zeichneAnschlussleitung(b, {warmwasserX, y}, {spalt + 2, y}, LeitungVorlauf, LeitungGestrichelt);
+  zeichneAnschlussleitung(b, {spalt, y}, {spalt, zielY}, LeitungVorlauf, LeitungGestrichelt);
+  zeichneVentil(b, {erster.X + 20, y - 6, erster.X + 40, y + 6});
+  zeichnePumpe(b, {erster.X + 50, y - 8, erster.X + 66, y + 8}, RichtungRechts);
 }
 
-void zeichneKollektorkreisleitung(TBild& b, TPunkt p) {
-  vorlauf(b, p.X, p.Y, p.X + 20, p.Y - 80);
-  vorlauf(b, p.X, p.Y, p.X + 610, p.Y - 2);
-  ruecklauf(b, p.X + 10, p.Y - 10, p.X + 20, p.Y - 40);
-  ruecklauf(b, p.X + 10, p.Y - 10, p.X + 610, p.Y - 13);
+void zeichneKollektorkreisleitung(TBild& b, TPunkt puffer, TPunkt feldVorlauf, TPunkt feldRuecklauf, int32_t unten) {
+  // Up the scheme's left edge into the buffer, the return inside the flow;
+  // the field's return comes down left of its flow, so that no pipe crosses.
+  const int32_t links = puffer.X - 18;
+  zeichneAnschlussleitung(b, {links, unten}, {puffer.X, puffer.Y + PufferKollektorVorlaufY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, feldVorlauf, {links, unten}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {links + 10, unten - 7}, {puffer.X, puffer.Y + PufferKollektorRuecklaufY},
+                          LeitungRuecklauf);
+  zeichneAnschlussleitung(b, feldRuecklauf, {links + 10, unten - 7}, LeitungRuecklauf);
 }
 
-void zeichneVerbraucherleitung(TBild& b, TPunkt p, bool zirkulation) {
-  vorlauf(b, p.X - 15, p.Y, p.X, p.Y + 40);
+void zeichneHeizkreisleitung(TBild& b, TPunkt h, TPunkt p) {
+  zeichneAnschlussleitung(b, {h.X + HeizkreisVorlaufX, h.Y + HeizkreisHoehe},
+                          {p.X + SpeicherBreite, p.Y + PufferHeizungVorlaufY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {h.X + HeizkreisRuecklaufX, h.Y + HeizkreisHoehe},
+                          {p.X + SpeicherBreite, p.Y + PufferHeizungRuecklaufY}, LeitungRuecklauf);
+}
+
+void zeichneKombiheizung(TBild& b, TPunkt h, TPunkt k, TPunkt s) {
+  // The flow rises from the boiler's flow before its bend to the store; the
+  // return runs above the boiler and comes down into the store between the
+  // boiler's flow and the consumer's pipes, crossing none of them.
+  const int32_t kessel = k.X + KesselBreite, rechts = h.X + HeizkreisBreite;
+  zeichneAnschlussleitung(b, {kessel + 10, k.Y + KesselVorlaufY}, {rechts, h.Y + HeizkreisKombiVorlaufY},
+                          LeitungVorlauf);
+  const TPunkt ecke{kessel + 30, h.Y + HeizkreisKombiRuecklaufY};
+  zeichneAnschlussleitung(b, {rechts, ecke.Y}, {ecke.X + 2, ecke.Y}, LeitungRuecklauf);
+  zeichneAnschlussleitung(b, ecke, {s.X, s.Y + KombispeicherHeizungY}, LeitungRuecklauf);
+}
+
+void zeichneVerbraucherleitung(TBild& b, TPunkt v, TPunkt s, bool zirkulation) {
+  zeichneAnschlussleitung(b, {v.X + VerbraucherWarmwasserX, v.Y + VerbraucherHoehe}, {s.X, s.Y + SpeicherWarmwasserY},
+                          LeitungVorlauf);
   if (!zirkulation) return;
-  vorlauf(b, p.X - 40, p.Y - 20, p.X - 40, p.Y + 80, LeitungGestrichelt);
-  vorlauf(b, p.X - 40, p.Y + 80, p.X, p.Y + 80, LeitungGestrichelt);
+  // The circulation from the consumer's own line down into the store.
+  const int32_t x = v.X + VerbraucherBreite / 2 + 5;
+  vorlauf(b, x, v.Y + VerbraucherHoehe - 20, x, s.Y + SpeicherZirkulationY, LeitungGestrichelt);
+  vorlauf(b, x, s.Y + SpeicherZirkulationY, s.X + 2, s.Y + SpeicherZirkulationY, LeitungGestrichelt);
 }
 
-void zeichneKesselanschlussA(TBild& b, TPunkt p) {
-  vorlauf(b, p.X, p.Y - 100, p.X + 20, p.Y - 100);
-  vorlauf(b, p.X + 20, p.Y - 96, p.X + 100, p.Y - 150);
-  ruecklauf(b, p.X, p.Y - 60, p.X + 40, p.Y - 60);
-  ruecklauf(b, p.X + 40, p.Y - 56, p.X + 100, p.Y - 110);
-  zeichneVentil(b, {p.X + 10, p.Y - 64, p.X + 30, p.Y - 52});
-  zeichnePumpe(b, {p.X + 34, p.Y - 82, p.X + 50, p.Y - 66}, RichtungUnten);
+void zeichneKesselanschluss(TBild& b, TPunkt k, TPunkt s) {
+  // Each pipe leaves the boiler level and rises into the store, the flow's
+  // bend nearer the boiler so that the two do not cross.
+  const int32_t a = k.X + KesselBreite;
+  const TPunkt vorlaufKessel{a, k.Y + KesselVorlaufY}, ruecklaufKessel{a, k.Y + KesselRuecklaufY};
+  vorlauf(b, a - 2, vorlaufKessel.Y - 2, a + 20, vorlaufKessel.Y - 2);
+  zeichneAnschlussleitung(b, {a + 22, vorlaufKessel.Y}, {s.X, s.Y + SpeicherKesselVorlaufY}, LeitungVorlauf);
+  ruecklauf(b, a - 2, ruecklaufKessel.Y - 2, a + 40, ruecklaufKessel.Y - 2);
+  zeichneAnschlussleitung(b, {a + 42, ruecklaufKessel.Y}, {s.X, s.Y + SpeicherKesselRuecklaufY}, LeitungRuecklauf);
+  zeichneVentil(b, {a + 10, ruecklaufKessel.Y - 6, a + 30, ruecklaufKessel.Y + 6});
+  const int32_t mitte = (ruecklaufKessel.Y + s.Y + SpeicherKesselRuecklaufY) / 2;
+  zeichnePumpe(b, {a + 34, mitte - 8, a + 50, mitte + 8}, RichtungUnten);
 }
 
-void zeichneKesselanschlussB(TBild& b, TPunkt p) {
-  vorlauf(b, p.X, p.Y - 100, p.X + 60, p.Y - 100);
-  vorlauf(b, p.X + 60, p.Y - 100, p.X + 100, p.Y - 60);
-  ruecklauf(b, p.X, p.Y - 60, p.X + 40, p.Y - 60);
-  ruecklauf(b, p.X + 40, p.Y - 60, p.X + 100, p.Y - 20);
-  zeichneVentil(b, {p.X + 10, p.Y - 64, p.X + 30, p.Y - 52});
-  zeichnePumpe(b, {p.X + 34, p.Y - 52, p.X + 50, p.Y - 36}, RichtungOben);
+void zeichnePoolleitung(TBild& b, TPunkt feld, TPunkt pool) {
+  // Down from the field, then left into the pool's wall below its water
+  // line; the return below the flow.
+  zeichneAnschlussleitung(b, {feld.X + FeldPoolVorlaufX, feld.Y + FeldHoehe},
+                          {pool.X + PoolBreite, pool.Y + PoolVorlaufY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {feld.X + FeldPoolRuecklaufX, feld.Y + FeldHoehe},
+                          {pool.X + PoolBreite, pool.Y + PoolRuecklaufY}, LeitungRuecklauf);
+}
+
+void zeichnePooltauscherleitung(TBild& b, TPunkt feld, TPunkt tauscher, TPunkt pool) {
+  // The field's pair down and left below the pool into the exchanger, the
+  // exchanger's pool pair straight across into the pool's wall.
+  const int32_t rechts = tauscher.X + PooltauscherBreite;
+  zeichneAnschlussleitung(b, {feld.X + FeldPoolVorlaufX, feld.Y + FeldHoehe},
+                          {rechts, tauscher.Y + PooltauscherFeldVorlaufY}, LeitungVorlauf);
+  zeichneAnschlussleitung(b, {feld.X + FeldPoolRuecklaufX, feld.Y + FeldHoehe},
+                          {rechts, tauscher.Y + PooltauscherFeldRuecklaufY}, LeitungRuecklauf);
+  for (const auto [y, farbe] :
+       {std::pair{PooltauscherPoolVorlaufY, LeitungVorlauf}, {PooltauscherPoolRuecklaufY, LeitungRuecklauf}})
+    zeichneAnschlussleitung(b, {rechts, tauscher.Y + y}, {pool.X, tauscher.Y + y}, farbe);
 }

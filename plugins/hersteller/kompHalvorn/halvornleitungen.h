@@ -28,20 +28,39 @@ void zeichneVentil(TBild& bild, const TRechteck& r);
 // picture's own pen pointing in the direction.
 void zeichnePumpe(TBild& bild, const TRechteck& r, int32_t richtung);
 
-// The pipe groups at the point (a, b), each as its scheme places it.
-// Heating circuit to the combination store.
-void zeichneKombiVerbindung(TBild& bild, TPunkt p);
-// The return into the collector field with its arrow.
-void zeichneRuecklaufpfeil(TBild& bild, TPunkt p);
-// From the first store's top into the second store; with the circulation
-// loop between them.
-void zeichneSpeicherVorlauf(TBild& bild, TPunkt p, bool zirkulation);
-void zeichneZirkulationskreis(TBild& bild, TPunkt p);
-// The collector loop's flow and return along the bottom of the scheme.
-void zeichneKollektorkreisleitung(TBild& bild, TPunkt p);
-// The hot water up to the consumer; with its circulation line.
-void zeichneVerbraucherleitung(TBild& bild, TPunkt p, bool zirkulation);
-// The boiler's flow and return into the store, with valve and pump: kind A
-// rising to a store on the right, kind B falling to it.
-void zeichneKesselanschlussA(TBild& bild, TPunkt p);
-void zeichneKesselanschlussB(TBild& bild, TPunkt p);
+// A pipe between two stubs, each the middle of a pipe's end on a picture's
+// edge: its vertical leg leaves `von` (on a top or bottom edge), its
+// horizontal leg enters `nach` (on a left or right edge); both ends reach
+// two pixels into the pictures, so that no gap shows beside them.
+void zeichneAnschlussleitung(TBild& bild, TPunkt von, TPunkt nach, int32_t farbe, int32_t art = LeitungVoll);
+
+// The pipe groups, each between the parts it joins, given by their pictures'
+// top left corners (their pipes' stubs in halvornbildorte.h).
+// The cold water with its arrow into the store's stub `ziel` on its left
+// edge.
+void zeichneRuecklaufpfeil(TBild& bild, TPunkt ziel);
+// From the second store's stub `ziel` on its left edge into the first
+// store's foot; with the circulation loop from the hot water (the pipe at
+// `warmwasserX` above the first store) on to it.
+void zeichneSpeicherVorlauf(TBild& bild, TPunkt erster, TPunkt ziel, int32_t warmwasserX, bool zirkulation);
+void zeichneZirkulationskreis(TBild& bild, TPunkt erster, int32_t zielY, int32_t warmwasserX);
+// The heating buffer's collector loop along the scheme's bottom, its flow
+// centred on `unten`, to the stubs of the field's side (on a bottom edge).
+void zeichneKollektorkreisleitung(TBild& bild, TPunkt puffer, TPunkt feldVorlauf, TPunkt feldRuecklauf, int32_t unten);
+// The heating circuit's flow and return down to the heating buffer's right.
+void zeichneHeizkreisleitung(TBild& bild, TPunkt heizkreis, TPunkt puffer);
+// The combination system's heating circuit: its flow from the boiler's
+// flow, its return into the top of the store.
+void zeichneKombiheizung(TBild& bild, TPunkt heizkreis, TPunkt kessel, TPunkt speicher);
+// The hot water from the consumer down into the store's top left; with its
+// circulation line.
+void zeichneVerbraucherleitung(TBild& bild, TPunkt verbraucher, TPunkt speicher, bool zirkulation);
+// The pool's flow and return from the field's bottom into the pool's right
+// wall.
+void zeichnePoolleitung(TBild& bild, TPunkt feld, TPunkt pool);
+// With the pool's exchanger: from the field into the exchanger below the
+// pool and from the exchanger into the pool's left wall.
+void zeichnePooltauscherleitung(TBild& bild, TPunkt feld, TPunkt tauscher, TPunkt pool);
+// The boiler's flow and return rising into the store's pair on the right,
+// with valve and pump.
+void zeichneKesselanschluss(TBild& bild, TPunkt kessel, TPunkt speicher);

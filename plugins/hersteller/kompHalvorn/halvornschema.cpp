@@ -7,6 +7,7 @@
 
 #include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
+#include "plugins/hersteller/kompHalvorn/halvornbildorte.h"
 #include "plugins/hersteller/kompHalvorn/halvornkomponente.h"
 #include "plugins/hersteller/kompHalvorn/halvornleitungen.h"
 #include "plugins/hersteller/kompHalvorn/halvornsystem.h"
@@ -23,6 +24,12 @@ constexpr const char* Orvatpuffer = "Tpufferspeicherorvat";
 constexpr const char* Schwimmbad = "TSchwimmbad";
 constexpr const char* Tauscher = "TexternerWT";
 constexpr const char* Monobild = "hvspeichermono.bmp";
+constexpr const char* Solarbild = "hvspeichersolar.bmp";
+constexpr const char* Feld2WT = "THVkollektorfelder2WT";
+constexpr const char* FeldSB = "THVKollektorfelderSB";
+// The large system places the consumer above its heater, here from the
+// heater's top left.
+constexpr TPunkt VerbraucherUeberBereiter{60, -HVBildort::VerbraucherHoehe};
 
 // The system's record: the consumer's circulation (20) and the loop
 // between the two hot-water stores (21 or 22; the pool systems: their
@@ -37,6 +44,9 @@ void setzeHalvorn(TAbstractKomp* k) {
 }
 
 TPunkt minus(TPunkt a, TPunkt b) { return {a.X - b.X, a.Y - b.Y}; }
+
+// Where a part's picture stands.
+TPunkt ort(TAbstractKomp* k) { return {k->getKennungPtr()->ZeichenX, k->getKennungPtr()->ZeichenY}; }
 
 }  // namespace
 
@@ -56,56 +66,124 @@ void THalvornSystem::platziere(TAbstractKomp* k, TPunkt p, TPunkt& l, bool flag)
   if (k != nullptr) k->initpaint(p, l, flag);
 }
 
-void THalvornSystem::zeichneWarmwasser(TPunkt& l, int32_t verbraucherHoehe, int32_t speicherHoehe,
-                                       TAbstractKomp* speicher, TAbstractKomp* zweiter, const char* feld) {
+TPunkt THalvornSystem::zeichneWarmwasser(TPunkt& l, int32_t verbraucherHoehe, int32_t speicherHoehe,
+                                         TAbstractKomp* kessel, TAbstractKomp* speicher, TAbstractKomp* zweiter,
+                                         const char* feld) {
   const int32_t h = hoehe();
-  platziere(sucheKomponente(Verbraucher), {l.X, h - verbraucherHoehe}, l);
+  TAbstractKomp* verbraucher = sucheKomponente(Verbraucher);
+  platziere(verbraucher, {l.X, h - verbraucherHoehe}, l);
   const TPunkt q{l.X, h - speicherHoehe};
-  zeichneVerbraucherleitung(bild(), l, parameterbyte(ByteZirkulation) != 0);
   platziere(speicher, q, l, false);
+  if (speicher != nullptr) {
+    if (kessel != nullptr) zeichneKesselanschluss(bild(), ort(kessel), q);
+    if (verbraucher != nullptr)
+      zeichneVerbraucherleitung(bild(), ort(verbraucher), q, parameterbyte(ByteZirkulation) != 0);
+  }
+  TPunkt letzter = q;
   if (zweiter != nullptr) {
     const bool kreis = parameterbyte(ByteSpeicherkreis) != 0 || parameterbyte(ByteSpeicherkreis2) != 0;
-    zeichneSpeicherVorlauf(bild(), l, kreis);
-    platziere(zweiter, {l.X + 40, q.Y}, l, false);
+    letzter = {l.X + 40, q.Y};
+    const int32_t warmwasser = (verbraucher != nullptr ? ort(verbraucher).X : q.X - HVBildort::VerbraucherBreite) +
+                               HVBildort::VerbraucherWarmwasserX;
+    if (speicher != nullptr)
+      zeichneSpeicherVorlauf(bild(), q, {letzter.X, letzter.Y + HVBildort::SpeicherWarmwasserY}, warmwasser, kreis);
+    platziere(zweiter, letzter, l, false);
   }
-  zeichneRuecklaufpfeil(bild(), l);
+  zeichneRuecklaufpfeil(bild(), {letzter.X, letzter.Y + HVBildort::SpeicherKaltwasserY});
   platziere(sucheKomponente(feld), {l.X, q.Y}, l);
+  return q;
 }
 
-void THalvornSystem::zeichneSchwimmbad(TPunkt& l, int32_t poolabstand, int32_t tauscherversatz, bool tauscherFlag) {
+void THalvornSystem::zeichneSchwimmbad(TPunkt& l, int32_t poolabstand, int32_t tauscherversatz, bool tauscherFlag,
+                                       const char* feldklasse) {
   TPunkt q{l.X - 320, l.Y + poolabstand};
-  platziere(sucheKomponente(Schwimmbad), q, l);
+  // The pool stands below the boiler where the layout would put it over it.
+  if (TAbstractKomp* kessel = sucheKomponente(Kessel); kessel != nullptr && kessel->getBild() != nullptr) {
+    const TPunkt k = ort(kessel);
+    const bool ueberlappt = q.Y < k.Y + kessel->getBild()->Hoehe() && q.X < k.X + kessel->getBild()->Breite() &&
+                            k.X < q.X + HVBildort::PoolBreite;
+    if (ueberlappt) q.Y = k.Y + kessel->getBild()->Hoehe();
+  }
+  // Pool and exchanger move right where the exchanger would stand left of
+  // the picture.
+  const int32_t links = q.X - tauscherversatz;
+  if (links < 0) q.X -= links;
+  TAbstractKomp* pool = sucheKomponente(Schwimmbad);
+  platziere(pool, q, l);
+  const TPunkt poolort = q;
   q = {q.X - tauscherversatz, q.Y + 40};
   TAbstractKomp* tauscher = sucheKomponente(Tauscher);
   platziere(tauscher, q, l, tauscherFlag);
+  const bool mitTauscher = tauscher != nullptr && parameterbyte(ByteTauscher) != 0;
   // Without its exchanger the pool system shows none.
-  if (tauscher != nullptr && parameterbyte(ByteTauscher) == 0) tauscher->setBild(NeuesBild(1, 1));
+  if (tauscher != nullptr && !mitTauscher) tauscher->setBild(NeuesBild(1, 1));
+  TAbstractKomp* feld = sucheKomponente(feldklasse);
+  if (pool == nullptr || feld == nullptr) return;
+  if (mitTauscher)
+    zeichnePooltauscherleitung(bild(), ort(feld), q, poolort);
+  else
+    zeichnePoolleitung(bild(), ort(feld), poolort);
+}
+
+TAbstractKomp* THalvornSystem::heizungspuffer() {
+  TAbstractKomp* puffer = sucheKomponente(Heizungspuffer);
+  return puffer != nullptr ? puffer : sucheKomponente(Orvatpuffer);
+}
+
+TAbstractKomp* THalvornSystem::zeichneHeizung(TPunkt& l, int32_t pufferHoehe, int32_t kesselHoehe) {
+  const int32_t h = hoehe();
+  TAbstractKomp* puffer = heizungspuffer();
+  platziere(puffer, {20, h - pufferHoehe}, l, false);
+  TAbstractKomp* heizkreis = sucheKomponente(Heizkreis);
+  platziere(heizkreis, {l.X, h - pufferHoehe - 120}, l);
+  if (puffer != nullptr && heizkreis != nullptr) zeichneHeizkreisleitung(bild(), ort(heizkreis), ort(puffer));
+  TAbstractKomp* kessel = sucheKomponente(Kessel);
+  platziere(kessel, {l.X, h - kesselHoehe}, l);
+  return kessel;
+}
+
+void THalvornSystem::zeichneKollektorkreis(TPunkt feldVorlauf, TPunkt feldRuecklauf) {
+  TAbstractKomp* puffer = heizungspuffer();
+  if (puffer != nullptr) zeichneKollektorkreisleitung(bild(), ort(puffer), feldVorlauf, feldRuecklauf, hoehe() - 4);
+}
+
+void THalvornSystem::zeichneFeldtauscherkreis() {
+  // The buffer's loop leaves the last exchanger of the two-exchanger field,
+  // which stands below the field.
+  TAbstractKomp* feld = sucheKomponente(Feld2WT);
+  if (feld == nullptr) return;
+  TAbstractKomp* tauscher = nullptr;
+  TKomponentenListe& plaetze = feld->getUnterkomponenten();
+  for (size_t i = 1; i <= 2 && i < plaetze.size(); ++i)
+    if (plaetze[i]) tauscher = plaetze[i].get();
+  if (tauscher == nullptr) return;
+  const TPunkt t = ort(tauscher);
+  const int32_t unten = t.Y + HVBildort::FeldtauscherHoehe;
+  zeichneKollektorkreis({t.X + HVBildort::FeldtauscherVorlaufX, unten},
+                        {t.X + HVBildort::FeldtauscherRuecklaufX, unten});
 }
 
 void THalvornSystem::zeichneTypA(TPunkt, TPunkt& l) {
-  platziere(sucheKomponente(Kessel), {0, hoehe() - 150}, l);
-  zeichneKesselanschlussA(bild(), l);
-  zeichneWarmwasser(l, 280, 200, sucheKomponente(Speicherbiv), nullptr, "THVKollektorfeld");
+  TAbstractKomp* kessel = sucheKomponente(Kessel);
+  platziere(kessel, {0, hoehe() - 150}, l);
+  zeichneWarmwasser(l, 280, 200, kessel, sucheKomponente(Speicherbiv), nullptr, "THVKollektorfeld");
 }
 
 void THalvornSystem::zeichneKombi(TPunkt, TPunkt& l) {
-  platziere(sucheKomponente(Heizkreis), {0, hoehe() - 310}, l);
-  zeichneKombiVerbindung(bild(), l);
-  platziere(sucheKomponente(Kessel), {l.X, hoehe() - 150}, l);
-  zeichneKesselanschlussA(bild(), l);
-  zeichneWarmwasser(l, 280, 200, sucheKomponente(Kombispeicher), nullptr, "THVKollektorfeld");
+  TAbstractKomp* heizkreis = sucheKomponente(Heizkreis);
+  platziere(heizkreis, {0, hoehe() - 310}, l);
+  TAbstractKomp* kessel = sucheKomponente(Kessel);
+  platziere(kessel, {l.X, hoehe() - 150}, l);
+  TAbstractKomp* speicher = sucheKomponente(Kombispeicher);
+  const TPunkt s = zeichneWarmwasser(l, 280, 200, kessel, speicher, nullptr, "THVKollektorfeld");
+  if (heizkreis != nullptr && kessel != nullptr && speicher != nullptr)
+    zeichneKombiheizung(bild(), ort(heizkreis), ort(kessel), s);
 }
 
 void THalvornSystem::zeichneTypAHzg(TPunkt, TPunkt& l) {
-  const int32_t h = hoehe();
-  TAbstractKomp* puffer = sucheKomponente(Heizungspuffer);
-  if (puffer == nullptr) puffer = sucheKomponente(Orvatpuffer);
-  platziere(puffer, {20, h - 220}, l, false);
-  zeichneKollektorkreisleitung(bild(), {0, h - 20});
-  platziere(sucheKomponente(Heizkreis), {l.X, h - 340}, l);
-  platziere(sucheKomponente(Kessel), {l.X, h - 170}, l);
-  zeichneKesselanschlussA(bild(), l);
-  zeichneWarmwasser(l, 300, 220, sucheKomponente(Speicherbiv), nullptr, "THVkollektorfelder2WT");
+  TAbstractKomp* kessel = zeichneHeizung(l, 220, 170);
+  zeichneWarmwasser(l, 300, 220, kessel, sucheKomponente(Speicherbiv), nullptr, Feld2WT);
+  zeichneFeldtauscherkreis();
 }
 
 void THalvornSystem::zeichneTypB(TPunkt, TPunkt& l) {
@@ -116,58 +194,63 @@ void THalvornSystem::zeichneTypB(TPunkt, TPunkt& l) {
   setzeHalvorn(s1);
   setzeHalvorn(s2);
   if (s1 != nullptr) setzeAlternativesBild(*s1, Monobild);
-  platziere(sucheKomponente(Kessel), {20, hoehe() - 150}, l);
-  zeichneKesselanschlussB(bild(), l);
-  zeichneWarmwasser(l, 280, 200, s1, s2, "THVKollektorfeld");
+  if (s2 != nullptr) setzeAlternativesBild(*s2, Solarbild);
+  TAbstractKomp* kessel = sucheKomponente(Kessel);
+  platziere(kessel, {20, hoehe() - 150}, l);
+  zeichneWarmwasser(l, 280, 200, kessel, s1, s2, "THVKollektorfeld");
 }
 
 void THalvornSystem::zeichneTypBHzg(TPunkt, TPunkt& l) {
-  const int32_t h = hoehe();
   TAbstractKomp* s1 = platz(4);
   TAbstractKomp* s2 = platz(5);
   setzeHalvorn(s1);
   setzeHalvorn(s2);
   if (s1 != nullptr) setzeAlternativesBild(*s1, Monobild);
-  platziere(sucheKomponente(Heizungspuffer), {20, h - 220}, l, false);
-  zeichneKollektorkreisleitung(bild(), {0, h - 20});
-  platziere(sucheKomponente(Heizkreis), {l.X, h - 340}, l);
-  platziere(sucheKomponente(Kessel), {l.X, h - 170}, l);
-  zeichneKesselanschlussB(bild(), l);
-  zeichneWarmwasser(l, 300, 220, s1, s2, "THVkollektorfelder2WT");
+  if (s2 != nullptr) setzeAlternativesBild(*s2, Solarbild);
+  TAbstractKomp* kessel = zeichneHeizung(l, 220, 170);
+  zeichneWarmwasser(l, 300, 220, kessel, s1, s2, Feld2WT);
+  zeichneFeldtauscherkreis();
 }
 
 void THalvornSystem::zeichneSBTypA(TPunkt, TPunkt& l) {
-  platziere(sucheKomponente(Kessel), {0, hoehe() - 250}, l);
-  zeichneKesselanschlussA(bild(), l);
-  zeichneWarmwasser(l, 380, 300, sucheKomponente(Speicherbiv), nullptr, "THVKollektorfelderSB");
-  zeichneSchwimmbad(l, 250, 90, true);
+  TAbstractKomp* kessel = sucheKomponente(Kessel);
+  platziere(kessel, {0, hoehe() - 250}, l);
+  zeichneWarmwasser(l, 380, 300, kessel, sucheKomponente(Speicherbiv), nullptr, FeldSB);
+  zeichneSchwimmbad(l, 250, 90, true, FeldSB);
 }
 
 void THalvornSystem::zeichneSBTypAHzg(TPunkt, TPunkt& l) {
-  const int32_t h = hoehe();
-  platziere(sucheKomponente(Heizungspuffer), {20, h - 320}, l, false);
-  zeichneKollektorkreisleitung(bild(), {0, h - 120});
-  platziere(sucheKomponente(Heizkreis), {l.X, h - 440}, l);
-  platziere(sucheKomponente(Kessel), {l.X, h - 270}, l);
-  zeichneKesselanschlussA(bild(), l);
-  zeichneWarmwasser(l, 400, 320, sucheKomponente(Speicherbiv), nullptr, "THVKollektorfelderSB");
-  zeichneSchwimmbad(l, 260, 90, true);
+  TAbstractKomp* kessel = zeichneHeizung(l, 320, 270);
+  zeichneWarmwasser(l, 400, 320, kessel, sucheKomponente(Speicherbiv), nullptr, FeldSB);
+  if (TAbstractKomp* feld = sucheKomponente(FeldSB)) {
+    const TPunkt f = ort(feld);
+    const int32_t unten = f.Y + HVBildort::FeldHoehe;
+    zeichneKollektorkreis({f.X + HVBildort::FeldPufferVorlaufX, unten}, {f.X + HVBildort::FeldPufferRuecklaufX, unten});
+  }
+  zeichneSchwimmbad(l, 260, 90, true, FeldSB);
 }
 
 void THalvornSystem::zeichneSBKombi(TPunkt, TPunkt& l) {
-  platziere(sucheKomponente(Heizkreis), {0, hoehe() - 410}, l);
-  zeichneKombiVerbindung(bild(), l);
-  platziere(sucheKomponente(Kessel), {l.X, hoehe() - 250}, l);
-  zeichneKesselanschlussA(bild(), l);
-  zeichneWarmwasser(l, 380, 300, sucheKomponente(Kombispeicher), nullptr, "THVKollektorfelderSB");
-  zeichneSchwimmbad(l, 250, 70, false);
+  TAbstractKomp* heizkreis = sucheKomponente(Heizkreis);
+  platziere(heizkreis, {0, hoehe() - 410}, l);
+  TAbstractKomp* kessel = sucheKomponente(Kessel);
+  platziere(kessel, {l.X, hoehe() - 250}, l);
+  TAbstractKomp* speicher = sucheKomponente(Kombispeicher);
+  const TPunkt s = zeichneWarmwasser(l, 380, 300, kessel, speicher, nullptr, FeldSB);
+  if (heizkreis != nullptr && kessel != nullptr && speicher != nullptr)
+    zeichneKombiheizung(bild(), ort(heizkreis), ort(kessel), s);
+  zeichneSchwimmbad(l, 250, 70, false, FeldSB);
 }
 
-void THalvornSystem::zeichneOrvatB(TPunkt o, TPunkt& l) {
+void THalvornSystem::zeichneOrvatB(TPunkt, TPunkt& l) {
+  // The heater's exchanger stands between its stand-by store and the
+  // buffer, which meet it; the consumer above the heater meets its pipe.
   const int32_t h = hoehe();
-  platziere(sucheKomponente("THVWWBEREITERBIV3"), {20, h - 230}, l);
+  const TPunkt bereiter{20, h - 230};
+  platziere(sucheKomponente("THVWWBEREITERBIV3"), bereiter, l);
   const int32_t rechtsVomBereiter = l.X;
-  platziere(sucheKomponente(Verbraucher), {o.X + 80, h - 290}, l);
+  platziere(sucheKomponente(Verbraucher),
+            {bereiter.X + VerbraucherUeberBereiter.X, bereiter.Y + VerbraucherUeberBereiter.Y}, l);
   platziere(sucheKomponente(Orvatpuffer), {rechtsVomBereiter, h - 200}, l, false);
   platziere(sucheKomponente("THVKollektorfeld"), {l.X, h - 200}, l);
 }
@@ -199,14 +282,23 @@ void THalvornKomponente::zeichneBereiter(TPunkt o, TPunkt& l) {
   const auto byte = [&](size_t i) { return i < bytes.size() && bytes[i] != 0; };
 
   l = o;
-  if (kessel != nullptr) kessel->initpaint({o.X, o.Y + H - 150}, l, true);
-  zeichneKesselanschlussB(*bild, minus(l, o));
+  const TPunkt kesselort{o.X, o.Y + H - 150};
+  if (kessel != nullptr) kessel->initpaint(kesselort, l, true);
   const TPunkt q{l.X + 80, o.Y + 30};
-  zeichneVerbraucherleitung(*bild, {160, 0}, byte(ByteBereiterZirkulation));
   if (vorwaerm != nullptr) vorwaerm->initpaint(q, l, false);
-  zeichneSpeicherVorlauf(*bild, minus(l, o), byte(ByteBereiterSpeicherkreis));
+  if (vorwaerm != nullptr) {
+    if (kessel != nullptr) zeichneKesselanschluss(*bild, minus(kesselort, o), minus(q, o));
+    zeichneVerbraucherleitung(*bild, VerbraucherUeberBereiter, minus(q, o), byte(ByteBereiterZirkulation));
+  }
+  const TPunkt zweiter = minus({l.X + 40, q.Y}, o);
   if (bereitschaft != nullptr) bereitschaft->initpaint({l.X + 40, q.Y}, l, false);
-  zeichneRuecklaufpfeil(*bild, minus(l, o));
+  // The stand-by store takes the preheated water at its collector pair's
+  // flow and the cold water at its return.
+  if (vorwaerm != nullptr && bereitschaft != nullptr)
+    zeichneSpeicherVorlauf(*bild, minus(q, o), {zweiter.X, zweiter.Y + HVBildort::PufferKollektorVorlaufY},
+                           VerbraucherUeberBereiter.X + HVBildort::VerbraucherWarmwasserX,
+                           byte(ByteBereiterSpeicherkreis));
+  zeichneRuecklaufpfeil(*bild, {zweiter.X, zweiter.Y + HVBildort::PufferKollektorRuecklaufY});
   if (TAbstractKomp* tauscher = sucheKomponente(Tauscher)) tauscher->initpaint({l.X, l.Y - 180}, l, false);
   l.X = o.X + bild->Breite();
 }

@@ -84,12 +84,23 @@ class THalvornSystem : public TDelegationsObj {
   // The hot-water part every scheme shares, from the consumer on: the
   // consumer `verbraucherHoehe` above the bottom, the store (and with
   // `zweiter` the second store right of it) `speicherHoehe` above it, the
-  // field right of the store.
-  void zeichneWarmwasser(TPunkt& l, int32_t verbraucherHoehe, int32_t speicherHoehe, TAbstractKomp* speicher,
-                         TAbstractKomp* zweiter, const char* feld);
-  // The pool systems' pool below the field and its exchanger left of it,
-  // hidden when the system has none (byte 21).
-  void zeichneSchwimmbad(TPunkt& l, int32_t poolabstand, int32_t tauscherversatz, bool tauscherFlag);
+  // field right of the store; the boiler's pipes into the store. Answers
+  // where the store stands.
+  TPunkt zeichneWarmwasser(TPunkt& l, int32_t verbraucherHoehe, int32_t speicherHoehe, TAbstractKomp* kessel,
+                           TAbstractKomp* speicher, TAbstractKomp* zweiter, const char* feld);
+  // The heating systems' buffer `pufferHoehe` above the bottom, the heating
+  // circuit above it joined to it and the boiler right of the circuit;
+  // answers the boiler.
+  TAbstractKomp* zeichneHeizung(TPunkt& l, int32_t pufferHoehe, int32_t kesselHoehe);
+  // The heating systems' buffer, nullptr for none.
+  TAbstractKomp* heizungspuffer();
+  // The buffer's collector loop from the field's side, along the bottom.
+  void zeichneKollektorkreis(TPunkt feldVorlauf, TPunkt feldRuecklauf);
+  void zeichneFeldtauscherkreis();
+  // The pool systems' pool below the field, joined to the field, and its
+  // exchanger left of it, hidden when the system has none (byte 21).
+  void zeichneSchwimmbad(TPunkt& l, int32_t poolabstand, int32_t tauscherversatz, bool tauscherFlag,
+                         const char* feldklasse);
   void platziere(TAbstractKomp* k, TPunkt p, TPunkt& l, bool flag = true);
   int32_t hoehe() const { return m_typ.Hoehe + 20; }
   TBild& bild();

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/hersteller/kompHalvorn/halvornbildorte.h"
 #include "plugins/hersteller/kompHalvorn/halvornleitungen.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
@@ -190,6 +192,28 @@ class Halvornschema : public AnlagenJahr {
     if (k != nullptr) k->init(true, "", nullptr, nullptr, 0, 0);
     return TKomponentenPlatz(k);
   }
+  // The scheme as the variant window shows it: the system's picture with
+  // its pipes, every part's picture over it.
+  static QImage gesamtbild(TAbstractKomp& a) {
+    zeichne(a);
+    int32_t breite = 0, hoehe = 0;
+    a.getBildgroesse(breite, hoehe);
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    TQtZeichenflaeche flaeche(bild);
+    a.resize({0, 0}, 1.0);
+    a.paint(&flaeche);
+    return bild;
+  }
+  // The last exchanger of the two-exchanger field, which stands below it.
+  static TAbstractKomp* feldtauscher2WT(TAbstractKomp& a) {
+    TAbstractKomp* feld = teil(a, "THVkollektorfelder2WT");
+    if (feld == nullptr) return nullptr;
+    TAbstractKomp* letzter = nullptr;
+    for (size_t i = 1; i <= 2; ++i)
+      if (TAbstractKomp* wt = feld->getUnterkomponenten()[i].get()) letzter = wt;
+    return letzter;
+  }
   static void zeichne(TAbstractKomp& a) {
     a.setBild(nullptr);
     TPunkt l;
@@ -243,9 +267,152 @@ TEST_F(Halvornschema, PlacesThePartsByTheLayout) {
   }
 }
 
-// The large system B draws no pipes: the heater's own scheme at the left,
-// the consumer above it, the buffer right of the heater and the field
-// right of the buffer, the two with Halvorn's pictures.
+// Where a pipe meets a part: the stub of the part's picture, on one of its
+// edges, `Versatz` pixels along that edge from the picture's top left.
+enum class Rand { Links, Rechts, Oben, Unten };
+struct TRohrende {
+  const char* Teil;  // class; "S1"/"S2": the type-B stores; "Feldtauscher": the exchanger below the field
+  Rand Seite;
+  int32_t Versatz;
+  QRgb Farbe;
+};
+struct TSchemarohre {
+  const char* Klasse;
+  std::vector<TRohrende> Enden;
+  bool Pooltauscher = false;  // byte 21 set: the pool systems show their exchanger
+};
+
+// The boiler and the consumer on to the store, the cold water into the
+// last store (with a second store: from its top into the first one's foot).
+std::vector<TRohrende> warmwasser(const char* speicher, const char* zweiter = nullptr) {
+  using namespace HVBildort;
+  std::vector<TRohrende> enden{{"Tbrenner_mod", Rand::Rechts, KesselVorlaufY, Rot},
+                               {"Tbrenner_mod", Rand::Rechts, KesselRuecklaufY, Blau},
+                               {"THVwarmwasserverbraucher", Rand::Unten, VerbraucherWarmwasserX, Rot},
+                               {speicher, Rand::Links, SpeicherWarmwasserY, Rot},
+                               {speicher, Rand::Links, SpeicherKesselVorlaufY, Rot},
+                               {speicher, Rand::Links, SpeicherKesselRuecklaufY, Blau}};
+  if (zweiter == nullptr) {
+    enden.push_back({speicher, Rand::Links, SpeicherKaltwasserY, Blau});
+    return enden;
+  }
+  enden.push_back({speicher, Rand::Rechts, SpeicherVorwaermY, Rot});
+  enden.push_back({zweiter, Rand::Links, SpeicherWarmwasserY, Rot});
+  enden.push_back({zweiter, Rand::Links, SpeicherKaltwasserY, Blau});
+  return enden;
+}
+std::vector<TRohrende> heizung(const char* puffer, const char* feldseite, int32_t vorlaufX, int32_t ruecklaufX) {
+  using namespace HVBildort;
+  return {{"THeizkreis", Rand::Unten, HeizkreisVorlaufX, Rot},
+          {"THeizkreis", Rand::Unten, HeizkreisRuecklaufX, Blau},
+          {puffer, Rand::Rechts, PufferHeizungVorlaufY, Rot},
+          {puffer, Rand::Rechts, PufferHeizungRuecklaufY, Blau},
+          {puffer, Rand::Links, PufferKollektorVorlaufY, Rot},
+          {puffer, Rand::Links, PufferKollektorRuecklaufY, Blau},
+          {feldseite, Rand::Unten, vorlaufX, Rot},
+          {feldseite, Rand::Unten, ruecklaufX, Blau}};
+}
+std::vector<TRohrende> kombiheizung() {
+  using namespace HVBildort;
+  return {{"THeizkreis", Rand::Rechts, HeizkreisKombiVorlaufY, Rot},
+          {"THeizkreis", Rand::Rechts, HeizkreisKombiRuecklaufY, Blau},
+          {"TKombiSpWT", Rand::Links, KombispeicherHeizungY, Blau}};
+}
+std::vector<TRohrende> pool() {
+  using namespace HVBildort;
+  return {{"THVKollektorfelderSB", Rand::Unten, FeldPoolVorlaufX, Rot},
+          {"THVKollektorfelderSB", Rand::Unten, FeldPoolRuecklaufX, Blau},
+          {"TSchwimmbad", Rand::Rechts, PoolVorlaufY, Rot},
+          {"TSchwimmbad", Rand::Rechts, PoolRuecklaufY, Blau}};
+}
+// The field into the exchanger, the exchanger into the pool's left wall (it
+// stands 40 pixels below the pool's top).
+std::vector<TRohrende> poolMitTauscher() {
+  using namespace HVBildort;
+  return {{"THVKollektorfelderSB", Rand::Unten, FeldPoolVorlaufX, Rot},
+          {"THVKollektorfelderSB", Rand::Unten, FeldPoolRuecklaufX, Blau},
+          {"TexternerWT", Rand::Rechts, PooltauscherFeldVorlaufY, Rot},
+          {"TexternerWT", Rand::Rechts, PooltauscherFeldRuecklaufY, Blau},
+          {"TexternerWT", Rand::Rechts, PooltauscherPoolVorlaufY, Rot},
+          {"TexternerWT", Rand::Rechts, PooltauscherPoolRuecklaufY, Blau},
+          {"TSchwimmbad", Rand::Links, 40 + PooltauscherPoolVorlaufY, Rot},
+          {"TSchwimmbad", Rand::Links, 40 + PooltauscherPoolRuecklaufY, Blau}};
+}
+std::vector<TRohrende> und(std::vector<TRohrende> a, const std::vector<TRohrende>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Every pipe of each example's scheme meets the part it joins: right
+// outside each stub of the parts' pictures the scheme shows the pipe's
+// colour, not the white of a pipe that ends short, nor another part's
+// picture over it.
+TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
+  using namespace HVBildort;
+  const auto feldtauscher = [](const char* puffer) {
+    return heizung(puffer, "Feldtauscher", FeldtauscherVorlaufX, FeldtauscherRuecklaufX);
+  };
+  const TSchemarohre Systeme[] = {
+      {"THVSATYPA", warmwasser("TWWspbiv")},
+      {"THVSATYPB", warmwasser("S1", "S2")},
+      {"THVSATYPA_HZG", und(warmwasser("TWWspbiv"), feldtauscher("THzgpuffersp"))},
+      {"THVSATYPA_WTHZG", und(warmwasser("TWWspbiv"), feldtauscher("Tpufferspeicherorvat"))},
+      {"THVSATYPB_HZG", und(warmwasser("S1", "S2"), feldtauscher("THzgpuffersp"))},
+      // The large system's heater: boiler and consumer on to its preheating
+      // stage, from there into its stand-by stage.
+      {"THVSAORVATB",
+       {{"Tbrenner_mod", Rand::Rechts, KesselVorlaufY, Rot},
+        {"Tbrenner_mod", Rand::Rechts, KesselRuecklaufY, Blau},
+        {"THVwarmwasserverbraucher", Rand::Unten, VerbraucherWarmwasserX, Rot},
+        {"Vorwaermstufe", Rand::Links, SpeicherWarmwasserY, Rot},
+        {"Vorwaermstufe", Rand::Links, SpeicherKesselVorlaufY, Rot},
+        {"Vorwaermstufe", Rand::Links, SpeicherKesselRuecklaufY, Blau},
+        {"Vorwaermstufe", Rand::Rechts, SpeicherVorwaermY, Rot},
+        {"Bereitschaftsstufe", Rand::Links, PufferKollektorVorlaufY, Rot},
+        {"Bereitschaftsstufe", Rand::Links, PufferKollektorRuecklaufY, Blau}}},
+      {"THVSAKOMBI", und(warmwasser("TKombiSpWT"), kombiheizung())},
+      {"THVSASBKOMBI", und(und(warmwasser("TKombiSpWT"), kombiheizung()), pool())},
+      {"THVSASBTYPA", und(warmwasser("TWWspbiv"), pool())},
+      {"THVSASBTYPA_HZG", und(und(warmwasser("TWWspbiv"), heizung("THzgpuffersp", "THVKollektorfelderSB",
+                                                                  FeldPufferVorlaufX, FeldPufferRuecklaufX)),
+                              pool())},
+      {"THVSASBKOMBI", poolMitTauscher(), true},
+      {"THVSASBTYPA", poolMitTauscher(), true},
+      {"THVSASBTYPA_HZG",
+       und(heizung("THzgpuffersp", "THVKollektorfelderSB", FeldPufferVorlaufX, FeldPufferRuecklaufX),
+           poolMitTauscher()),
+       true},
+  };
+  for (const TSchemarohre& s : Systeme) {
+    SCOPED_TRACE(testing::Message() << s.Klasse << (s.Pooltauscher ? " with the pool's exchanger" : ""));
+    TAbstractKomp& a = neueAnlage(s.Klasse);
+    if (s.Pooltauscher) setzeByte(a, 21, 1);
+    const QImage b = gesamtbild(a);
+    for (const TRohrende& e : s.Enden) {
+      TAbstractKomp* k = nullptr;
+      const std::string_view name = e.Teil;
+      if (name == "S1" || name == "S2")
+        k = a.getUnterkomponenten()[(std::string_view(s.Klasse) == "THVSATYPB" ? 3 : 4) + (e.Teil[1] - '1')].get();
+      else if (name == "Feldtauscher")
+        k = feldtauscher2WT(a);
+      else if (name == "Vorwaermstufe" || name == "Bereitschaftsstufe")
+        k = teil(a, "THVWWBEREITERBIV3")->getUnterkomponenten()[name == "Vorwaermstufe" ? 2 : 1].get();
+      else
+        k = teil(a, e.Teil);
+      ASSERT_NE(k, nullptr) << e.Teil;
+      const TPunkt o = ort(k), u = ecke(k);
+      const TPunkt p = e.Seite == Rand::Links    ? TPunkt{o.X - 1, o.Y + e.Versatz}
+                       : e.Seite == Rand::Rechts ? TPunkt{u.X, o.Y + e.Versatz}
+                       : e.Seite == Rand::Oben   ? TPunkt{o.X + e.Versatz, o.Y - 1}
+                                                 : TPunkt{o.X + e.Versatz, u.Y};
+      EXPECT_EQ(b.pixel(p.X, p.Y) & 0xFFFFFF, e.Farbe) << e.Teil << " at " << p.X << "," << p.Y;
+    }
+  }
+}
+
+// The large system B: the heater's own scheme at the left, the consumer
+// above it, the buffer right of the heater and the field right of the
+// buffer, the two with Halvorn's pictures.
 TEST_F(Halvornschema, LargeSystemBPlacesHeaterConsumerBufferAndField) {
   TAbstractKomp& a = neueAnlage("THVSAORVATB");
   zeichne(a);
@@ -267,6 +434,15 @@ TEST_F(Halvornschema, LargeSystemBPlacesHeaterConsumerBufferAndField) {
   EXPECT_EQ(ort(puffer).Y, h - 200);
   EXPECT_EQ(ort(feld).X, ecke(puffer).X);
   EXPECT_EQ(ort(feld).Y, h - 200);
+  // The heater's exchanger stands between its stand-by stage and the
+  // buffer, over neither, with their pipes' stubs on its edges.
+  TAbstractKomp* tauscher = teil(*bereiter, "TexternerWT");
+  TAbstractKomp* bereitschaft = bereiter->getUnterkomponenten()[1].get();
+  ASSERT_TRUE(tauscher && bereitschaft);
+  EXPECT_EQ(ort(tauscher).X, ecke(bereitschaft).X);
+  EXPECT_EQ(ecke(tauscher).X, ort(puffer).X);
+  EXPECT_EQ(ort(tauscher).Y + HVBildort::BereitertauscherVersatz, ort(bereitschaft).Y);
+  EXPECT_EQ(ort(tauscher).Y + HVBildort::BereitertauscherVersatz, ort(puffer).Y);
   EXPECT_EQ(puffer->getKennungPtr()->AlternativerBildname.str(), "hvpufferspeicherorvat.bmp");
   EXPECT_EQ(feld->getKennungPtr()->AlternativerBildname.str(), "hvKollektorfeldWT.bmp");
   std::string tag;
@@ -284,10 +460,11 @@ TEST_F(Halvornschema, TypeBDrawsTheStoresLoopByItsBytes) {
     setzeByte(a, 21, b21);
     setzeByte(a, 22, b22);
     zeichne(a);
-    const TPunkt l = ecke(a.getUnterkomponenten()[3].get());
+    // Across the first store's top, from the hot water.
+    const TPunkt s = ort(a.getUnterkomponenten()[3].get());
     const QImage& b = pixel(a);
-    EXPECT_EQ(b.pixel(l.X - 80, l.Y - 203) & 0xFFFFFF, kreis ? Schwarz : Weiss);  // the valve's frame
-    EXPECT_EQ(b.pixel(l.X - 42, l.Y - 206) & 0xFFFFFF, kreis ? Grau : Weiss);     // the pump's ring
+    EXPECT_EQ(b.pixel(s.X + 20, s.Y - 16) & 0xFFFFFF, kreis ? Schwarz : Weiss);  // the valve's frame
+    EXPECT_EQ(b.pixel(s.X + 58, s.Y - 18) & 0xFFFFFF, kreis ? Grau : Weiss);     // the pump's ring
   }
 }
 
