@@ -263,6 +263,12 @@ class TWWbereiterBiv2 : public TWWbereiterBiv {
   size_t platzSpeicher() const override { return PlatzTank; }
   size_t platzKessel() const override { return PlatzBrenner; }
   void rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) override;
+
+ private:
+  // The exchanger's secondary ports (its right edge `wtRechts` and its top)
+  // joined to the tank drawn last: the preheated water into the tank's
+  // cold-water inlet, the cold water's arrow into the exchanger.
+  void verbindeWTMitKaltwasser(TPunkt wtRechts);
 };
 
 class TWWbereiterBiv3 : public TWWbereiterBiv {
