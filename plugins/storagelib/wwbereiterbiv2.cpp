@@ -119,6 +119,7 @@ void TWWbereiterBiv2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag)
   const TPunkt c2 = zeichnePlatz(PlatzTank, {c1.X, c1.Y - 170}, c1, flag);
   if (Waermetauscher() != nullptr) verbindeWTMitKaltwasser({c1.X, wt.Y});
   zeichnePlatz(PlatzBrenner, {c2.X, c1.Y - 150}, c2, flag);
+  setzeKesselAnTank(PlatzTank);
   untenRechts = c0;
 }
 

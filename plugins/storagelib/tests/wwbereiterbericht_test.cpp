@@ -235,4 +235,35 @@ TEST_F(WWBereiterBericht, ThePreheatedWaterReachesTheTanksColdWaterInlet) {
   Pfade().StandardBitmapPfad = bisher;
 }
 
+// Drawn in full, each heater's boiler stands right of the tank it reheats,
+// and the tank's reheating pipes reach the boiler's flow and return on the
+// tank's right edge (as the tank reports the pair there).
+TEST_F(WWBereiterBericht, TheTanksReheatingPipesMeetTheBoiler) {
+  TTestBackend backend;
+  backend.Dateigroesse = {130, 190};
+  const std::string bisher = Pfade().StandardBitmapPfad;
+  Pfade().StandardBitmapPfad = pfad("bilder/");
+  std::filesystem::create_directories(pfad("bilder"));
+  for (const char* name : {"externerWT.bmp", "wwspeicherorvat.bmp", "wwspeicherorvatvorwaerm.bmp", "brenner_mod.bmp"})
+    std::ofstream(pfad("bilder/") + name) << "BM";
+  for (int32_t zeile : {21, 22, 23}) {
+    SCOPED_TRACE(zeile);
+    TWWbereiterBiv& b = neuInZeile(zeile);
+    TPunkt ende{};
+    b.initpaint({100, 200}, ende, true);
+    TAbstractKomp& tank = *b.Speicher();
+    OrvatAnschlussorte orte{};
+    tank.geturkompdata(DatenIdAnschlussorte, &orte);
+    ASSERT_TRUE(orte.Nachheizung.Vorhanden);
+    const TKomponentenKennung &t = *tank.getKennungPtr(), &k = *b.Kessel()->getKennungPtr();
+    const int32_t W = backend.Dateigroesse.first;
+    ASSERT_EQ(k.ZeichenX, t.ZeichenX + W);
+    const TTestFlaeche& f = static_cast<TTestBild&>(*tank.getBild()).Flaeche;
+    // zeichneRohr rows: two above the pipe's middle.
+    EXPECT_TRUE(f.EndetBei({W, k.ZeichenY - t.ZeichenY + KesselbildVorlauf - 2})) << "the boiler's flow";
+    EXPECT_TRUE(f.EndetBei({W, k.ZeichenY - t.ZeichenY + KesselbildRuecklauf - 2})) << "the boiler's return";
+  }
+  Pfade().StandardBitmapPfad = bisher;
+}
+
 }  // namespace
