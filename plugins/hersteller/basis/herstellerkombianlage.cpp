@@ -13,6 +13,7 @@
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/storagelib/kesselsaetze.h"
 
 namespace {
 
@@ -168,15 +169,22 @@ void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkre
                                              TPunkt speicher, TPunkt q, TPunkt& l) {
   const auto [s, platzierungen, rohrabfall, ventilhoehe] = m_art.Werte;
   l = r;
-  const TPunkt sp{r.X, r.Y - s};
+  // The heating's flow and return enter the boiler's right side: they run
+  // on to its casing, through the white margin the boiler's picture then
+  // lets show through.
+  const TPunkt sp{r.X - KesselbildRandRechts, r.Y - s};
+  if (TAbstractKomp* kessel = sucheKomponente("Tbrenner_mod"); kessel != nullptr && kessel->getBild() != nullptr)
+    kessel->getBild()->SetzeTransparenz(FarbeWeiss);
   if (platzierungen == 2) heizkreis.initpaint({r.X + HeizkreisVersatz, q.Y - ErstePlatzierung}, l, true);
   l = {r.X + platzierungen * HeizkreisVersatz, q.Y - HeizkreisHoehe};
   heizkreis.initpaint(l, l, true);
-  const TPunkt t{l.X + 10, l.Y};
   uint8_t art = HeizkreisNurHT;
   geturkompdata(DatenIdHeizkreisart, &art);
-  zeichneAnschlussrohreLinks(bild, art == HeizkreisNurHT || art == HeizkreisBeide,
-                             art == HeizkreisNurNT || art == HeizkreisBeide, minus(sp, o), minus(t, o));
+  // From the bottom of the circuit's picture, which ends at its corner `l`,
+  // where its picture has the pipes of the circuits it shows (the
+  // low-temperature pair the first).
+  zeichneAnschlussrohreLinks(bild, art == HeizkreisNurNT || art == HeizkreisBeide,
+                             art == HeizkreisNurHT || art == HeizkreisBeide, minus(sp, o), minus(l, o));
   // The valve's pipe under the boiler, on to the store.
   const TPunkt rb = minus(r, o);
   zeichneRohr(bild.Zeichenflaeche(), rb.X + 20, rb.Y - 11, rb.X - 41, rb.Y + rohrabfall, rohrVoll);
