@@ -14,10 +14,9 @@
 #include "foundation/anlagen/brennstoffrecord.h"
 
 // Where the flow and the return leave the left edge of the boiler's
-// pictures (the pipes' middles, from the top), their width and the white
-// margin right of the casing, as the picture tool draws them [px].
-inline constexpr int32_t KesselbildVorlauf = 15, KesselbildRuecklauf = 75, KesselbildBreite = 60,
-                         KesselbildRandRechts = 3;
+// pictures (the pipes' middles, from the top), and their width, as the
+// picture tool draws them [px]; the casing reaches the right edge.
+inline constexpr int32_t KesselbildVorlauf = 15, KesselbildRuecklauf = 75, KesselbildBreite = 60;
 
 struct TKesselAuslegung {
   double Leistung1 = 0;     // in: power part 1 [W]

@@ -13,7 +13,6 @@
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/zeichenfunktionen.h"
-#include "plugins/storagelib/kesselsaetze.h"
 
 namespace {
 
@@ -169,12 +168,7 @@ void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkre
                                              TPunkt speicher, TPunkt q, TPunkt& l) {
   const auto [s, platzierungen, rohrabfall, ventilhoehe] = m_art.Werte;
   l = r;
-  // The heating's flow and return enter the boiler's right side: they run
-  // on to its casing, through the white margin the boiler's picture then
-  // lets show through.
-  const TPunkt sp{r.X - KesselbildRandRechts, r.Y - s};
-  if (TAbstractKomp* kessel = sucheKomponente("Tbrenner_mod"); kessel != nullptr && kessel->getBild() != nullptr)
-    kessel->getBild()->SetzeTransparenz(FarbeWeiss);
+  const TPunkt sp{r.X, r.Y - s};
   if (platzierungen == 2) heizkreis.initpaint({r.X + HeizkreisVersatz, q.Y - ErstePlatzierung}, l, true);
   l = {r.X + platzierungen * HeizkreisVersatz, q.Y - HeizkreisHoehe};
   heizkreis.initpaint(l, l, true);

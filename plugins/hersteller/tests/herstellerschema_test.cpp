@@ -17,7 +17,6 @@
 #include "plugins/plantlib/tests/anlagenjahr.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/presetlib/standardheizkreis.h"
-#include "plugins/storagelib/kesselsaetze.h"
 
 namespace {
 
@@ -142,7 +141,7 @@ TEST_F(Herstellerschema, DrawsTheHeatingsPipesByItsKind) {
 
 // Behind the three-way valve the circuit's pipes run on straight down
 // from where its picture has them for its kind, and end at the boiler's
-// casing, whose white margin lets them show through.
+// right edge, where its casing is.
 TEST_F(Herstellerschema, TheValvesPipesMeetTheCircuitAndTheBoiler) {
   for (const TSchema& s : Schemata) {
     if (!s.ArtB) continue;
@@ -160,10 +159,11 @@ TEST_F(Herstellerschema, TheValvesPipesMeetTheCircuitAndTheBoiler) {
       const TPunkt k = ort(heizkreis);
       for (const int32_t x : SchemaHeizkreisRohre[art == HeizkreisNurNT ? 1 : 0])
         EXPECT_TRUE(rohr(k.X + x, ecke(heizkreis).Y + 3)) << "below the circuit's pipe at " << x;
-      ASSERT_TRUE(kessel->getBild()->Transparenz().has_value());
       int amKessel = 0;
-      for (int y = ort(kessel).Y; y < ecke(kessel).Y; ++y) amKessel += rohr(ecke(kessel).X - KesselbildRandRechts, y);
-      EXPECT_GE(amKessel, 4) << "the flow and the return at the casing (each pipe's two inner lines)";
+      for (int y = ort(kessel).Y; y < ecke(kessel).Y; ++y) amKessel += rohr(ecke(kessel).X, y);
+      EXPECT_GE(amKessel, 4) << "the flow and the return at the boiler (each pipe's two inner lines)";
+      const QImage& kb = pixel(*kessel);
+      EXPECT_NE(kb.pixel(kb.width() - 1, kb.height() / 2) & 0xFFFFFF, 0xFFFFFFu) << "the casing at the boiler's right edge";
     }
   }
 }
