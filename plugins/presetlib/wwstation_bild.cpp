@@ -41,8 +41,8 @@ void TWWstation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
     const TPunkt anschluss{Verbraucherort.X + WWVerbraucherAnschluss.X - 2,
                            Verbraucherort.Y + WWVerbraucherAnschluss.Y};
     TZeichenflaeche& f = bild->Zeichenflaeche();
-    zeichneRohr(f, Steigrohr, anschluss.Y, Versorgungsende.X, Versorgungsende.Y, rohrVoll);
     if (m_verbraucher != nullptr) zeichneRohr(f, anschluss.X, anschluss.Y, Steigrohr + 4, anschluss.Y, rohrVoll);
+    zeichneRohr(f, Steigrohr, anschluss.Y, Versorgungsende.X, Versorgungsende.Y, rohrVoll);
     kopiereStandardbild(*bild, "Kaltwasseralt.bmp", 84, 90);
     if (m_wwAuslegung.Zirkulation != 0) kopiereStandardbild(*bild, "Zirkulation.bmp", 94, 90);
     setBild(std::move(bild));
