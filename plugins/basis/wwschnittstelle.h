@@ -10,6 +10,11 @@
 
 #include "foundation/anlagen/importsaetze.h"
 #include "foundation/komponenten/kennung.h"
+#include "foundation/komponenten/zeichnen.h"
+
+// Where the consumer's picture takes its hot water: the middle of its pipe
+// at the picture's bottom edge [px from its top left].
+inline constexpr TPunkt WWVerbraucherAnschluss{12, 70};
 
 // What the owner tells its consumer before a run.
 struct TWWVerbraucherEinstellung {

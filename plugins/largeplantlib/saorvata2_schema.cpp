@@ -7,6 +7,8 @@
 // bottom outlet without one), and the consumer on the heater's standby
 // tank. A three-way valve above the boiler mixes the store's outlet into
 // the boiler's when the block asks for it.
+#include <algorithm>
+
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/largeplantlib/saorvata2.h"
 #include "plugins/plantlib/katalogschema.h"
@@ -20,8 +22,9 @@ constexpr int32_t SchemaBreite = 740, SchemaHoehe = 320;
 constexpr int32_t KesselAbstand = 50;          // the boiler right of the store [px]
 constexpr int32_t Steigabstand = 14;           // the boiler's outlet rises this far left of it [px]
 constexpr int32_t UeberKessel = 12;            // the outlet crosses this far above the boiler [px]
-// The heating's return rises this far right of the store [px].
-constexpr int32_t RuecklaufAmSpeicher = 8;
+// The heating's return rises this far right of the store, the store's
+// reheating pair this far [px].
+constexpr int32_t RuecklaufAmSpeicher = 8, NachheizungAmSpeicher = 30;
 // The three-way valve: its picture, its ports left, right and below its
 // centre this far from it, and the store's outlet branching off to it
 // this far right of the store [px].
@@ -59,6 +62,15 @@ void TSAOrvatA2::zeichneKatalogschema(TPunkt ursprung, TPunkt& untenRechts, bool
   // The store's top outlet into the boiler; the boiler's outlet up beside
   // it, over it and down to the supply line.
   rohr(oben, {k.X, oben.Y});
+  // A reheating pair the store shows below its top outlet rises on one leg
+  // into that line: the boiler heats what leaves the store.
+  if (const Speicheranschlusspaar& nh = s.Orte.Nachheizung; nh.Vorhanden) {
+    const auto [nhOben, nhUnten] = s.mitten(nh);
+    const int32_t x = rechts + NachheizungAmSpeicher;
+    rohr(nhOben, {x, nhOben.Y});
+    rohr(nhUnten, {x, nhUnten.Y});
+    rohr({x, std::max(nhOben.Y, nhUnten.Y)}, {x, oben.Y});
+  }
   const int32_t steig = k.X - Steigabstand, ueber = k.Y - UeberKessel;
   const int32_t bein = kesselende.X + KatalogHeizkreisAbstand / 2;
   rohr({k.X, k.Y + KatalogkesselVorlauf}, {steig, k.Y + KatalogkesselVorlauf});

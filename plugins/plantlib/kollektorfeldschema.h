@@ -5,6 +5,7 @@
 
 #include "foundation/komponenten/zeichnen.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/storagelib/kesselsaetze.h"
 
 class TAbstractKomp;
 
@@ -27,5 +28,6 @@ TKatalogAnschluesse ZeichneFeldMitKatalogspeicher(const TSchemarohre& rohr, TAbs
 TPunkt ZeichneKatalogkessel(const TSchemarohre& rohr, TAbstractKomp* kessel, const TKatalogAnschluesse& s,
                             int32_t rechts, TPunkt* ende = nullptr);
 // Where the boiler's flow and return leave its picture's left edge, and
-// its width, as the picture tool draws it [px].
-inline constexpr int32_t KatalogkesselVorlauf = 15, KatalogkesselRuecklauf = 75, KatalogkesselBreite = 60;
+// its width [px].
+inline constexpr int32_t KatalogkesselVorlauf = KesselbildVorlauf, KatalogkesselRuecklauf = KesselbildRuecklauf,
+                         KatalogkesselBreite = KesselbildBreite;

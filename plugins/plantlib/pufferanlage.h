@@ -179,7 +179,7 @@ struct TSchemarohre {
 // it stands (drawing nothing without the component or its picture).
 TSchemarohre AufBild(TAbstractKomp* komponente);
 // Where a consumer's picture takes its hot water [px from its top left].
-inline constexpr TPunkt SchemaVerbraucherAnschluss{12, 70};
+inline constexpr TPunkt SchemaVerbraucherAnschluss = WWVerbraucherAnschluss;
 // The hot water from a heater's tank, which the tank's picture carries to
 // its top right corner, to a consumer's connection `anschluss`: up to the
 // row halfway between, across and up (nothing without the tank's picture).

@@ -11,6 +11,12 @@
 namespace {
 
 constexpr int32_t Bildbreite = 140, Bildhoehe = 110;
+// The consumer stands this far right of and above the picture's origin.
+constexpr TPunkt Verbraucherort{18, -20};
+// The supply leaves the piping's picture here and rises at this column to
+// the consumer's hot-water pipe [px].
+constexpr TPunkt Versorgungsende{76, 65};
+constexpr int32_t Steigrohr = 84;
 constexpr TFarbe Weiss = RGBFarbe(255, 255, 255);
 
 }  // namespace
@@ -26,10 +32,17 @@ void TWWstation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   }
   if (m_verbraucher != nullptr) {
     TPunkt ende;
-    m_verbraucher->initpaint({ursprung.X + 18, ursprung.Y - 20}, ende, flag);
+    m_verbraucher->initpaint({ursprung.X + Verbraucherort.X, ursprung.Y + Verbraucherort.Y}, ende, flag);
   }
   if (bild) {
-    zeichneRohr(bild->Zeichenflaeche(), 84, 40, 76, 65, rohrVoll);
+    // The supply rises beside the consumer and turns left under its
+    // picture into the consumer's hot-water pipe (zeichneRohr takes the
+    // pipes' upper left edges, two off their middles).
+    const TPunkt anschluss{Verbraucherort.X + WWVerbraucherAnschluss.X - 2,
+                           Verbraucherort.Y + WWVerbraucherAnschluss.Y};
+    TZeichenflaeche& f = bild->Zeichenflaeche();
+    if (m_verbraucher != nullptr) zeichneRohr(f, anschluss.X, anschluss.Y, Steigrohr + 4, anschluss.Y, rohrVoll);
+    zeichneRohr(f, Steigrohr, anschluss.Y, Versorgungsende.X, Versorgungsende.Y, rohrVoll);
     kopiereStandardbild(*bild, "Kaltwasseralt.bmp", 84, 90);
     if (m_wwAuslegung.Zirkulation != 0) kopiereStandardbild(*bild, "Zirkulation.bmp", 94, 90);
     setBild(std::move(bild));

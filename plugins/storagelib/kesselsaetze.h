@@ -13,6 +13,11 @@
 
 #include "foundation/anlagen/brennstoffrecord.h"
 
+// Where the flow and the return leave the left edge of the boiler's
+// pictures (the pipes' middles, from the top), and their width, as the
+// picture tool draws them [px]; the casing reaches the right edge.
+inline constexpr int32_t KesselbildVorlauf = 15, KesselbildRuecklauf = 75, KesselbildBreite = 60;
+
 struct TKesselAuslegung {
   double Leistung1 = 0;     // in: power part 1 [W]
   double Leistung2 = 0;     // in: part 2, the hot-water design power of hot-water systems [W]

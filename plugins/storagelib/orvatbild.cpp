@@ -48,7 +48,7 @@ void TOrvatSpeicher::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) 
   }
 }
 
-void TOrvatSpeicher::zeichneTrinkwasser(TBild& bild) const {
+Speicheranschlusspaar TOrvatSpeicher::zeichneTrinkwasser(TBild& bild) const {
   const OrvatParameter& p = m_parameter;
   const OrvatKreise& k = p.Kreise;
   const int32_t W = bild.Breite(), H = bild.Hoehe();
@@ -58,14 +58,21 @@ void TOrvatSpeicher::zeichneTrinkwasser(TBild& bild) const {
     zeichneRohr(f, x1, y1, x2, y2, rohrGepunktet);
   };
   const bool beladung = k.mitBelganz || k.mitBelu;
+  // The cold-water inlet: the arrow at the right or the stub at the bottom.
+  Speicheranschlusspaar orte;
+  bool kalt = false;
+  const auto kaltwasser = [&](TPunkt ort) {
+    orte.Unten = ort;
+    kalt = true;
+  };
 
-  if (k.mitKollganz) ZeichneKaltwasser(bild, y(p.MRWW.Hunten));
+  if (k.mitKollganz) kaltwasser(ZeichneKaltwasser(bild, y(p.MRWW.Hunten)));
   if (k.mitNHWT || beladung || k.mitNHo) {
-    ZeichneKaltwasser(bild, y(p.MRWW.Hunten));
+    kaltwasser(ZeichneKaltwasser(bild, y(p.MRWW.Hunten)));
     if (k.mitLeg && !m_legionellenoption && !p.Bildoption2) gepunktet(W - 13, y(p.aktNH.Hunten) + 4, W - 13, H);
   }
   if (!beladung && k.mitNHganz) {
-    ZeichneStutzenUnten(bild);
+    kaltwasser(ZeichneStutzenUnten(bild));
     if (k.mitLeg) {
       if (p.Bildoption1 || p.Bildoption2) {
         gepunktet(W - 13, 20, W - 13, H);
@@ -78,10 +85,11 @@ void TOrvatSpeicher::zeichneTrinkwasser(TBild& bild) const {
   }
   if (p.Bildvariante == 2) {
     ZeichneRohrOben(bild);
-    return;
+    return {};
   }
-  if (k.mitKollganz) return;
-  ZeichneRohrRechts(bild);
+  if (k.mitKollganz) return {};
+  orte.Oben = ZeichneRohrRechts(bild);
+  orte.Vorhanden = kalt;
   if (p.MRWW.mitKWBeimischung) {
     if (std::unique_ptr<TBild> symbol = LadeSpeichersymbol(Beimischungsbild)) {
       const TPunkt ort = Beimischungsort(W, y(p.MRWW.Hoben), symbol->Breite(), symbol->Hoehe());
@@ -89,6 +97,7 @@ void TOrvatSpeicher::zeichneTrinkwasser(TBild& bild) const {
     }
   }
   if (p.MRWW.mitZirk) ZeichneZirkulationLinks(bild, y(p.MRWW.Hzirk));
+  return orte;
 }
 
 void TOrvatSpeicher::geturkompdata(uint8_t id, void* daten) {
@@ -108,7 +117,7 @@ OrvatAnschlussorte TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::ve
   const auto y = [&](double h) { return HoeheZuPixel(H, 12, h); };
   OrvatAnschlussorte orte;
 
-  if (k.mitWW) zeichneTrinkwasser(bild);
+  if (k.mitWW) orte.Trinkwasser = zeichneTrinkwasser(bild);
   if (k.mitNHWT) orte.Nachheizung = ZeichneAnschlusspaar(bild, false, p.aktNH.Hoben, p.aktNH.Hunten);
   if (k.mitKollganz || k.mitKollu) orte.Kollektor = ZeichneAnschlusspaar(bild, false, p.aktKoll.Hoben, p.aktKoll.Hunten);
   const auto mitteneintritt = [&] {

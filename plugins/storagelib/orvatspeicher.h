@@ -66,7 +66,9 @@ class TOrvatSpeicher : public TOrvatSpeicherR {
 
  private:
   OrvatAnschlussorte zeichneAnschluesse(TBild& bild, const std::vector<Sensormarke>& marken) const;
-  void zeichneTrinkwasser(TBild& bild) const;
+  // The drinking-water pipes and symbols; where the hot-water pipe and the
+  // cold-water inlet leave the picture (not there without both).
+  Speicheranschlusspaar zeichneTrinkwasser(TBild& bild) const;
   OrvatAnschlussorte m_anschlussorte;
 };
 

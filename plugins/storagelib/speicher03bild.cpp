@@ -61,7 +61,7 @@ Speicheranschlusspaar TSpeicher03::ZeichneInternenWT(TBild& bild) const {
 }
 
 // Where the pipes leave: the charging loop's first pair, the hot-water
-// discharge's flow and lower return.
+// discharge's flow and lower return, the reheating pair.
 OrvatAnschlussorte TSpeicher03::zeichneAnschluesse(TBild& bild) const {
   const TSpeicher03Parameter& p = m_parameter;
   const int32_t H = bild.Hoehe();
@@ -110,7 +110,8 @@ OrvatAnschlussorte TSpeicher03::zeichneAnschluesse(TBild& bild) const {
   bypass(p.EntladungPW, 0.42);
 
   const TNachheizdaten& n = p.Nachheizung;
-  if (n.Art == 2 || n.Art == 3 || n.Art == 6) ZeichneWTAnschluesse(bild, H - 50, H - 70, n.hNHVorlauf, n.hNHRuecklauf, 1);
+  if (n.Art == 2 || n.Art == 3 || n.Art == 6)
+    orte.Nachheizung = ZeichneWTAnschluesse(bild, H - 50, H - 70, n.hNHVorlauf, n.hNHRuecklauf, 1);
   ZeichneFuehler(bild, Fuehlerliste());
   return orte;
 }

@@ -73,7 +73,8 @@ struct OrvatAnschlussorte {
   // (the tanks of a hot-water heater).
   Speicheranschlusspaar Beladung;
   // The drinking water of a store that heats it: the hot-water pipe at the
-  // top edge, then where a pipe from the right meets the cold-water inlet.
+  // top edge, then the cold-water inlet: where a pipe from the right meets
+  // its arrow, or the end of the stub at the bottom edge (y = the height).
   Speicheranschlusspaar Trinkwasser;
   bool mitMitteneintritt = false;
   TPunkt Mitteneintritt;  // on the right edge

@@ -15,6 +15,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/zeichenfunktionen.h"
 
 namespace {
 
@@ -366,6 +367,27 @@ void TWWbereiterBiv::setzeWTAnTank(size_t platzTank, TPunkt wt, bool flag) {
   const int32_t paar = tank->getKennungPtr()->ZeichenY + (orte.Beladung.Oben.Y + orte.Beladung.Unten.Y) / 2;
   const int32_t verschoben = paar - (wt.Y + (ExternerWTRohrObenY + ExternerWTRohrUntenY) / 2);
   if (verschoben != 0) zeichnePlatz(PlatzWT, {wt.X, wt.Y + verschoben}, wt, flag);
+}
+
+void TWWbereiterBiv::setzeKesselAnTank(size_t platzTank) {
+  TAbstractKomp* tank = Platz(platzTank);
+  TAbstractKomp* kessel = Kessel();
+  TBild* bild = tank != nullptr ? tank->getBild() : nullptr;
+  if (bild == nullptr || kessel == nullptr) return;
+  OrvatAnschlussorte orte{};
+  tank->geturkompdata(DatenIdAnschlussorte, &orte);
+  const Speicheranschlusspaar& nh = orte.Nachheizung;
+  const TKomponentenKennung &t = *tank->getKennungPtr(), &k = *kessel->getKennungPtr();
+  if (!nh.Vorhanden || nh.Oben.X != bild->Breite() || k.ZeichenX != t.ZeichenX + bild->Breite()) return;
+  // The boiler's rows in the tank's picture, as zeichneRohr takes them
+  // (the pipe's upper edge, two above its middle).
+  const int32_t versatz = k.ZeichenY - t.ZeichenY - 2;
+  const auto zumKessel = [&](TPunkt ende, int32_t zeile) {
+    if (zeile + versatz != ende.Y)
+      zeichneRohr(bild->Zeichenflaeche(), ende.X - 4, ende.Y, ende.X, zeile + versatz, rohrVoll);
+  };
+  zumKessel(nh.Oben, KesselbildVorlauf);
+  zumKessel(nh.Unten, KesselbildRuecklauf);
 }
 
 void TWWbereiterBiv::rechne(const TSimZeit& zeit, void* schritt) {

@@ -186,6 +186,10 @@ class TWWbereiterBiv : public TStdKomp {
   // (where the catalogue tank reports it, on its left edge), which stands
   // right of it; as drawn without a tank or pair.
   void setzeWTAnTank(size_t platzTank, TPunkt wt, bool flag);
+  // The reheating pipes of the tank of the place `platzTank` (where the
+  // catalogue tank reports them, on its right edge) turned down or up at
+  // that edge to the flow and return of the boiler drawn beside it.
+  void setzeKesselAnTank(size_t platzTank);
   // The report's picture: the component's picture saved as a file of its
   // own, its path, or "-" without a picture.
   std::string berichtBild();
@@ -263,6 +267,12 @@ class TWWbereiterBiv2 : public TWWbereiterBiv {
   size_t platzSpeicher() const override { return PlatzTank; }
   size_t platzKessel() const override { return PlatzBrenner; }
   void rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) override;
+
+ private:
+  // The exchanger's secondary ports (its right edge `wtRechts` and its top)
+  // joined to the tank drawn last: the preheated water into the tank's
+  // cold-water inlet, the cold water's arrow into the exchanger.
+  void verbindeWTMitKaltwasser(TPunkt wtRechts);
 };
 
 class TWWbereiterBiv3 : public TWWbereiterBiv {

@@ -111,5 +111,6 @@ void TWWbereiterBiv1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag)
   const TPunkt c2 = zeichnePlatz(PlatzTank, {c1.X, c1.Y - 110}, c1, flag);
   setzeWTAnTank(PlatzTank, wt, flag);
   zeichnePlatz(PlatzBrenner, {c2.X, c1.Y - 90}, c2, flag);
+  setzeKesselAnTank(PlatzTank);
   untenRechts = c0;
 }

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+// The preheated water's pipe runs down this far right of the exchanger
+// [px]; the cold-water arrow's tip and shaft stand this far from its
+// picture's left and top edge [px].
+constexpr int32_t VorwaermrohrAbstand = 20, KaltwasserSpitze = 2, KaltwasserSchaft = 4;
 
 constexpr TPlatzregel Plaetze[] = {
     {"externerWT", "TexternerWT", "Externer WaErmetauscher", true},
@@ -113,13 +117,33 @@ void TWWbereiterBiv2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag)
   const TPunkt wt{ursprung.X, c0.Y - 60};
   const TPunkt c1 = zeichnePlatz(PlatzWT, wt, wt, flag);
   const TPunkt c2 = zeichnePlatz(PlatzTank, {c1.X, c1.Y - 170}, c1, flag);
-  if (TBild* bild = getBild()) {
-    // The preheated water rises from the exchanger to the tank's inlet.
-    const int32_t x = (c1.X - ursprung.X) * 3 / 4, y = wt.Y - ursprung.Y;
-    zeichneRohr(bild->Zeichenflaeche(), x, y, c1.X - ursprung.X, y - 20, rohrVoll);
-    if (std::unique_ptr<TBild> kaltwasser = LadeSpeichersymbol(Kaltwasserbild))
-      kopiereBildTransparent(*kaltwasser, *bild, 80, bild->Hoehe() - 20);
-  }
+  if (Waermetauscher() != nullptr) verbindeWTMitKaltwasser({c1.X, wt.Y});
   zeichnePlatz(PlatzBrenner, {c2.X, c1.Y - 150}, c2, flag);
+  setzeKesselAnTank(PlatzTank);
   untenRechts = c0;
+}
+
+void TWWbereiterBiv2::verbindeWTMitKaltwasser(TPunkt wtRechts) {
+  TAbstractKomp* tank = Speicher();
+  TBild* bild = tank != nullptr ? tank->getBild() : nullptr;
+  if (bild == nullptr) return;
+  OrvatAnschlussorte orte{};
+  tank->geturkompdata(DatenIdAnschlussorte, &orte);
+  const TPunkt ein = orte.Trinkwasser.Unten;
+  // The tank this heater sets up takes its cold water through the stub at
+  // its bottom.
+  if (!orte.Trinkwasser.Vorhanden || ein.Y != bild->Hoehe()) return;
+  // The tank's picture lies over the gap beside the exchanger, so the pipes
+  // go onto its margin: the preheated water from the exchanger's upper
+  // secondary port down beside the tank and under it into the stub; the
+  // cold water's arrow into the lower port.
+  const TKomponentenKennung& k = *tank->getKennungPtr();
+  const int32_t x = wtRechts.X - k.ZeichenX;
+  const int32_t warm = wtRechts.Y + ExternerWTRohrObenY - k.ZeichenY;
+  const int32_t kalt = wtRechts.Y + ExternerWTRohrUntenY - k.ZeichenY;
+  TZeichenflaeche& f = bild->Zeichenflaeche();
+  zeichneRohr(f, x, warm, x + VorwaermrohrAbstand, warm, rohrVoll);
+  zeichneRohr(f, x + VorwaermrohrAbstand, warm, ein.X, ein.Y - 4, rohrVoll);
+  if (std::unique_ptr<TBild> kaltwasser = LadeSpeichersymbol(Kaltwasserbild))
+    kopiereBildTransparent(*kaltwasser, *bild, x - KaltwasserSpitze, kalt - KaltwasserSchaft);
 }

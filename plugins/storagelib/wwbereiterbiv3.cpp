@@ -161,5 +161,6 @@ void TWWbereiterBiv3::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag)
   setzeWTAnTank(PlatzSolarstufe, wt, flag);
   const TPunkt c3 = zeichnePlatz(PlatzKesselstufe, {c1.X, ursprung.Y}, {c1.X, ursprung.Y}, flag);
   zeichnePlatz(PlatzBrenner, {c3.X, ursprung.Y + 20}, c3, flag);
+  setzeKesselAnTank(PlatzKesselstufe);
   untenRechts = {c0.X, c0.Y + 5};
 }

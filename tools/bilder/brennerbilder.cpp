@@ -24,7 +24,8 @@ const QColor Strom(0xF0, 0xC8, 0x00);
 const QColor Holz(0x8A, 0x5A, 0x2B);
 const QColor Rohrgrau(0xD0, 0xD8, 0xDA);
 
-// The pipes at the left edge, the flow above the return, and the casing.
+// The pipes at the left edge, the flow above the return, and the casing,
+// which reaches the right edge, where a scheme may lead pipes into it.
 void kesselgehaeuse(QPainter& p, const QColor& front) {
   p.setPen(Qt::NoPen);
   p.setBrush(Warm);
@@ -33,7 +34,7 @@ void kesselgehaeuse(QPainter& p, const QColor& front) {
   p.drawRect(QRectF(0, KesselHoehe - 18, 12, 6));
   p.setPen(QPen(Rahmen, 1.5));
   p.setBrush(front);
-  p.drawRoundedRect(QRectF(12, 2, KesselBreite - 15, KesselHoehe - 5), 4, 4);
+  p.drawRoundedRect(QRectF(12, 2, KesselBreite - 13, KesselHoehe - 5), 4, 4);
 }
 
 void flamme(QPainter& p, double x, double y, const QColor& farbe) {

@@ -22,6 +22,7 @@ public:
   void Text(int32_t x, int32_t y, const std::string& text) override { Texte.push_back({x, y, text}); }
   void FuelleRechteck(const TRechteck& r, TFarbe farbe) override { Fuellungen.push_back({r, farbe}); }
   void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { Linien.push_back({{x1, y1}, {x2, y2}}); }
+  void KopiereBild(const TRechteck& r, TBild&, std::optional<TFarbe>) override { Kopien.push_back(r); }
 
   struct TText {
     int32_t X, Y;
@@ -39,6 +40,7 @@ public:
     TPunkt Von, Bis;
   };
   std::vector<TLinie> Linien;
+  std::vector<TRechteck> Kopien;  // where pictures were copied
 
   // Whether a line recorded starts or ends at p.
   bool EndetBei(TPunkt p) const {

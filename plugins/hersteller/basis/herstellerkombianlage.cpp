@@ -172,11 +172,13 @@ void THerstellerKombianlage::zeichneHeizungB(TBild& bild, TAbstractKomp& heizkre
   if (platzierungen == 2) heizkreis.initpaint({r.X + HeizkreisVersatz, q.Y - ErstePlatzierung}, l, true);
   l = {r.X + platzierungen * HeizkreisVersatz, q.Y - HeizkreisHoehe};
   heizkreis.initpaint(l, l, true);
-  const TPunkt t{l.X + 10, l.Y};
   uint8_t art = HeizkreisNurHT;
   geturkompdata(DatenIdHeizkreisart, &art);
-  zeichneAnschlussrohreLinks(bild, art == HeizkreisNurHT || art == HeizkreisBeide,
-                             art == HeizkreisNurNT || art == HeizkreisBeide, minus(sp, o), minus(t, o));
+  // From the bottom of the circuit's picture, which ends at its corner `l`,
+  // where its picture has the pipes of the circuits it shows (the
+  // low-temperature pair the first).
+  zeichneAnschlussrohreLinks(bild, art == HeizkreisNurNT || art == HeizkreisBeide,
+                             art == HeizkreisNurHT || art == HeizkreisBeide, minus(sp, o), minus(l, o));
   // The valve's pipe under the boiler, on to the store.
   const TPunkt rb = minus(r, o);
   zeichneRohr(bild.Zeichenflaeche(), rb.X + 20, rb.Y - 11, rb.X - 41, rb.Y + rohrabfall, rohrVoll);

@@ -15,6 +15,7 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/hersteller/basis/herstellerkombianlage.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/presetlib/standardheizkreis.h"
 
 namespace {
@@ -135,6 +136,35 @@ TEST_F(Herstellerschema, DrawsTheHeatingsPipesByItsKind) {
 
     a.entferneUnterkomponente(heizkreis);
     EXPECT_EQ(zeichne(a), 0);
+  }
+}
+
+// Behind the three-way valve the circuit's pipes run on straight down
+// from where its picture has them for its kind, and end at the boiler's
+// right edge, where its casing is.
+TEST_F(Herstellerschema, TheValvesPipesMeetTheCircuitAndTheBoiler) {
+  for (const TSchema& s : Schemata) {
+    if (!s.ArtB) continue;
+    SCOPED_TRACE(s.Klasse);
+    TAbstractKomp& a = neueAnlage(s.Klasse, "Kombi");
+    TAbstractKomp* heizkreis = teil(a, "THeizkreis");
+    TAbstractKomp* kessel = teil(a, "Tbrenner_mod");
+    ASSERT_TRUE(heizkreis && kessel);
+    for (const uint8_t art : {HeizkreisNurHT, HeizkreisNurNT}) {
+      SCOPED_TRACE(int{art});
+      setzeKreisart(*heizkreis, art);
+      zeichne(a);
+      const QImage& b = pixel(a);
+      const auto rohr = [&](int x, int y) { return (b.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+      const TPunkt k = ort(heizkreis);
+      for (const int32_t x : SchemaHeizkreisRohre[art == HeizkreisNurNT ? 1 : 0])
+        EXPECT_TRUE(rohr(k.X + x, ecke(heizkreis).Y + 3)) << "below the circuit's pipe at " << x;
+      int amKessel = 0;
+      for (int y = ort(kessel).Y; y < ecke(kessel).Y; ++y) amKessel += rohr(ecke(kessel).X, y);
+      EXPECT_GE(amKessel, 4) << "the flow and the return at the boiler (each pipe's two inner lines)";
+      const QImage& kb = pixel(*kessel);
+      EXPECT_NE(kb.pixel(kb.width() - 1, kb.height() / 2) & 0xFFFFFF, 0xFFFFFFu) << "the casing at the boiler's right edge";
+    }
   }
 }
 

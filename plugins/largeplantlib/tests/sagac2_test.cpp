@@ -262,8 +262,9 @@ TEST_F(SAGAC2Test, TheSchemeCodeFollowsTheHeating) {
 }
 
 // On the general store, which has no middle entry, every pipe still ends
-// at a connection: the store's charging pair and its hot-water outlets
-// (the heating's return joins the bottom one), the boiler's inlet and
+// at a connection: the store's charging pair, its hot-water outlets
+// (the heating's return joins the bottom one) and its reheating pair below
+// the top outlet (joining the line into the boiler), the boiler's inlet and
 // outlet, the heating branches', the heater's exchanger's and, with the
 // valve flag, the valve's three ports; and the heater fits the scheme.
 TEST_F(SAGAC2Test, TheSchemesPipesMeetTheGeneralStoresConnections) {
@@ -273,6 +274,7 @@ TEST_F(SAGAC2Test, TheSchemesPipesMeetTheGeneralStoresConnections) {
   OrvatAnschlussorte orte{};
   orte.Kollektor = paar({0, 30}, {0, 56});
   orte.Entladung = paar({100, 18}, {100, 56});
+  orte.Nachheizung = paar({100, 30}, {100, 42});
   const TPunkt o{10, 20};
   for (const uint8_t ventil : {0, 1}) {
     SCOPED_TRACE(int{ventil});

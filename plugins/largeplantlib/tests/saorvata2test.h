@@ -44,10 +44,10 @@ struct TA2Schemaorte {
 };
 
 // That every pipe of A2's scheme, drawn from `o` on `f`, ends where a
-// component's connection is: the store's charging pair and outlets (as its
-// picture answers `orte`), the boiler's inlet and outlet, the heating
-// branches', the heater's exchanger's and, with the valve, the valve's
-// three ports; and that every line lies within the scheme's `breite` x 320.
+// component's connection is: the store's charging pair and outlets and
+// its reheating pair where it shows one (as its picture answers `orte`),
+// the boiler's inlet and outlet, the heating branches', the heater's
+// exchanger's and, with the valve, the valve's three ports; and that every line lies within the scheme's `breite` x 320.
 inline void PruefeA2Schemarohre(const TTestFlaeche& f, TPunkt o, const OrvatAnschlussorte& orte, const TA2Schemaorte& s,
                                 bool ventil, int32_t breite) {
   const auto rohrende = [&](TPunkt p, const char* was) {
@@ -59,6 +59,10 @@ inline void PruefeA2Schemarohre(const TTestFlaeche& f, TPunkt o, const OrvatAnsc
     rohrende(amSpeicher(p->Unten), "the store's lower connection");
   }
   if (orte.mitMitteneintritt) rohrende(amSpeicher(orte.Mitteneintritt), "the store's middle entry");
+  if (orte.Nachheizung.Vorhanden) {
+    rohrende(amSpeicher(orte.Nachheizung.Oben), "the store's upper reheating connection");
+    rohrende(amSpeicher(orte.Nachheizung.Unten), "the store's lower reheating connection");
+  }
   const TPunkt k = s.Kessel, h = s.Heizkreis, w = s.BereiterWT;
   rohrende({k.X, k.Y + KatalogkesselRuecklauf}, "the boiler's inlet");
   rohrende({k.X, k.Y + KatalogkesselVorlauf}, "the boiler's outlet");

@@ -15,6 +15,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/fremdeklassengruppe.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/presetlib/tests/presetumgebung.h"
 #include "plugins/presetlib/tests/stationsumgebung.h"
 #include "plugins/presetlib/wwrechnung.h"
@@ -294,6 +295,23 @@ TEST_F(WWStationTest, MainInfoNamesTheExchangerAndTheReportTheStation) {
                                                   "leer1", "?", "LL_TEXT", "text", "Hersteller:", "LL_TEXT", "wert",
                                                   "Hersteller A", "LL_TEXT"}));
   EXPECT_EQ(zeilen[1], (std::vector<std::string>{"text", "Typ:", "LL_TEXT", "wert", "Typ B", "LL_TEXT"}));
+}
+
+// On the scheme the station's supply reaches its consumer: a pipe of the
+// station's picture starts where the consumer's picture, drawn over it,
+// takes its hot water, and the station draws within its picture.
+TEST_F(WWStationTest, TheSupplyMeetsTheConsumersHotWaterPipe) {
+  TTestBackend backend;
+  neu();
+  TPunkt ende{};
+  station->initpaint({100, 200}, ende, true);
+  ASSERT_NE(station->getBild(), nullptr);
+  const TKomponentenKennung &s = *station->getKennungPtr(), &v = *ww().getKennungPtr();
+  const TTestFlaeche& f = static_cast<TTestBild&>(*station->getBild()).Flaeche;
+  // zeichneRohr takes the pipe's left edge, two left of its middle.
+  EXPECT_TRUE(f.EndetBei({v.ZeichenX - s.ZeichenX + WWVerbraucherAnschluss.X - 2,
+                          v.ZeichenY - s.ZeichenY + WWVerbraucherAnschluss.Y}));
+  EXPECT_TRUE(f.AlleLinienIn(station->getBild()->Breite(), station->getBild()->Hoehe()));
 }
 
 }  // namespace

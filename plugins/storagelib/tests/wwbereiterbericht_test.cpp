@@ -3,6 +3,7 @@
 // picture row's file, and where the places are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -191,6 +192,77 @@ TEST_F(WWBereiterBericht, TheExchangerMeetsTheChargingPairOfItsTank) {
   b3.initpaint({100, 200}, ende, true);
   EXPECT_EQ(b3.Waermetauscher()->getKennungPtr()->ZeichenY + (ExternerWTRohrObenY + ExternerWTRohrUntenY) / 2,
             mitte(b3.Solarstufe()));
+  Pfade().StandardBitmapPfad = bisher;
+}
+
+// In the preheating heater the exchanger's secondary ports meet the tank:
+// a pipe leaves the upper port onto the tank's picture (which lies over the
+// gap beside the exchanger) and ends at the cold-water stub that the tank
+// reports at its bottom, and the cold water's arrow stands on the tank's
+// picture at the lower port, where no later picture hides it.
+TEST_F(WWBereiterBericht, ThePreheatedWaterReachesTheTanksColdWaterInlet) {
+  TTestBackend backend;
+  backend.Dateigroesse = {130, 190};  // the catalogue tank's picture
+  const std::string bisher = Pfade().StandardBitmapPfad;
+  Pfade().StandardBitmapPfad = pfad("bilder/");
+  std::filesystem::create_directories(pfad("bilder"));
+  for (const char* name : {"externerWT.bmp", "wwspeicherorvat.bmp", "brenner_mod.bmp", "kaltwasser.bmp"})
+    std::ofstream(pfad("bilder/") + name) << "BM";
+  TWWbereiterBiv& b2 = neu<TWWbereiterBiv2>();
+  TPunkt ende{};
+  b2.initpaint({100, 200}, ende, true);
+  TAbstractKomp& tank = *b2.Speicher();
+  OrvatAnschlussorte orte{};
+  tank.geturkompdata(DatenIdAnschlussorte, &orte);
+  ASSERT_TRUE(orte.Trinkwasser.Vorhanden);
+  const TPunkt ein = orte.Trinkwasser.Unten;
+  const auto& bild = static_cast<TTestBild&>(*tank.getBild());
+  EXPECT_EQ(ein.Y, bild.Hoehe()) << "the cold water enters through the bottom";
+
+  const TKomponentenKennung& t = *tank.getKennungPtr();
+  const TKomponentenKennung& w = *b2.Waermetauscher()->getKennungPtr();
+  const TPunkt rand{w.ZeichenX + backend.Dateigroesse.first - t.ZeichenX, w.ZeichenY - t.ZeichenY};
+  const TTestFlaeche& f = bild.Flaeche;
+  EXPECT_TRUE(f.EndetBei({rand.X, rand.Y + ExternerWTRohrObenY})) << "from the exchanger's upper secondary port";
+  EXPECT_TRUE(std::any_of(f.Linien.begin(), f.Linien.end(), [&](const TTestFlaeche::TLinie& l) {
+    return l.Bis.X == ein.X && l.Von.Y == l.Bis.Y && l.Bis.Y >= ein.Y - 5 && l.Bis.Y < ein.Y;
+  })) << "into the stub at the bottom";
+
+  const int32_t kalt = rand.Y + ExternerWTRohrUntenY;
+  EXPECT_TRUE(std::any_of(f.Kopien.begin(), f.Kopien.end(), [&](const TRechteck& r) {
+    return r.Left <= rand.X && rand.X - r.Left <= 2 && r.Top <= kalt && kalt <= r.Bottom;
+  })) << "the cold water's arrow at the exchanger's lower port";
+  Pfade().StandardBitmapPfad = bisher;
+}
+
+// Drawn in full, each heater's boiler stands right of the tank it reheats,
+// and the tank's reheating pipes reach the boiler's flow and return on the
+// tank's right edge (as the tank reports the pair there).
+TEST_F(WWBereiterBericht, TheTanksReheatingPipesMeetTheBoiler) {
+  TTestBackend backend;
+  backend.Dateigroesse = {130, 190};
+  const std::string bisher = Pfade().StandardBitmapPfad;
+  Pfade().StandardBitmapPfad = pfad("bilder/");
+  std::filesystem::create_directories(pfad("bilder"));
+  for (const char* name : {"externerWT.bmp", "wwspeicherorvat.bmp", "wwspeicherorvatvorwaerm.bmp", "brenner_mod.bmp"})
+    std::ofstream(pfad("bilder/") + name) << "BM";
+  for (int32_t zeile : {21, 22, 23}) {
+    SCOPED_TRACE(zeile);
+    TWWbereiterBiv& b = neuInZeile(zeile);
+    TPunkt ende{};
+    b.initpaint({100, 200}, ende, true);
+    TAbstractKomp& tank = *b.Speicher();
+    OrvatAnschlussorte orte{};
+    tank.geturkompdata(DatenIdAnschlussorte, &orte);
+    ASSERT_TRUE(orte.Nachheizung.Vorhanden);
+    const TKomponentenKennung &t = *tank.getKennungPtr(), &k = *b.Kessel()->getKennungPtr();
+    const int32_t W = backend.Dateigroesse.first;
+    ASSERT_EQ(k.ZeichenX, t.ZeichenX + W);
+    const TTestFlaeche& f = static_cast<TTestBild&>(*tank.getBild()).Flaeche;
+    // zeichneRohr rows: two above the pipe's middle.
+    EXPECT_TRUE(f.EndetBei({W, k.ZeichenY - t.ZeichenY + KesselbildVorlauf - 2})) << "the boiler's flow";
+    EXPECT_TRUE(f.EndetBei({W, k.ZeichenY - t.ZeichenY + KesselbildRuecklauf - 2})) << "the boiler's return";
+  }
   Pfade().StandardBitmapPfad = bisher;
 }
 

@@ -158,4 +158,35 @@ TEST_F(OrvatBild, AnswersWhereItsPipesLeaveThePicture) {
   }
 }
 
+// Where the drinking water leaves the hot-water tank, as it answers it: the
+// hot-water pipe at the top edge, and the cold-water inlet where a pipe
+// meets it: the stub through the bottom of a tank heated only by its
+// reheating, the arrow's tail in the one charged from the side.
+TEST_F(OrvatBild, AnswersWhereItsDrinkingWaterPipesLeave) {
+  const auto weiss = [](const QImage& b, int x, int y) { return (b.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu; };
+  struct Fall {
+    std::vector<int> kreise;  // positions of the circuit flags
+    bool unten;               // the cold water through the bottom
+  };
+  for (const Fall& f : {Fall{{6, 9}, true}, Fall{{5, 7, 9}, false}}) {
+    SCOPED_TRACE(f.unten);
+    auto s = neu(f.kreise, 1);
+    const QImage b = bild(*s, true);
+    ASSERT_FALSE(b.isNull());
+    OrvatAnschlussorte orte;
+    s->geturkompdata(DatenIdAnschlussorte, &orte);
+    ASSERT_TRUE(orte.Trinkwasser.Vorhanden);
+    const TPunkt warm = orte.Trinkwasser.Oben, kalt = orte.Trinkwasser.Unten;
+    EXPECT_EQ(warm.Y, 0);
+    EXPECT_FALSE(weiss(b, warm.X + 1, 0));
+    if (f.unten) {
+      EXPECT_EQ(kalt.Y, b.height());
+      EXPECT_FALSE(weiss(b, kalt.X + 1, b.height() - 1));
+    } else {
+      EXPECT_LT(kalt.Y, b.height());
+      EXPECT_FALSE(weiss(b, kalt.X - 1, kalt.Y + 2)) << "the arrow's shaft";
+    }
+  }
+}
+
 }  // namespace

@@ -66,7 +66,8 @@ class Speicher03Bild : public TestMitOrdner {
 
 // The pipes end at the picture's edges: the charging pair on the left at
 // H - 45 and H - 19, the hot water on the right at 18 and H - 19, the heater
-// at 50 and 70; the heating's ends (100 and H - 55) only in a run.
+// at 50 and 70 (answered among the connection places); the heating's ends
+// (100 and H - 55) only in a run.
 TEST_F(Speicher03Bild, ThePipeEndsByMode) {
   struct Fall {
     const char* name;
@@ -92,6 +93,15 @@ TEST_F(Speicher03Bild, ThePipeEndsByMode) {
     EXPECT_EQ(rohr(b, W - 1, 70), f.heizer);
     EXPECT_FALSE(rohr(b, W - 1, 100));  // no heating connections before a run
     EXPECT_FALSE(rohr(b, W - 1, H - 55));
+    // The heater's pair is answered where it leaves, for a scheme to join.
+    OrvatAnschlussorte orte;
+    s->geturkompdata(DatenIdAnschlussorte, &orte);
+    EXPECT_EQ(orte.Nachheizung.Vorhanden, f.heizer);
+    if (f.heizer) {
+      EXPECT_EQ(orte.Nachheizung.Oben.X, W);
+      EXPECT_EQ(orte.Nachheizung.Oben.Y, 50);
+      EXPECT_EQ(orte.Nachheizung.Unten.Y, 70);
+    }
   }
 }
 
