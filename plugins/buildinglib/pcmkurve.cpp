@@ -12,9 +12,11 @@ void TPCM::AddPoint(double c, double T) {
   if (m_temperatures.empty()) {
     m_temperatures.push_back(ErsterPunkt);
     m_enthalpies.push_back(0.0);
+    m_specificHeats.push_back(0.0);
   }
   m_enthalpies.push_back((T - m_temperatures.back()) * c);
   m_temperatures.push_back(T);
+  keepLastSpecificHeat();
 }
 
 void TPCM::Close() {
@@ -23,11 +25,15 @@ void TPCM::Close() {
   const double vorher = m_temperatures[n - 2];
   m_enthalpies[n - 1] = (LetzterPunkt - vorher) * m_enthalpies[n - 1] / (m_temperatures[n - 1] - vorher);
   m_temperatures[n - 1] = LetzterPunkt;
+  keepLastSpecificHeat();
 }
 
-// Specific heat of the segment that ends at point `segmentEnd` [J/(kg K)].
-double TPCM::specificHeat(size_t segmentEnd) const {
-  return m_enthalpies[segmentEnd] / (m_temperatures[segmentEnd] - m_temperatures[segmentEnd - 1]);
+// Its energy over its span: not a number for a point given twice, whose
+// segment spans nothing.
+void TPCM::keepLastSpecificHeat() {
+  const size_t n = m_temperatures.size();
+  m_specificHeats.resize(n);
+  m_specificHeats[n - 1] = m_enthalpies[n - 1] / (m_temperatures[n - 1] - m_temperatures[n - 2]);
 }
 
 double TPCM::SmallestSpecificHeat() const {
@@ -35,7 +41,7 @@ double TPCM::SmallestSpecificHeat() const {
   bool erste = true;
   for (size_t i = 1; i < m_temperatures.size(); ++i) {
     if (!(m_temperatures[i] > m_temperatures[i - 1])) continue;  // a point given twice spans nothing
-    const double c = specificHeat(i);
+    const double c = m_specificHeats[i];
     if (erste || c < kleinste) kleinste = c;
     erste = false;
   }
@@ -54,7 +60,7 @@ double TPCM::TemperatureChange(double q, double T) const {
   if (i + 1 >= n) return 0.0;
 
   double g = q > 0.0 ? m_temperatures[i + 1] - T : m_temperatures[i] - T;
-  double h = specificHeat(i + 1) * g;
+  double h = m_specificHeats[i + 1] * g;
   double summe = 0.0;
   for (int uebergaenge = 0;; ++uebergaenge) {
     if (q > 0.0 ? q <= h : q >= h) return summe + g * q / h;
@@ -63,11 +69,11 @@ double TPCM::TemperatureChange(double q, double T) const {
     q -= h;
     if (q > 0.0) {
       ++i;
-      if (i + 1 == n) return summe + q / specificHeat(n - 1);  // past the last point
+      if (i + 1 == n) return summe + q / m_specificHeats[n - 1];  // past the last point
       h = m_enthalpies[i + 1];
       g = m_temperatures[i + 1] - m_temperatures[i];
     } else {
-      if (i == 0) return summe + q / specificHeat(1);  // below the first point
+      if (i == 0) return summe + q / m_specificHeats[1];  // below the first point
       h = -m_enthalpies[i];
       g = m_temperatures[i - 1] - m_temperatures[i];
       --i;

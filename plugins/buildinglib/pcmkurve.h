@@ -42,10 +42,12 @@ public:
   int32_t Count() const { return static_cast<int32_t>(m_temperatures.size()); }
 
 private:
-  double specificHeat(size_t segmentEnd) const;
+  // The specific heat of the segment that ends at the last point, kept.
+  void keepLastSpecificHeat();
 
   std::vector<double> m_temperatures;  // points [°C], rising
   std::vector<double> m_enthalpies;    // energy of the segment ending at each point [J/kg]; 0 for the first
+  std::vector<double> m_specificHeats; // of the segment ending at each point [J/(kg K)]; 0 for the first
 };
 
 // The curves of the materials by their identifier, in the order they were

@@ -145,18 +145,23 @@ void TRoom::ComputeRadiationShares() {
 
 double TRoom::ProfileValue(int32_t profile) const { return profile < 0 ? 0.0 : profiles->Value(profile); }
 
-double TRoom::OverheatingThreshold() const {
-  const TConditions& c = *conditions;
-  return c.heatingSeason != 0 ? c.THeatingSetpoint + c.heatingHysteresis + 2.0 : c.TLowerLimitForCooling;
+TRoom::TStepValues TRoom::StepValues(const TConditions& c, double hour) {
+  TStepValues v;
+  v.overheatingThreshold =
+      c.heatingSeason != 0 ? c.THeatingSetpoint + c.heatingHysteresis + 2.0 : c.TLowerLimitForCooling;
+  v.shadingThreshold = c.THeatingSetpoint + c.heatingHysteresis;
+  const bool night = hour < c.dayStart || hour >= c.dayEnd;
+  v.nightVentilation = c.nightVentilationActive != 0 && night;
+  return v;
 }
 
-void TRoom::Update(double hour) {
+void TRoom::Update(const TStepValues& step) {
   TConditions& c = *conditions;
   const size_t r = static_cast<size_t>(index);
   const double T = airNode->GetTemperature(false);
   const double airCapacity = volume * rhoCAir;  // [J/K]
   c.roomTemperatures[r] = T;
-  const bool overheated = T > OverheatingThreshold();
+  const bool overheated = T > step.overheatingThreshold;
 
   // Mechanical ventilation, and at night the summer night ventilation.
   double& ventilation = c.ventilationConductance[r];
@@ -167,9 +172,7 @@ void TRoom::Update(double hour) {
     ventilation *= airCapacity;
   else
     ventilation = ProfileValue(ventilationProfile) * m * airCapacity;
-  const bool night = hour < c.dayStart || hour >= c.dayEnd;
-  if (c.nightVentilationActive != 0 && night && c.TSupplyAir < T && overheated)
-    ventilation = c.nSummerNight * airCapacity;
+  if (step.nightVentilation && c.TSupplyAir < T && overheated) ventilation = c.nSummerNight * airCapacity;
 
   // Free air change, opened up by the occupants when the room overheats.
   const double f = freeAirChangeRate;
@@ -183,10 +186,10 @@ void TRoom::Update(double hour) {
   double& gains = c.gains[r];
   gains = (gainsProfile == TProfiles::OhneProfil ? gains : ProfileValue(gainsProfile)) * gainsPower;
 
-  UpdateSun();
+  UpdateSun(step.shadingThreshold);
 }
 
-void TRoom::UpdateSun() {
+void TRoom::UpdateSun(double shadingThreshold) {
   TConditions& c = *conditions;
   const size_t r = static_cast<size_t>(index);
   // Program mode 1 hands over a measured transmitted radiation, encoded as
@@ -201,7 +204,7 @@ void TRoom::UpdateSun() {
     }
     if (r == 0 && sun.windowOfFirstRoom) c.transmittedFirstRoom = sun.transmittedFirstRoom;
   }
-  const bool shadingAllowed = c.roomDependingShading == 0 || c.THeatingSetpoint + c.heatingHysteresis < c.roomTemperatures[r];
+  const bool shadingAllowed = c.roomDependingShading == 0 || shadingThreshold < c.roomTemperatures[r];
   c.solarGains[r] = shadingAllowed ? sun.gainsShaded : sun.gainsUnshaded;
   c.windowConductance[r] = sun.windowConductance;
 }

@@ -59,10 +59,20 @@ public:
   // weights are positive but no surface has an opaque area to take the sun.
   void ComputeRadiationShares();
 
+  // What a step's Update reads alike for every room sharing the conditions,
+  // found once for all of them (TRoomComposite::UpdateRooms).
+  struct TStepValues {
+    double overheatingThreshold = 0.0;  // [°C]
+    double shadingThreshold = 0.0;      // with room-dependent shading: shaded above this [°C]
+    bool nightVentilation = false;      // the night ventilation may run in this hour
+  };
+  static TStepValues StepValues(const TConditions& c, double hour);
+
   // The room's entries of the boundary record for the step at `hour` of the
   // day [h]: air temperature, ventilation and free air conductances, gains,
   // sun on the outer surfaces and through the windows, window conductance.
-  void Update(double hour);
+  void Update(double hour) { Update(StepValues(*conditions, hour)); }
+  void Update(const TStepValues& step);
 
   // Mean of the air and the area-weighted inner surfaces [°C], on the
   // committed temperatures: the room group asks before the network step, so
@@ -113,8 +123,7 @@ private:
   };
 
   double ProfileValue(int32_t profile) const;
-  double OverheatingThreshold() const;
-  void UpdateSun();
+  void UpdateSun(double shadingThreshold);
   void ComputeSun();
 
   int32_t index = -1;

@@ -17,5 +17,7 @@ void TRoomComposite::CreateRooms(int32_t n) {
 }
 
 void TRoomComposite::UpdateRooms(double hour) {
-  for (const std::unique_ptr<TRoom>& room : rooms) room->Update(hour);
+  if (rooms.empty()) return;
+  const TRoom::TStepValues step = TRoom::StepValues(*conditions, hour);
+  for (const std::unique_ptr<TRoom>& room : rooms) room->Update(step);
 }

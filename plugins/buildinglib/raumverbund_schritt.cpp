@@ -171,14 +171,17 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
   const double gespeichert = m_simulation->Simulate(dt) / dt;  // [W]
   if (dt != m_geprueftSchritt) pruefeStabilitaet(dt);
 
-  s.PFenster = s.PHeizungSumme = s.PKuehlungSumme = s.TAbluftMittel = s.LueftungSumme = 0.0;
-  s.TMin = 1000.0;
-  s.TMax = -1000.0;
-  s.TSummeGelueftet = 0.0;
-  s.AnzahlGelueftet = 0;
-  double summeLuft = 0.0;
+  // The sums go to the owner's record once, after the rooms.
+  double pFenster = 0.0, pHeizung = 0.0, pKuehlung = 0.0, abluft = 0.0, lueftung = 0.0;
+  double tMin = 1000.0, tMax = -1000.0, summeLuft = 0.0, summeGelueftet = 0.0;
+  int32_t gelueftet = 0;
   TRaumbilanz gruppe;
   const double n = m_anzahl;
+  const double fensterAnteilFlaechen = 1.0 - p.fWindowRadiationAir;
+  const double* gewinne = c.gains.data();
+  const double* sonne = c.solarGains.data();
+  const double* luftTemperatur = c.roomTemperatures.data();
+  const double* leitwertLueftung = c.ventilationConductance.data();
   for (int32_t i = 0; i < raeume; ++i) {
     const size_t r = static_cast<size_t>(i);
     const TRoom& raum = m_raeume->Room(i);
@@ -187,15 +190,15 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
     b.Flaechenkuehlung = Abgabe(raum.panelCoolingNode) / dt;
     b.FreierLuftwechsel = -Leistung(raum.freeAirEdge);
     b.MechanischerLuftwechsel = m_hatNachtlueftung ? -Leistung(raum.ventilationEdge) : 0.0;
-    b.Gewinne = c.gains[r];
+    b.Gewinne = gewinne[r];
     const double luft = Leistung(raum.airHeatingCoolingEdge);
     (luft < 0.0 ? b.Luftkuehlung : b.Luftheizung) = luft;
     const double verlustknoten = raum.outerLossesNode != nullptr ? raum.outerLossesNode->GetLastEnergy() : 0.0;
-    b.Verluste = verlustknoten / dt - Leistung(raum.windowLossesEdge) - (1.0 - p.fWindowRadiationAir) * c.solarGains[r];
-    const double tLuft = c.roomTemperatures[r];
+    b.Verluste = verlustknoten / dt - Leistung(raum.windowLossesEdge) - fensterAnteilFlaechen * sonne[r];
+    const double tLuft = luftTemperatur[r];
     if (raum.HasVentilationProfile()) {
-      ++s.AnzahlGelueftet;
-      s.TSummeGelueftet += tLuft;
+      ++gelueftet;
+      summeGelueftet += tLuft;
     }
     if (m_ergRaeume >= 0 && i < ErgebnisraeumeAnzahl) {
       const std::unique_ptr<Ergrec>* e = &m_ergrecs[static_cast<size_t>(m_ergRaeume + (ErgebnisraeumeAnzahl - 1 - i) * ErgebnisseProRaum)];
@@ -203,26 +206,36 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
       e[ErgTRop]->Wert = operativ[r];
       e[ErgTRMoEb]->Wert = Temperatur(raum.extraCapacityNode);
       b.SchreibeIn(&e[ErgPH], n);
-      e[ErgPWin]->Wert = c.solarGains[r] * n;
+      e[ErgPWin]->Wert = sonne[r] * n;
     }
+    const double heizung = b.Luftheizung + b.Flaechenheizung;
+    const double kuehlung = b.Luftkuehlung + b.Flaechenkuehlung;
     if (i < 3) {
-      s.PHeizung[r] = b.Luftheizung + b.Flaechenheizung;
-      s.PKuehlung[r] = b.Luftkuehlung + b.Flaechenkuehlung;
+      s.PHeizung[r] = heizung;
+      s.PKuehlung[r] = kuehlung;
       s.TOperativ[r] = operativ[r];
       s.TLuft[r] = tLuft;
     }
-    s.TMin = std::min(s.TMin, tLuft);
-    s.TMax = std::max(s.TMax, tLuft);
+    tMin = std::min(tMin, tLuft);
+    tMax = std::max(tMax, tLuft);
     summeLuft += tLuft;
-    s.PHeizungSumme += b.Luftheizung + b.Flaechenheizung;
-    s.PKuehlungSumme += b.Luftkuehlung + b.Flaechenkuehlung;
-    s.PFenster += c.solarGains[r];
-    s.LueftungSumme += c.ventilationConductance[r];
-    s.TAbluftMittel += tLuft * c.ventilationConductance[r];
+    pHeizung += heizung;
+    pKuehlung += kuehlung;
+    pFenster += sonne[r];
+    lueftung += leitwertLueftung[r];
+    abluft += tLuft * leitwertLueftung[r];
     gruppe += b;
   }
+  s.PFenster = pFenster;
+  s.PHeizungSumme = pHeizung;
+  s.PKuehlungSumme = pKuehlung;
+  s.LueftungSumme = lueftung;
+  s.TMin = tMin;
+  s.TMax = tMax;
+  s.TSummeGelueftet = summeGelueftet;
+  s.AnzahlGelueftet = gelueftet;
   if (raeume > 0) s.TMittel = summeLuft / raeume;
-  if (m_hatNachtlueftung) s.TAbluftMittel = s.LueftungSumme > 0.0 ? s.TAbluftMittel / s.LueftungSumme : 0.0;
+  s.TAbluftMittel = !m_hatNachtlueftung ? abluft : lueftung > 0.0 ? abluft / lueftung : 0.0;
 
   if (m_ergGruppe >= 0) {
     const std::unique_ptr<Ergrec>* e = &m_ergrecs[static_cast<size_t>(m_ergGruppe)];

@@ -48,6 +48,21 @@ TEST(PCMKurve, FlagsAnEnergyBeyondAHundredSegments) {
   EXPECT_EQ(kurve.TemperatureChange(-20000.0, 34.95), 1000.0);
 }
 
+// A point given twice (22 °C) makes a segment of no span: packets walk
+// across it either way, and the smallest specific heat leaves it out. The
+// closed end segment 22 to 100 °C keeps 500 J/(kg K), the least.
+TEST(PCMKurve, APointGivenTwiceSpansNothing) {
+  TPCM kurve;
+  kurve.AddPoint(1000.0, 20.0);
+  kurve.AddPoint(50000.0, 22.0);
+  kurve.AddPoint(3000.0, 22.0);
+  kurve.AddPoint(500.0, 30.0);
+  kurve.Close();
+  EXPECT_NEAR(kurve.TemperatureChange(50000.0 + 2.0 * 500.0, 21.0), 3.0, 1e-12);  // 21 -> 22 -> 24
+  EXPECT_NEAR(kurve.TemperatureChange(-(500.0 + 50000.0), 23.0), -2.0, 1e-12);  // 23 -> 22 -> 21
+  EXPECT_EQ(kurve.SmallestSpecificHeat(), 500.0);
+}
+
 TEST(PCMKurve, ListKeepsOneCurvePerIdentifier) {
   TPCMList liste;
   TPCM& erste = liste.GetOrCreate("{A}");
