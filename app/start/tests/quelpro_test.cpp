@@ -103,11 +103,17 @@ class QuelproTest : public ::testing::Test {
   // it did not end within a minute.
   int starte(const std::vector<std::string>& argumente, const fs::path& arbeitsordner = {},
              const std::vector<std::string>& variablen = {}) {
+    const auto name = [](const std::string& eintrag) { return eintrag.substr(0, eintrag.find('=')); };
+    // A variable the test gives replaces the inherited one: with both in the
+    // environment the first would win.
+    const auto gegeben = [&](const std::string& n) {
+      return std::any_of(variablen.begin(), variablen.end(), [&](const std::string& v) { return name(v) == n; });
+    };
     std::vector<std::string> umgebung;
     for (char** v = environ; *v != nullptr; ++v) {
       const std::string eintrag = *v;
-      const std::string name = eintrag.substr(0, eintrag.find('='));
-      if (name == "HOME" || name.rfind("XDG_", 0) == 0 || name == "DISPLAY" || name == "WAYLAND_DISPLAY") continue;
+      const std::string n = name(eintrag);
+      if (n == "HOME" || n.rfind("XDG_", 0) == 0 || n == "DISPLAY" || n == "WAYLAND_DISPLAY" || gegeben(n)) continue;
       umgebung.push_back(eintrag);
     }
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
