@@ -228,7 +228,7 @@ std::vector<TBildzeichnung> Halvornbilder() {
       {"extrabitmaps/HVKollektorfeld.bmp", 110, 60, feld(110, 60)},
       {"extrabitmaps/hvKollektorfeldkombi.bmp", 110, 60, feld(110, 60)},
       {"extrabitmaps/hvKollektorfeldWT.bmp", 110, 60, feld(110, 60)},
-      {"extrabitmaps/HVkollektorfelder2WT.bmp", 80, 120, feld(80, 120)},
+      {"extrabitmaps/HVkollektorfelder2WT.bmp", 80, Feld2WTHoehe, feld(80, Feld2WTHoehe)},
       {"extrabitmaps/HVKollektorfelderSB.bmp", 110, 60, feld(110, 60, Feldboden::Pool)},
       {"extrabitmaps/hvKollektorfeldersb2.bmp", 110, 60, feld(110, 60, Feldboden::Pool)},
       {"extrabitmaps/hvKollektorfeldersb3.bmp", 110, 60, feld(110, 60, Feldboden::PoolUndPuffer)},
@@ -240,7 +240,7 @@ std::vector<TBildzeichnung> Halvornbilder() {
       {"extrabitmaps/hvheizkreiskombi.bmp", 120, 120, heizkreiskombi},
       // The library's own, where a picture file is missing.
       {"kompHalvorn/HVKOLLEKTORFELD.bmp", 110, 60, feld(110, 60)},
-      {"kompHalvorn/HVKOLLEKTORFELDER2WT.bmp", 80, 120, feld(80, 120)},
+      {"kompHalvorn/HVKOLLEKTORFELDER2WT.bmp", 80, Feld2WTHoehe, feld(80, Feld2WTHoehe)},
       {"kompHalvorn/HVKOLLEKTORKREIS.bmp", 160, 250, kollektorkreis},
       {"kompHalvorn/HVWARMWASSERVERBRAUCHER.bmp", 100, 60, verbraucher},
   };

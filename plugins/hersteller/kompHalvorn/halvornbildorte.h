@@ -51,6 +51,10 @@ inline constexpr int32_t HeizkreisKombiRuecklaufY = 100, HeizkreisKombiVorlaufY 
 // The exchanger below the two-exchanger field: the heating
 // buffer's loop out of its bottom edge.
 inline constexpr int32_t FeldtauscherRuecklaufX = 60, FeldtauscherVorlaufX = 75;
+// The two-exchanger field (80 x 120) without that exchanger, when the system
+// charges its buffer's coil straight from the field: the loop enters the
+// field's bottom edge.
+inline constexpr int32_t Feld2WTHoehe = 120, Feld2WTRuecklaufX = 40, Feld2WTVorlaufX = 55;
 // The pool systems' fields: the pool's pair out of the bottom
 // edge; the one with a heating buffer also the buffer's loop.
 inline constexpr int32_t FeldPoolVorlaufX = 30, FeldPoolRuecklaufX = 45;

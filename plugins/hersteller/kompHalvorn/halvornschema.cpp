@@ -149,14 +149,20 @@ void THalvornSystem::zeichneKollektorkreis(TPunkt feldVorlauf, TPunkt feldRueckl
 
 void THalvornSystem::zeichneFeldtauscherkreis() {
   // The buffer's loop leaves the last exchanger of the two-exchanger field,
-  // which stands below the field.
+  // which stands below the field. A run's set-up takes away the exchangers
+  // the system does not use; the loop then comes straight from the field.
   TAbstractKomp* feld = sucheKomponente(Feld2WT);
   if (feld == nullptr) return;
   TAbstractKomp* tauscher = nullptr;
   TKomponentenListe& plaetze = feld->getUnterkomponenten();
   for (size_t i = 1; i <= 2 && i < plaetze.size(); ++i)
     if (plaetze[i]) tauscher = plaetze[i].get();
-  if (tauscher == nullptr) return;
+  if (tauscher == nullptr) {
+    const TPunkt f = ort(feld);
+    const int32_t unten = f.Y + HVBildort::Feld2WTHoehe;
+    zeichneKollektorkreis({f.X + HVBildort::Feld2WTVorlaufX, unten}, {f.X + HVBildort::Feld2WTRuecklaufX, unten});
+    return;
+  }
   const TPunkt t = ort(tauscher);
   const int32_t unten = t.Y + HVBildort::FeldtauscherHoehe;
   zeichneKollektorkreis({t.X + HVBildort::FeldtauscherVorlaufX, unten},

@@ -280,6 +280,9 @@ struct TSchemarohre {
   const char* Klasse;
   std::vector<TRohrende> Enden;
   bool Pooltauscher = false;  // byte 21 set: the pool systems show their exchanger
+  // The field's exchangers taken away, as a run's set-up does where the
+  // buffer's coil is charged straight from the field.
+  bool OhneFeldtauscher = false;
 };
 
 // The boiler and the consumer on to the store, the cold water into the
@@ -382,11 +385,18 @@ TEST_F(Halvornschema, EveryPipeMeetsItsPart) {
        und(heizung("THzgpuffersp", "THVKollektorfelderSB", FeldPufferVorlaufX, FeldPufferRuecklaufX),
            poolMitTauscher()),
        true},
+      {"THVSATYPA_HZG", heizung("THzgpuffersp", "THVkollektorfelder2WT", Feld2WTVorlaufX, Feld2WTRuecklaufX), false,
+       true},
+      {"THVSATYPB_HZG", heizung("THzgpuffersp", "THVkollektorfelder2WT", Feld2WTVorlaufX, Feld2WTRuecklaufX), false,
+       true},
   };
   for (const TSchemarohre& s : Systeme) {
-    SCOPED_TRACE(testing::Message() << s.Klasse << (s.Pooltauscher ? " with the pool's exchanger" : ""));
+    SCOPED_TRACE(testing::Message() << s.Klasse << (s.Pooltauscher ? " with the pool's exchanger" : "")
+                                    << (s.OhneFeldtauscher ? " without the field's exchangers" : ""));
     TAbstractKomp& a = neueAnlage(s.Klasse);
     if (s.Pooltauscher) setzeByte(a, 21, 1);
+    if (s.OhneFeldtauscher)
+      for (size_t i = 1; i <= 2; ++i) teil(a, "THVkollektorfelder2WT")->getUnterkomponenten()[i].reset();
     const QImage b = gesamtbild(a);
     for (const TRohrende& e : s.Enden) {
       TAbstractKomp* k = nullptr;

@@ -57,6 +57,13 @@ constexpr int Rand = 20;                  // [px]
 namespace {
 
 QImage zeichneSchema(TAbstractKomp& anlage, std::optional<TPunkt> auswahl) {
+  // Set up for a run first, as the program does with every variant it
+  // opens: the run's set-up decides some parts of the picture (a field's
+  // exchangers that the system does not use are gone, stores show their
+  // volume).
+  bool bereit = true;
+  anlage.vorausrechne(nullptr, bereit, nullptr);
+  anlage.initrechne(false, nullptr);
   TPunkt ende;
   anlage.initpaint(Zeichenursprung, ende, true);
   int32_t breite = 0, hoehe = 0;
