@@ -642,14 +642,15 @@ BENCHMARK(BM_SAOrvatA2Jahr)->Unit(benchmark::kMillisecond);
 // catalogue buffer of A2, the one-store bivalent preparer with its
 // exchanger, its catalogue store and its boiler on the buffer's controlled
 // draw-off), beside the type-A year (callgrind-satypa counts it with
-// BM_SAOrvatBJahr). It needs some 2.05 times the type-A year's
-// instructions here (1,310 million a year against 640 million; in a batch
+// BM_SAOrvatBJahr). It needs some 1.98 times the type-A year's
+// instructions here (1,190 million a year against 600 million; in a batch
 // run, which writes more, about 1.5 times the type-A example's 0.86
-// billion): 62 % of its year go to the two catalogue tanks' steps (the
-// buffer and the preparer's store, a third of it mixing the layers), 43 %
+// billion): 63 % of its year go to the two catalogue tanks' steps (the
+// buffer and the preparer's store, a third of it mixing the layers), 41 %
 // to the preparer with its store, exchanger and boiler, 8 % to the
 // collector field with its exchanger's loop, and about 17 % to the year
-// loop's step state and its summing and writing of the results.
+// loop's step state and its summing and writing of the results. A pass
+// the field asks to refine ends before the consumer and the preparer.
 void BM_SAOrvatBJahr(benchmark::State& state) {
   klassenjahr(state, "TSAOrvatB", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }

@@ -1,6 +1,6 @@
-// The step of the large system B: the consumer on the preparer's hot
-// water, the preparer on the store's controlled draw-off, the collector
-// field, the store and the four results.
+// The step of the large system B: the collector field, the consumer on the
+// preparer's hot water, the preparer on the store's controlled draw-off,
+// the store and the four results.
 #include <exception>
 
 #include "plugins/largeplantlib/saorvatb.h"
@@ -24,6 +24,12 @@ void TSAOrvatB::minutenschritt(const TSimZeit& zeit) {
 
   Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
 
+  // The field first: it reads only the store's sensors of its previous
+  // step, and a pass it asks to refine is thrown away before the consumer
+  // and the preparer are computed for nothing.
+  RechneFeldAmKatalogtank(*kollfeld, f, s, raum, zeit);
+  if (FeinschrittAngefordert()) return;
+
   // The consumer draws the preparer's hot water of its previous step; the
   // preparer answers no operating state, so the consumer mixes by its
   // second limit.
@@ -43,9 +49,7 @@ void TSAOrvatB::minutenschritt(const TSimZeit& zeit) {
   b.TPufferEin = s.TEntREin;
   b.TPufferAusschalt = s.TEntRAus;
   wwbereiter->rechne(zeit, &b);
-
-  RechneFeldAmKatalogtank(*kollfeld, f, s, raum, zeit);
-  if (FeinschrittAngefordert()) return;
+  if (FeinschrittAngefordert()) return;  // the preparer's tank may ask as well
 
   s.TUmgebung = raum;
   SetzeKatalogtankzulauf(s, f);
