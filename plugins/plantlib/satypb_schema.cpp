@@ -13,7 +13,6 @@
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/storagelib/kesselsaetze.h"
-#include "plugins/storagelib/speicheranschlusssatz.h"
 
 namespace {
 
@@ -69,12 +68,6 @@ void TSAtypB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 
 namespace {
 
-OrvatAnschlussorte anschlussorte(TAbstractKomp* speicher) {
-  OrvatAnschlussorte orte{};
-  if (speicher != nullptr) speicher->geturkompdata(DatenIdAnschlussorte, &orte);
-  return orte;
-}
-
 TPunkt plus(TPunkt a, TPunkt b) { return {a.X + b.X, a.Y + b.Y}; }
 
 }  // namespace
@@ -102,7 +95,8 @@ TKesselLage ZeichneTypBSpeicher(TBild* bild, TPunkt ursprung, TAbstractKomp* sol
   ZeichneKomponenteAn(verbraucher, verbraucherOrt, ende);
   if (bild == nullptr || bereitschaftsspeicher == nullptr) return lage;
 
-  const OrvatAnschlussorte vorwaerm = anschlussorte(solarspeicher), orte = anschlussorte(bereitschaftsspeicher);
+  const OrvatAnschlussorte vorwaerm = SpeicherAnschlussorte(solarspeicher),
+                           orte = SpeicherAnschlussorte(bereitschaftsspeicher);
   const auto rohr = [&](TPunkt a, TPunkt b, int32_t steig) { ZeichneSchemarohr(bild, ursprung, a, b, steig); };
   if (solarspeicher != nullptr && vorwaerm.Trinkwasser.Vorhanden && orte.Trinkwasser.Vorhanden)
     rohr(plus(solar, vorwaerm.Trinkwasser.Oben), plus(bereitschaft, orte.Trinkwasser.Unten), rechts + VorwaermSteig);
