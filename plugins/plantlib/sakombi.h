@@ -146,6 +146,9 @@ int32_t ZeichneVerbraucherUeberKombispeicher(TAbstractKomp* verbraucher, TPunkt 
 // A pipe of a system's picture between absolute points as zeichneRohr takes
 // them, turning at x = `bein` when neither straight nor `bein` 0.
 void ZeichneSchemarohr(TBild* bild, TPunkt ursprung, TPunkt a, TPunkt b, int32_t bein = 0);
+// Where the pipes of a store's picture leave it, as the store answers them
+// (none for nullptr or a store that answers nothing).
+OrvatAnschlussorte SpeicherAnschlussorte(TAbstractKomp* speicher);
 
 // The last step of the quick design: one combination store holds the
 // larger of the hot-water store's and the heating buffer's size of each

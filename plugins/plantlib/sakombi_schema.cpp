@@ -42,13 +42,13 @@ constexpr int32_t KesselLuecke = 12;    // at least this far right of the heatin
 constexpr int32_t HeizkreisLuecke = 4;  // the heating at least this far right of the hot-water side [px]
 constexpr int32_t Rohrbreite = 4;
 
-OrvatAnschlussorte anschlussorte(TAbstractKomp* speicher) {
+}  // namespace
+
+OrvatAnschlussorte SpeicherAnschlussorte(TAbstractKomp* speicher) {
   OrvatAnschlussorte orte{};
   if (speicher != nullptr) speicher->geturkompdata(DatenIdAnschlussorte, &orte);
   return orte;
 }
-
-}  // namespace
 
 void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
@@ -114,7 +114,7 @@ void ZeichneUmKombispeicher(TBild* bild, TPunkt ursprung, TPunkt sp, const TKomb
   TPunkt e;
   ZeichneKomponenteAn(speicher, sp, e);
   const int32_t breite = e.X - sp.X;
-  const OrvatAnschlussorte orte = anschlussorte(speicher);
+  const OrvatAnschlussorte orte = SpeicherAnschlussorte(speicher);
   const int32_t rechts = sp.X + breite;
   const Speicheranschlusspaar& nh = orte.Nachheizung;
   const int32_t vorlauf = sp.Y + std::min(nh.Oben.Y, nh.Unten.Y), ruecklauf = sp.Y + std::max(nh.Oben.Y, nh.Unten.Y);

@@ -84,7 +84,10 @@ TWWSpeicherOptionen BereitschaftsspeicherOptionen() {
   o.Kollektoranschluss = -1;
   o.WTUnten = -1;
   o.Brenner = -1;
-  o.RohrLinks = 1;
+  // The schemes stand it on the solar store with the field on the left: the
+  // preheated water enters at its right edge, beside the solar store's
+  // outlet, not through a pipe from the left that would end at the field.
+  o.RohrLinks = -1;
   return o;
 }
 

@@ -190,8 +190,9 @@ inline constexpr std::array<TPlatzregel, 6> SATypBPlaetze = {{
 }};
 
 // The roles of the two monovalent stores: the standby store with the
-// auxiliary exchanger at the top, the solar store with the collector's
-// exchanger and its results named with the detail key "S".
+// auxiliary exchanger at the top (its inlet at the right), the solar store
+// with the collector's exchanger and its results named with the detail key
+// "S".
 TWWSpeicherOptionen BereitschaftsspeicherOptionen();
 TWWSpeicherOptionen SolarspeicherOptionen();
 // Both stores get their role (the records kept by the system in the two
@@ -406,9 +407,12 @@ void SchnellauslegungTypB(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
 
 // The scheme of both type-B systems from the solar store's place on: the
 // standby store on top of the solar store, the boiler and the consumer
-// right of them. Answers where the boiler stands and where its layout ends.
+// right of them, and on the system's picture `bild` (whose top left is
+// `ursprung`; nullptr: none) the pipes that join them. Answers where the
+// boiler stands and where its layout ends.
 struct TKesselLage {
   TPunkt An, Ende;
 };
-TKesselLage ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
-                                TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt solar);
+TKesselLage ZeichneTypBSpeicher(TBild* bild, TPunkt ursprung, TAbstractKomp* solarspeicher,
+                                TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
+                                TAbstractKomp* verbraucher, TPunkt solar);

@@ -36,7 +36,7 @@ void TSAtypB_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   ZeichneKomponenteAn(m_kollektorfeld, feld, e);
   const TPunkt solar{e.X, e.Y - SpeicherHoehe};
   const TKesselLage kessel =
-      ZeichneTypBSpeicher(m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher, solar);
+      ZeichneTypBSpeicher(bild, ursprung, m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher, solar);
   // The buffer right of the boiler, so that it covers none of it.
   const TPunkt puffer{kessel.Ende.X, solar.Y + PufferAbstand};
   TPunkt pufferEnde;

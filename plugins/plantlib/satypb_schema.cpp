@@ -1,13 +1,18 @@
 // The type-B system towards the user: its scheme picture, its scheme code
 // in the load dialog, the quick design of the design assistant and its part
 // of the report.
+#include <algorithm>
 #include <array>
 #include <typeinfo>
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "plugins/basis/rohrpaare.h"
+#include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/basis/wwschnittstelle.h"
+#include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/storagelib/kesselsaetze.h"
 
 namespace {
 
@@ -16,7 +21,16 @@ constexpr int32_t SchemaHoehe = 280;     // [px]
 constexpr int32_t FeldAbstand = 190;     // the field lies this far below the origin [px]
 constexpr int32_t SpeicherHoehe = 110;   // the solar store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;    // the boiler lies this far below the solar store's top [px]
-constexpr int32_t VerbraucherAbstand = 20;  // the consumer stands this far right of the standby store [px]
+// The pipes rise and fall beside the stores' right edge: the preheated
+// water this far out, the boiler's return and flow this far, the hot water
+// to the consumer this far; boiler and consumer stand this far right of
+// the standby store, so that the pipes pass between [px].
+constexpr int32_t VorwaermSteig = 3, RuecklaufSteig = 9, VorlaufSteig = 15, WarmwasserSteig = 21;
+constexpr int32_t TeileAbstand = 26;
+// The hot water rises this far over the standby store and turns this far
+// below the consumer into its pipe [px].
+constexpr int32_t UeberSpeicher = 6, UnterVerbraucher = 8;
+constexpr int32_t Rohrmitte = 2;  // a pipe's middle from its upper or left edge [px]
 
 constexpr std::array<THerstellercode, 7> Herstellercodes = {{
     {"Dressel & CO", TCodeRegel::Fest, "DRE A2"},
@@ -48,24 +62,62 @@ void TSAtypB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TPunkt punkt;
   ZeichneKomponenteAn(m_kollektor, feld, punkt);
   if (m_kollektor != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feld, ursprung, punkt.X);
-  ZeichneTypBSpeicher(m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher,
+  ZeichneTypBSpeicher(getBild(), ursprung, m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher,
                       {punkt.X, punkt.Y - SpeicherHoehe});
 }
+
+namespace {
+
+TPunkt plus(TPunkt a, TPunkt b) { return {a.X + b.X, a.Y + b.Y}; }
+
+}  // namespace
 
 // The standby store stands on the solar store (its origin as far above the
 // solar store's as the solar store's layout reaches down); the boiler stands
 // right of the solar store's top, the consumer right of the standby store,
-// level with its top.
-TKesselLage ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
-                                TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt solar) {
+// level with its top. The solar store's hot water rises into the standby
+// store's inlet, the standby store's reheating pair runs down to the
+// boiler's flow and return, and its hot water over the store, down beside
+// it and under the consumer up into the consumer's pipe.
+TKesselLage ZeichneTypBSpeicher(TBild* bild, TPunkt ursprung, TAbstractKomp* solarspeicher,
+                                TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
+                                TAbstractKomp* verbraucher, TPunkt solar) {
   TPunkt punkt;
   ZeichneKomponenteAn(solarspeicher, solar, punkt);
+  const int32_t solarRechts = punkt.X;
   const TPunkt bereitschaft{solar.X, solar.Y - (punkt.Y - solar.Y)};
   ZeichneKomponenteAn(bereitschaftsspeicher, bereitschaft, punkt);
-  TKesselLage lage{{punkt.X, solar.Y + KesselAbstand}, {}};
+  const int32_t rechts = std::max(solarRechts, punkt.X);
+  TKesselLage lage{{rechts + TeileAbstand, solar.Y + KesselAbstand}, {}};
   ZeichneKomponenteAn(kessel, lage.An, lage.Ende);
+  const TPunkt verbraucherOrt{rechts + TeileAbstand, bereitschaft.Y};
   TPunkt ende;
-  ZeichneKomponenteAn(verbraucher, {punkt.X + VerbraucherAbstand, bereitschaft.Y}, ende);
+  ZeichneKomponenteAn(verbraucher, verbraucherOrt, ende);
+  if (bild == nullptr || bereitschaftsspeicher == nullptr) return lage;
+
+  const OrvatAnschlussorte vorwaerm = SpeicherAnschlussorte(solarspeicher),
+                           orte = SpeicherAnschlussorte(bereitschaftsspeicher);
+  const auto rohr = [&](TPunkt a, TPunkt b, int32_t steig) { ZeichneSchemarohr(bild, ursprung, a, b, steig); };
+  if (solarspeicher != nullptr && vorwaerm.Trinkwasser.Vorhanden && orte.Trinkwasser.Vorhanden)
+    rohr(plus(solar, vorwaerm.Trinkwasser.Oben), plus(bereitschaft, orte.Trinkwasser.Unten), rechts + VorwaermSteig);
+  if (kessel != nullptr && orte.Nachheizung.Vorhanden) {
+    rohr(plus(bereitschaft, orte.Nachheizung.Oben), {lage.An.X, lage.An.Y + KesselbildVorlauf - Rohrmitte},
+         rechts + VorlaufSteig);
+    rohr(plus(bereitschaft, orte.Nachheizung.Unten), {lage.An.X, lage.An.Y + KesselbildRuecklauf - Rohrmitte},
+         rechts + RuecklaufSteig);
+  }
+  if (verbraucher != nullptr && orte.Trinkwasser.Vorhanden) {
+    const TPunkt warm = plus(bereitschaft, orte.Trinkwasser.Oben);
+    const TPunkt an{verbraucherOrt.X + WWVerbraucherAnschluss.X - Rohrmitte, verbraucherOrt.Y + WWVerbraucherAnschluss.Y};
+    const int32_t ueber = warm.Y - UeberSpeicher, unter = an.Y + UnterVerbraucher, steig = rechts + WarmwasserSteig;
+    const auto gerade = [&](TPunkt a, TPunkt b) {
+      zeichneRohr(bild->Zeichenflaeche(), a.X - ursprung.X, a.Y - ursprung.Y, b.X - ursprung.X, b.Y - ursprung.Y,
+                  rohrVoll);
+    };
+    gerade(warm, {steig, ueber});
+    gerade({steig, ueber}, {an.X, unter});
+    gerade(an, {an.X, unter});  // from the consumer down, so that its edge row is drawn
+  }
   return lage;
 }
 

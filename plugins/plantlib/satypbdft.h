@@ -96,8 +96,10 @@ inline constexpr std::array<TPlatzregel, 5> SATypBDFTextWTPlaetze = {{
     {"WWsporvat", "Twwspeicherorvat", "Solar beheizter VorwaErmspeicher", true},
 }};
 
-// The standby store with the draw-off connection and its integrated burner.
-TWWSpeicherOptionen DFTBereitschaftsspeicherOptionen();
+// The standby store with the draw-off connection and its integrated burner;
+// with `zulaufLinks` the preheated water enters through its pipe from the
+// left (the store stands right of the solar store).
+TWWSpeicherOptionen DFTBereitschaftsspeicherOptionen(bool zulaufLinks = false);
 // The empty picture, of the extra pictures, that the components get on the
 // picture of the whole system.
 inline constexpr const char* DFTKomponentenflaeche = "test.bmp";
@@ -203,6 +205,8 @@ class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
 
   // The components on the scheme from its origin.
   virtual void zeichneKomponenten(TPunkt ursprung);
+  // The scheme stands the standby store right of the solar store.
+  virtual bool bereitschaftNebenSolar() const { return false; }
   // The picture of the whole system, of the extra pictures.
   virtual const char* Gesamtbild() const = 0;
   // What the picture of the whole system leaves to click on; nothing here.
@@ -332,6 +336,7 @@ class TSAtypB_DFT_extWT final : public TSAtypB_DFTBasis {
   // exchanger, the tank, the standby store and the consumer side by side,
   // their tops on the origin's line.
   void zeichneKomponenten(TPunkt ursprung) override;
+  bool bereitschaftNebenSolar() const override { return true; }
   void minutenschritt(const TSimZeit& zeit) override;
   double Raumtemperatur() const override { return m_parameter.Umgebungstemperatur; }
   void setzeRaumtemperatur(double grad) override { m_parameter.Umgebungstemperatur = grad; }

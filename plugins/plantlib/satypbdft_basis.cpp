@@ -25,9 +25,10 @@ constexpr int32_t SchemaHoehe = 320;  // [px]
 
 }  // namespace
 
-TWWSpeicherOptionen DFTBereitschaftsspeicherOptionen() {
+TWWSpeicherOptionen DFTBereitschaftsspeicherOptionen(bool zulaufLinks) {
   TWWSpeicherOptionen o = BereitschaftsspeicherOptionen();
   o.Brenner = 1;
+  if (zulaufLinks) o.RohrLinks = 1;
   return o;
 }
 
@@ -83,7 +84,7 @@ void TSAtypB_DFTBasis::bindePlaetze() {
     m_verbraucher->setparams(&m_verbraucherEinstellung);
   }
   if (m_bereitschaftsspeicher != nullptr) {
-    m_bereitschaftOptionen = DFTBereitschaftsspeicherOptionen();
+    m_bereitschaftOptionen = DFTBereitschaftsspeicherOptionen(bereitschaftNebenSolar());
     m_bereitschaftsspeicher->setparams(&m_bereitschaftOptionen);
     std::string firmenfilter;
     getFirmenkennungFilter(firmenfilter);
@@ -231,7 +232,7 @@ void TSAtypB_DFTBasis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 }
 
 void TSAtypB_DFTBasis::zeichneKomponenten(TPunkt ursprung) {
-  ZeichneSolarkreisTypB(m_kreis, m_solarspeicher, m_bereitschaftsspeicher, nullptr, m_verbraucher, ursprung);
+  ZeichneSolarkreisTypB(getBild(), m_kreis, m_solarspeicher, m_bereitschaftsspeicher, nullptr, m_verbraucher, ursprung);
 }
 
 void TSAtypB_DFTBasis::showdialog(int32_t& code, void* daten) {

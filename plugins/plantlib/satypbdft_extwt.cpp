@@ -10,6 +10,7 @@
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/katalogtank.h"
+#include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/storagelib/orvatspeicherR.h"
 
@@ -130,9 +131,19 @@ void TSAtypB_DFT_extWT::zeichneKomponenten(TPunkt ursprung) {
   constexpr int32_t Abstand = 5;  // between the components [px]
   TPunkt punkt;
   ZeichneKomponenteAn(m_kreis, ursprung, punkt);
-  ZeichneKomponenteAn(m_solarspeicher, {punkt.X + Abstand, ursprung.Y}, punkt);
-  ZeichneKomponenteAn(m_bereitschaftsspeicher, {punkt.X + Abstand, ursprung.Y}, punkt);
+  const TPunkt solar{punkt.X + Abstand, ursprung.Y};
+  ZeichneKomponenteAn(m_solarspeicher, solar, punkt);
+  const int32_t solarRechts = punkt.X;
+  const TPunkt bereitschaft{punkt.X + Abstand, ursprung.Y};
+  ZeichneKomponenteAn(m_bereitschaftsspeicher, bereitschaft, punkt);
   ZeichneKomponenteAn(m_verbraucher, {punkt.X + Abstand, ursprung.Y}, punkt);
+  // The tank's draw-off from its right edge into the standby store's pipe
+  // from the left, turning in the gap between them.
+  const Speicheranschlusspaar aus = SpeicherAnschlussorte(m_solarspeicher).Entladung,
+                              ein = SpeicherAnschlussorte(m_bereitschaftsspeicher).Trinkwasser;
+  if (aus.Vorhanden && ein.Vorhanden && solar.X + aus.Oben.X == solarRechts && ein.Unten.X == 0)
+    ZeichneSchemarohr(getBild(), ursprung, {solarRechts, solar.Y + aus.Oben.Y},
+                      {bereitschaft.X, bereitschaft.Y + ein.Unten.Y}, solarRechts + 1);
 }
 
 // The dialog may have added or removed a loop or changed the tank: the

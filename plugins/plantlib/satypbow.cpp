@@ -177,14 +177,14 @@ void TSAtypB_OW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setPosition(SchemaBreite, SchemaHoehe);
   TStdSA::initpaint(ursprung, untenRechts, true);
   if (typeid(*this) != typeid(TSAtypB_OW)) return;
-  ZeichneSolarkreisTypB(m_kollektor, m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher, ursprung);
+  ZeichneSolarkreisTypB(getBild(), m_kollektor, m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher, ursprung);
 }
 
-void ZeichneSolarkreisTypB(TAbstractKomp* kreis, TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
+void ZeichneSolarkreisTypB(TBild* bild, TAbstractKomp* kreis, TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
                            TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt ursprung) {
   TPunkt punkt;
   ZeichneKomponenteAn(kreis, ursprung, punkt);
-  ZeichneTypBSpeicher(solarspeicher, bereitschaftsspeicher, kessel, verbraucher,
+  ZeichneTypBSpeicher(bild, ursprung, solarspeicher, bereitschaftsspeicher, kessel, verbraucher,
                       {punkt.X + SolarspeicherVersatz.X, punkt.Y + SolarspeicherVersatz.Y});
 }
 

@@ -40,8 +40,8 @@ void PruefeSolarkreisbilanz(TAbstractKomp* kreis, Bilanzpruefsatz& satz,
                             const std::function<double(const std::string&)>& wert);
 // The scheme of the two-store systems with a solar circuit: the circuit at
 // the origin, the stores from where its picture ends, boiler (if any) and
-// consumer beside them.
-void ZeichneSolarkreisTypB(TAbstractKomp* kreis, TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
+// consumer beside them, the pipes between them on the system's picture.
+void ZeichneSolarkreisTypB(TBild* bild, TAbstractKomp* kreis, TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
                            TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt ursprung);
 
 class TSAtypB_OW : public TSolarkreisanlage<TSAtypBBasis> {

@@ -357,6 +357,7 @@ double TStdWWSpeicher::Grundsolltemperatur(double wwSoll) const {
 }
 
 void TStdWWSpeicher::geturkompdata(uint8_t id, void* daten) {
+  if (id == DatenIdAnschlussorte && daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = m_anschlussorte;
   if (id != DatenIdHydraulik || daten == nullptr) return;
   auto& h = *static_cast<THydraulikdaten*>(daten);
   std::memcpy(h.Druckverlust, m_parameter.Druckverlust, sizeof h.Druckverlust);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plugins/storagelib/speicheranschlusssatz.h"
 #include "plugins/storagelib/standardspeicher2.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 #include "plugins/storagelib/wwzonen.h"
@@ -195,8 +196,9 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   void kurzrechneEineZone(const TSimZeit& zeit, TWWSpeicherRechendaten& r);
   // The zones that hold the two collector sensors.
   void setzeFuehlerzonen();
-  // The exchangers, heaters, pipes and sensors on the class picture.
-  void ZeichneAnschluesse(TBild& bild) const;
+  // The exchangers, heaters, pipes and sensors on the class picture; where
+  // the reheating pair and the drinking water leave it.
+  OrvatAnschlussorte ZeichneAnschluesse(TBild& bild) const;
   // kA of the lower exchanger [W/K].
   double kaUnten() const;
 
@@ -210,6 +212,7 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   uint8_t ElektrischeNachheizung = 0;
   uint8_t MitBrenner = 0;
   uint8_t m_etaAufHeizwert = 0;
+  OrvatAnschlussorte m_anschlussorte{};  // of the picture drawn last
 
   // Run state.
   TWWSpeicherAnlagendaten* m_anlagendaten = nullptr;  // the system's, not owned

@@ -26,6 +26,7 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
 
 class TAttrappeWetter : public TAttrappe {
  public:
@@ -208,6 +209,12 @@ class TAttrappeMono : public TAttrappe {
   double Heizstab = 0.0;   // the electric element's power [W]; 0 without one
   TWWSpeicherOptionen Optionen{};
   std::vector<TWWSpeicherRechendaten> Eingaben;
+  OrvatAnschlussorte Orte{};  // where its picture's pipes leave, as it answers them
+
+  void geturkompdata(uint8_t id, void* daten) override {
+    TAttrappe::geturkompdata(id, daten);
+    if (id == DatenIdAnschlussorte && daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = Orte;
+  }
 
   void setparams(TSatz daten) override {
     const auto* o = daten.Als<TWWSpeicherOptionen>("TAttrappeMono");

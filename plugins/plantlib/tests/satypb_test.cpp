@@ -21,6 +21,7 @@
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
 namespace {
@@ -500,8 +501,9 @@ TEST_F(SATypBTest, TellsItsControlsThroughTheRunRecord) {
 
 // The scheme: the field 190 pixels below the origin, the solar store 110
 // above the field's end, the standby store on it (the stand-ins' layouts
-// reach 100 right and 60 down), the boiler right of them 20 below the solar
-// store's top, the consumer 20 right of the standby store at its top.
+// reach 100 right and 60 down), the boiler 26 right of them (room for the
+// pipes between) 20 below the solar store's top, the consumer as far right
+// of the standby store at its top.
 TEST_F(SATypBTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   neueAnlage();
   TPunkt ende;
@@ -514,8 +516,55 @@ TEST_F(SATypBTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   EXPECT_EQ(an(feld()), std::pair(10, 190));
   EXPECT_EQ(an(solar()), std::pair(110, 140));
   EXPECT_EQ(an(bereitschaft()), std::pair(110, 80));
-  EXPECT_EQ(an(kessel()), std::pair(210, 160));
-  EXPECT_EQ(an(verbraucher()), std::pair(230, 80));
+  EXPECT_EQ(an(kessel()), std::pair(236, 160));
+  EXPECT_EQ(an(verbraucher()), std::pair(236, 80));
+}
+
+// The pipes between the parts, on the stand-ins' places (pictures of
+// 100 x 60): the solar store's hot water into the standby store's inlet,
+// the standby store's reheating pair into the boiler's flow and return at
+// its left edge, the standby store's hot water into the consumer's pipe
+// from below. A pair or drinking water the store does not report draws no
+// pipe.
+TEST_F(SATypBTest, ThePipesJoinTheStoresTheBoilerAndTheConsumer) {
+  OrvatAnschlussorte vorwaerm{}, voll{};
+  vorwaerm.Trinkwasser = {true, {100, 17}, {100, 54}};
+  voll.Trinkwasser = {true, {96, 0}, {100, 54}};
+  voll.Nachheizung = {true, {100, 20}, {100, 30}};
+  OrvatAnschlussorte ohnePaar = voll, ohneWasser = voll;
+  ohnePaar.Nachheizung = {};
+  ohneWasser.Trinkwasser = {};
+  struct Fall {
+    const char* name;
+    const OrvatAnschlussorte& bereitschaft;
+  };
+  for (const Fall& fall : {Fall{"both stores", voll}, Fall{"no reheating pair", ohnePaar},
+                           Fall{"no drinking water", ohneWasser}}) {
+    SCOPED_TRACE(fall.name);
+    TTestBackend backend;
+    neueAnlage();
+    solar().Orte = vorwaerm;
+    bereitschaft().Orte = fall.bereitschaft;
+    const TPunkt o{10, 0};
+    TPunkt ende;
+    anlage().initpaint(o, ende, true);
+    ASSERT_NE(anlage().getBild(), nullptr);
+    const TTestFlaeche& f = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+    const auto endet = [&](TPunkt teil, TPunkt p) { return f.EndetBei({teil.X + p.X - o.X, teil.Y + p.Y - o.Y}); };
+    const TPunkt s = solar().Gezeichnet, b = bereitschaft().Gezeichnet, k = kessel().Gezeichnet,
+                 v = verbraucher().Gezeichnet;
+    const OrvatAnschlussorte& orte = fall.bereitschaft;
+    const bool wasser = orte.Trinkwasser.Vorhanden, paar = orte.Nachheizung.Vorhanden;
+    EXPECT_EQ(endet(s, vorwaerm.Trinkwasser.Oben), wasser) << "the solar store's hot water";
+    EXPECT_EQ(endet(b, vorwaerm.Trinkwasser.Unten), wasser) << "the standby store's inlet";
+    EXPECT_EQ(endet(b, voll.Trinkwasser.Oben), wasser) << "the standby store's hot water";
+    EXPECT_EQ(endet(v, {10, 70}), wasser) << "the consumer's pipe";
+    EXPECT_EQ(endet(b, voll.Nachheizung.Oben), paar) << "the reheating flow";
+    EXPECT_EQ(endet(b, voll.Nachheizung.Unten), paar) << "the reheating return";
+    EXPECT_EQ(endet(k, {0, 13}), paar) << "the boiler's flow";
+    EXPECT_EQ(endet(k, {0, 73}), paar) << "the boiler's return";
+    EXPECT_TRUE(f.AlleLinienIn(400, 280));
+  }
 }
 
 class TAbgeleiteteAnlageB : public TSAtypB {};

@@ -13,6 +13,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/storagelib/orvatdaten.h"
@@ -80,8 +81,13 @@ class TAttrappeKatalogtank : public TAttrappe {
   double QEnt = 0.0;  // [W]
   OrvatKonfiguration Konfiguration{};
   std::vector<OrvatSpeicherdaten> Eingaben;
+  OrvatAnschlussorte Orte{};  // where its picture's pipes leave, as it answers them
   void setparams(TSatz daten) override {
     if (const auto* k = daten.Als<OrvatKonfiguration>("TAttrappeKatalogtank")) Konfiguration = *k;
+  }
+  void geturkompdata(uint8_t id, void* daten) override {
+    TAttrappe::geturkompdata(id, daten);
+    if (id == DatenIdAnschlussorte && daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = Orte;
   }
   void initrechne(bool, void* daten) override { static_cast<OrvatAuslegung*>(daten)->Gesamtvolumen = 0.3; }
   void rechne(const TSimZeit&, void* schritt) override {
@@ -181,6 +187,28 @@ TEST_F(SATypBDFTTest, BindsTheStandbyStoreWithItsBurnerAndThePreheatStore) {
 // The exchange's full flow moves the preheat store's 0.3 m³ in the
 // exchange time; it is needed by the exchange or by legionella protection,
 // and a time of 0 moves nothing.
+// Stacked on the preheat store (the circuit on the left) the standby store
+// takes the preheated water at its right and has no pipe from the left;
+// beside the catalogue tank it has that pipe, and the tank's draw-off runs
+// from the tank's right edge into it (stand-in pictures 100 x 60).
+TEST_F(SATypBDFTTest, TheStandbyStoresInletFollowsWhereItStands) {
+  dft();
+  EXPECT_EQ(bereitschaft().Optionen.RohrLinks, -1);
+  TTestBackend backend;
+  TSAtypB_DFT_extWT& a = extWT();
+  EXPECT_EQ(bereitschaft().Optionen.RohrLinks, 1);
+  tank().Orte.Entladung = {true, {100, 17}, {100, 40}};
+  bereitschaft().Orte.Trinkwasser = {true, {96, 0}, {0, 17}};
+  const TPunkt o{10, 0};
+  TPunkt ende;
+  a.initpaint(o, ende, true);
+  ASSERT_NE(a.getBild(), nullptr);
+  const TTestFlaeche& f = static_cast<TTestBild&>(*a.getBild()).Flaeche;
+  const TPunkt t = tank().Gezeichnet, b = bereitschaft().Gezeichnet;
+  EXPECT_TRUE(f.EndetBei({t.X + 100 - o.X, t.Y + 17 - o.Y})) << "the tank's draw-off";
+  EXPECT_TRUE(f.EndetBei({b.X - o.X, b.Y + 17 - o.Y})) << "the standby store's pipe from the left";
+}
+
 TEST_F(SATypBDFTTest, TheExchangeFlowMovesThePreheatStoreInTheExchangeTime) {
   struct Fall {
     const char* name;

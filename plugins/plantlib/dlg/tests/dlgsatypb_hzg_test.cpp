@@ -282,8 +282,9 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
   const TPunkt bereitschaft = an(BHzgPlatzBereitschaftsspeicher);
   EXPECT_TRUE(gleich(bereitschaft, {solar.X, 2 * solar.Y - ende(BHzgPlatzSolarspeicher).Y}));
   const int32_t rechts = ende(BHzgPlatzBereitschaftsspeicher).X;
-  EXPECT_TRUE(gleich(an(BHzgPlatzKessel), {rechts, solar.Y + 20}));
-  EXPECT_TRUE(gleich(an(BHzgPlatzVerbraucher), {rechts + 20, bereitschaft.Y}));
+  // Boiler and consumer 26 right of the stores, the pipes between them.
+  EXPECT_TRUE(gleich(an(BHzgPlatzKessel), {rechts + 26, solar.Y + 20}));
+  EXPECT_TRUE(gleich(an(BHzgPlatzVerbraucher), {rechts + 26, bereitschaft.Y}));
   // The buffer right of the boiler, covering none of it.
   const TPunkt puffer = an(BHzgPlatzPuffer);
   EXPECT_TRUE(gleich(puffer, {ende(BHzgPlatzKessel).X, solar.Y + 60}));

@@ -216,6 +216,59 @@ TEST_F(Speicherschema, TheStoreAddsItsPartsUnlessTheProductBringsItsPicture) {
   for (const std::string& m : meldungen.Nachrichten) EXPECT_EQ(m.find(".bmp"), std::string::npos) << m;
 }
 
+// A monovalent store in the two roles of a two-store system answers where
+// its drinking water and its reheating pair leave the picture, and a pipe
+// reaches each of those points: the preheating store hands its water on at
+// its right edge and takes cold water at its arrow, the standby store takes
+// it at an inlet on its right edge, gives it off at the top and has the
+// boiler's pair on the right; directly fired it has no pair.
+TEST_F(Speicherschema, TheMonovalentStoreAnswersWhereItsPipesLeave) {
+  struct Fall {
+    const char* name;
+    int32_t kollektor, nachheizung, brenner;
+    bool paar;
+  };
+  for (const Fall& f : {Fall{"preheating store", 1, -1, -1, false}, Fall{"standby store", -1, 1, -1, true},
+                        Fall{"directly fired standby store", -1, 1, 1, false}}) {
+    SCOPED_TRACE(f.name);
+    TOffenerSpeicher<TWWspmon> s;
+    s.init(true, "Speicher", nullptr, nullptr, 0, 0);
+    s.setzedefaultwerte(0, nullptr);
+    TWWSpeicherOptionen o{};
+    o.Kollektoranschluss = o.WTUnten = f.kollektor;
+    o.Nachheizanschluss = o.WTOben = f.nachheizung;
+    o.Brenner = f.brenner;
+    o.RohrLinks = -1;
+    s.setparams(&o);
+    TPunkt ende;
+    s.initpaint({0, 0}, ende, true);
+    ASSERT_NE(s.getBild(), nullptr);
+    TBild& bild = *s.getBild();
+    const int W = bild.Breite(), H = bild.Hoehe();
+    OrvatAnschlussorte orte;
+    s.geturkompdata(DatenIdAnschlussorte, &orte);
+    ASSERT_TRUE(orte.Trinkwasser.Vorhanden);
+    EXPECT_EQ(orte.Nachheizung.Vorhanden, f.paar);
+    const TPunkt warm = orte.Trinkwasser.Oben, kalt = orte.Trinkwasser.Unten;
+    if (f.kollektor == 1) {
+      EXPECT_EQ(warm.X, W);
+      EXPECT_EQ(warm.Y, HoeheZuPixel(H, 12, 1));
+    } else {
+      EXPECT_EQ(warm.Y, 0);
+      EXPECT_EQ(kalt.X, W) << "the inlet at the right edge";
+    }
+    // A pipe's lines run right of its column and below its row.
+    const auto erreicht = [&](TPunkt p) {
+      return p.Y == 0 ? !weiss(bild, p.X + 1, 0) : !weiss(bild, std::min(p.X, W - 1), p.Y + 1);
+    };
+    EXPECT_TRUE(erreicht(warm)) << "the hot water at " << warm.X << "," << warm.Y;
+    // The arrow's shaft runs in the pipe's middle to one before the edge.
+    if (kalt.X == W) EXPECT_FALSE(weiss(bild, W - 2, kalt.Y + 2)) << "the inlet's arrow at the edge";
+    for (const TPunkt p : {orte.Nachheizung.Oben, orte.Nachheizung.Unten})
+      if (f.paar) EXPECT_TRUE(erreicht(p)) << "the reheating pair at " << p.X << "," << p.Y;
+  }
+}
+
 TEST_F(Speicherschema, LiveLayersFillTheMiddleOfThePicture) {
   auto biv = gezeichnet<TWWspbiv>();
   biv->resize({0, 0}, 1.0);
