@@ -100,3 +100,12 @@ void VerbindeHeizungsruecklauf(const TSchemarohre& rohr, int32_t letzter, int32_
   rohr({hoch, ruecklauf}, {hoch, eintritt.Y});
   rohr({hoch, eintritt.Y}, eintritt);
 }
+
+void VerbindeNachheizung(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t x, int32_t zeile) {
+  const Speicheranschlusspaar& nh = s.Orte.Nachheizung;
+  if (!nh.Vorhanden) return;
+  const auto [oben, unten] = s.mitten(nh);
+  rohr(oben, {x, oben.Y});
+  rohr(unten, {x, unten.Y});
+  rohr({x, std::max(oben.Y, unten.Y)}, {x, zeile});
+}

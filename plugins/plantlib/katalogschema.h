@@ -57,6 +57,11 @@ inline constexpr int32_t KatalogHeizkreisAbstand = 20;
 void VerbindeHeizungsruecklauf(const TSchemarohre& rohr, int32_t letzter, int32_t ruecklauf, int32_t hoch,
                                TPunkt eintritt);
 
+// A reheating pair the store `s` shows below its top outlet rises at x =
+// `x` on one leg into the top outlet's line at the row `zeile`: what heats
+// the store heats what leaves it. Nothing without such a pair.
+void VerbindeNachheizung(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t x, int32_t zeile);
+
 // A component's part in `platz`, or nullptr.
 TAbstractKomp* Komponententeil(TAbstractKomp* komponente, size_t platz);
 // A component's picture size, or the size it keeps without a picture.
