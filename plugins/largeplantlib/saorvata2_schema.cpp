@@ -7,8 +7,6 @@
 // bottom outlet without one), and the consumer on the heater's standby
 // tank. A three-way valve above the boiler mixes the store's outlet into
 // the boiler's when the block asks for it.
-#include <algorithm>
-
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/largeplantlib/saorvata2.h"
 #include "plugins/plantlib/katalogschema.h"
@@ -64,13 +62,7 @@ void TSAOrvatA2::zeichneKatalogschema(TPunkt ursprung, TPunkt& untenRechts, bool
   rohr(oben, {k.X, oben.Y});
   // A reheating pair the store shows below its top outlet rises on one leg
   // into that line: the boiler heats what leaves the store.
-  if (const Speicheranschlusspaar& nh = s.Orte.Nachheizung; nh.Vorhanden) {
-    const auto [nhOben, nhUnten] = s.mitten(nh);
-    const int32_t x = rechts + NachheizungAmSpeicher;
-    rohr(nhOben, {x, nhOben.Y});
-    rohr(nhUnten, {x, nhUnten.Y});
-    rohr({x, std::max(nhOben.Y, nhUnten.Y)}, {x, oben.Y});
-  }
+  VerbindeNachheizung(rohr, s, rechts + NachheizungAmSpeicher, oben.Y);
   const int32_t steig = k.X - Steigabstand, ueber = k.Y - UeberKessel;
   const int32_t bein = kesselende.X + KatalogHeizkreisAbstand / 2;
   rohr({k.X, k.Y + KatalogkesselVorlauf}, {steig, k.Y + KatalogkesselVorlauf});

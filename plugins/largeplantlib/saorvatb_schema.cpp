@@ -19,6 +19,7 @@ namespace {
 // preparer whose stores stand one above the other.
 constexpr int32_t SchemaBreite = 650, SchemaHoehe = 320;
 constexpr int32_t BereiterAbstand = 40;  // the preparer right of the store [px]
+constexpr int32_t NachheizungAmSpeicher = 8;  // the store's reheating pair rises this far right of it [px]
 // The catalogue heater's layout puts the preparer's exchanger and store
 // this far below its drawing position, and the consumer above it needs
 // this much room [px].
@@ -57,6 +58,8 @@ TBereiterverbindung ZeichneBereiteranlage(TStdSA& anlage, TPunkt ursprung, TPunk
   if (speicher == nullptr || !ent.Vorhanden) return v;
   v.Vorhanden = true;
   std::tie(v.Oben, v.Unten) = s.mitten(ent);
+  // A reheating pair below the draw-off's supply joins it.
+  VerbindeNachheizung(rohr, s, rechts + NachheizungAmSpeicher, v.Oben.Y);
   // On the preparer's picture too, which covers the system's where it lies.
   VerbindeBereiteranlage(rohr, v);
   VerbindeBereiteranlage(AufBild(bereiter), v);

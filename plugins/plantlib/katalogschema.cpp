@@ -3,15 +3,23 @@
 #include "plugins/plantlib/katalogschema.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "foundation/einstellungen/pfade.h"
 #include "plugins/basis/anlagenteile.h"
+#include "plugins/basis/bildladen.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
 // The heater's pipes turn down this far left of its exchanger [px].
 constexpr int32_t BereiterZulauf = 16, BereiterRuecklaufX = 8;
-constexpr int32_t Rand = 4;  // room below the heater's tank [px]
+// Room below the heater's tank for its cold water's pipe, this far below
+// the tank, and the arrow (16 x 12) it comes from [px].
+constexpr int32_t Rand = 10, KaltwasserUnterTank = 5;
+constexpr int32_t KaltwasserBreite = 16, KaltwasserSpitze = 2, KaltwasserSchaft = 6;
+constexpr const char* Kaltwasserbild = "kaltwasser.bmp";
 // The heater's places stand this far below its drawing position, as it
 // lays them out [px].
 constexpr int32_t BereiterPlaetzeUnten = 50;
@@ -63,6 +71,7 @@ TBereiteranschluss ZeichneKatalogbereiter(const TSchemarohre& rohr, TAbstractKom
       ZeichneZapfleitung(rohr, tank, anschluss);
       ZeichneZapfleitung({bereiter->getBild(), b}, tank, anschluss);
     }
+    ZeichneKaltwasserzulauf(rohr, tank);
   }
   if (wt == nullptr) return {};
   const TKomponentenKennung& w = *wt->getKennungPtr();
@@ -99,4 +108,30 @@ void VerbindeHeizungsruecklauf(const TSchemarohre& rohr, int32_t letzter, int32_
   rohr({letzter, ruecklauf}, {hoch, ruecklauf});
   rohr({hoch, ruecklauf}, {hoch, eintritt.Y});
   rohr({hoch, eintritt.Y}, eintritt);
+}
+
+void VerbindeNachheizung(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t x, int32_t zeile) {
+  const Speicheranschlusspaar& nh = s.Orte.Nachheizung;
+  if (!nh.Vorhanden) return;
+  const auto [oben, unten] = s.mitten(nh);
+  rohr(oben, {x, oben.Y});
+  rohr(unten, {x, unten.Y});
+  rohr({x, std::max(oben.Y, unten.Y)}, {x, zeile});
+}
+
+void ZeichneKaltwasserzulauf(const TSchemarohre& rohr, TAbstractKomp* tank) {
+  if (tank == nullptr) return;
+  OrvatAnschlussorte orte{};
+  tank->geturkompdata(DatenIdAnschlussorte, &orte);
+  const TPunkt groesse = Bildgroesse(tank), ein = orte.Trinkwasser.Unten;
+  if (!orte.Trinkwasser.Vorhanden || ein.Y != groesse.Y || rohr.Bild == nullptr) return;
+  const TKomponentenKennung& t = *tank->getKennungPtr();
+  // The stub's x is its pipe's left edge.
+  const TPunkt stutzen{t.ZeichenX + ein.X + SchemaRohrmitte, t.ZeichenY + ein.Y};
+  const int32_t zeile = stutzen.Y + KaltwasserUnterTank, pfeil = t.ZeichenX + groesse.X - KaltwasserBreite;
+  rohr(stutzen, {stutzen.X, zeile});
+  rohr({stutzen.X, zeile}, {pfeil, zeile});
+  if (std::unique_ptr<TBild> kaltwasser = LadeBilddatei(Pfade().StandardBitmapPfad + Kaltwasserbild))
+    kopiereBildTransparent(*kaltwasser, *rohr.Bild, pfeil - KaltwasserSpitze - rohr.Ursprung.X,
+                           zeile - KaltwasserSchaft - rohr.Ursprung.Y);
 }

@@ -57,6 +57,18 @@ inline constexpr int32_t KatalogHeizkreisAbstand = 20;
 void VerbindeHeizungsruecklauf(const TSchemarohre& rohr, int32_t letzter, int32_t ruecklauf, int32_t hoch,
                                TPunkt eintritt);
 
+// The cold water into the stub a heater's tank shows at its bottom: from
+// the arrow below the tank's right part along under the tank (5 pixels
+// below it, the arrow reaching 10 below) and up into the stub, on the
+// system's picture, under which nothing lies below the tank. Nothing for
+// another cold-water inlet or without the tank.
+void ZeichneKaltwasserzulauf(const TSchemarohre& rohr, TAbstractKomp* tank);
+
+// A reheating pair the store `s` shows below its top outlet rises at x =
+// `x` on one leg into the top outlet's line at the row `zeile`: what heats
+// the store heats what leaves it. Nothing without such a pair.
+void VerbindeNachheizung(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t x, int32_t zeile);
+
 // A component's part in `platz`, or nullptr.
 TAbstractKomp* Komponententeil(TAbstractKomp* komponente, size_t platz);
 // A component's picture size, or the size it keeps without a picture.

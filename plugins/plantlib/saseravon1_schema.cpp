@@ -6,6 +6,7 @@
 // the consumer on the heater's tank and the manufacturer's logo above the
 // tank.
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/katalogschema.h"
 #include "plugins/plantlib/kollektorfeldschema.h"
 #include "plugins/plantlib/planungshilfen.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -148,6 +149,7 @@ void TSASeravon1::initpaint(TPunkt o, TPunkt& untenRechts, bool flag) {
   ZeichneKomponenteAn(verbraucher, v, ende);
   if (verbraucher != nullptr)
     ZeichneZapfleitung(rohr, tank, {v.X + SchemaVerbraucherAnschluss.X, v.Y + SchemaVerbraucherAnschluss.Y});
+  ZeichneKaltwasserzulauf(rohr, tank);
 
   if (TBild* bild = getBild()) zeichneBilddatei(*bild, Logo, LogoRechteck);
 }

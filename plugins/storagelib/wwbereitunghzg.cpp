@@ -38,6 +38,15 @@ constexpr TPlatzregel Plaetze[] = {
     {"Heizkreis", "THeizkreis", "Heizkreis", true},
 };
 
+// Whether the tank shows its reheating pair on its picture's right edge.
+bool NachheizungRechts(TAbstractKomp* tank) {
+  TBild* bild = tank != nullptr ? tank->getBild() : nullptr;
+  if (bild == nullptr) return false;
+  OrvatAnschlussorte orte{};
+  tank->geturkompdata(DatenIdAnschlussorte, &orte);
+  return orte.Nachheizung.Vorhanden && orte.Nachheizung.Oben.X == bild->Breite();
+}
+
 }  // namespace
 
 const TWWbereiterBiv::TKlasse& TwwbereiterundHzg::Klasse() const {
@@ -189,9 +198,15 @@ void TwwbereiterundHzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   const TPunkt wt{ursprung.X + 100, ursprung.Y + 105};
   const TPunkt c2 = zeichnePlatz(PlatzWT, wt, wt, flag);
   zeichnePlatz(PlatzSolarstufe, {c2.X, c2.Y - 55}, c2, flag);
+  setzeWTAnTank(PlatzSolarstufe, wt, flag);
   const TPunkt c4 = zeichnePlatz(PlatzKesselstufe, {c2.X, ursprung.Y}, {c2.X, ursprung.Y}, flag);
-  const TPunkt kessel{c4.X - 130, ursprung.Y + 20};
+  // The boiler stands beside the boiler stage, covering none of it, on the
+  // side its reheating pair leaves: left of it the pair's pipes end at the
+  // boiler's casing (which reaches its right edge), right of it they turn
+  // into the boiler's flow and return.
+  const TPunkt kessel{NachheizungRechts(Platz(PlatzKesselstufe)) ? c4.X : c2.X - KesselbildBreite, ursprung.Y + 20};
   zeichnePlatz(PlatzBrenner, kessel, c4, flag);
+  setzeKesselAnTank(PlatzKesselstufe);
   const int32_t kreise = HzKreise();
   if (kreise != 0) {
     if (TBild* bild = getBild()) {

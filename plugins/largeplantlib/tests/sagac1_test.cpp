@@ -441,12 +441,14 @@ TEST_F(SAGAC1Test, TheBalanceCheckCountsTheHeatingCircuitTheCirculationAndEveryS
 // The scheme grows until the heating circuit, which the station draws
 // above itself, lies inside it; both the circuit's branches take their
 // supply from the station's boiler's flow and give their return to its
-// return, and the store's hot-water outlet feeds the station's exchanger.
+// return, and the store's hot-water outlet feeds the station's exchanger,
+// its reheating pair joining that supply.
 TEST_F(SAGAC1Test, TheSchemesHeatingCircuitLiesInsideOnTheStationsBoiler) {
   TTestBackend backend;
   TSAGAC1& a = neueAnlage();
   speicher().Orte.Kollektor = {true, {0, 30}, {0, 56}};
   speicher().Orte.Entladung = {true, {100, 18}, {100, 56}};
+  speicher().Orte.Nachheizung = {true, {100, 30}, {100, 42}};
   const TPunkt o{10, 20};
   TPunkt ende;
   a.initpaint(o, ende, true);
@@ -474,6 +476,8 @@ TEST_F(SAGAC1Test, TheSchemesHeatingCircuitLiesInsideOnTheStationsBoiler) {
   endet({kessel.ZeichenX, ruecklauf}, "the boiler's return");
   const TPunkt s = speicher().Gezeichnet;
   endet({s.X + 100, s.Y + 18 + SchemaRohrmitte}, "the store's hot-water outlet");
+  endet({s.X + 100, s.Y + 30 + SchemaRohrmitte}, "the store's upper reheating connection");
+  endet({s.X + 100, s.Y + 42 + SchemaRohrmitte}, "the store's lower reheating connection");
   const TKomponentenKennung& wt = *station().Teil(0).getKennungPtr();
   endet({wt.ZeichenX, wt.ZeichenY + ExternerWTRohrObenY}, "the exchanger's supply");
 }

@@ -19,6 +19,7 @@
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/schnellauslegung.h"
 #include "plugins/basis/tests/testbild.h"
+#include "plugins/plantlib/katalogschema.h"
 #include "plugins/plantlib/kollektorfeldschema.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/tests/saorvata1test.h"
@@ -416,6 +417,34 @@ TEST_F(SAOrvatA1Test, TheReportsOneLinerNamesTheCatalogue) {
   d.save(text);
   EXPECT_NE(text.str().find("Standardanlage A1 aus dem Systemkatalog Orvat."), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("A6"), std::string::npos);
+}
+
+// A heater's tank with its cold-water stub at the bottom gets its cold
+// water from an arrow below its right part: the pipe starts at the stub's
+// end and ends at the arrow's tip, 5 pixels below the tank. A tank whose
+// cold water enters through an arrow of its own, or none, gets no pipe.
+TEST(Kaltwasserzulauf, TheTanksBottomStubTakesItsColdWaterFromAnArrowBelowIt) {
+  TTestBackend backend;
+  std::unique_ptr<TBild> bild = NeuesBild(400, 300);
+  const TTestFlaeche& f = static_cast<TTestBild&>(*bild).Flaeche;
+  const TSchemarohre rohr{bild.get(), {10, 20}};
+  TAttrappeOrvat tank;
+  // Drawn at (110, 40), its picture's size 130 x 190.
+  tank.getKennungPtr()->ZeichenX = 110;
+  tank.getKennungPtr()->ZeichenY = 40;
+  tank.setPosition(130, 190);
+  ASSERT_EQ(Bildgroesse(&tank).X, 130);
+  ASSERT_EQ(Bildgroesse(&tank).Y, 190);
+  tank.Orte.Trinkwasser = {true, {126, 0}, {130, 150}};  // the arrow at the right
+  ZeichneKaltwasserzulauf(rohr, &tank);
+  EXPECT_TRUE(f.Linien.empty());
+  ZeichneKaltwasserzulauf(rohr, nullptr);
+  EXPECT_TRUE(f.Linien.empty());
+  tank.Orte.Trinkwasser = {true, {126, 0}, {63, 190}};  // the stub at the bottom, its pipe's left edge
+  ZeichneKaltwasserzulauf(rohr, &tank);
+  const TPunkt stutzen{110 + 63 + 2, 40 + 190}, pfeil{110 + 130 - 16, 40 + 190 + 5};
+  EXPECT_TRUE(f.EndetBei({stutzen.X - 10, stutzen.Y - 20})) << "at the stub";
+  EXPECT_TRUE(f.EndetBei({pfeil.X - 10, pfeil.Y - 20})) << "at the arrow";
 }
 
 // Every pipe of the scheme ends where a component's connection is: the

@@ -192,6 +192,11 @@ TEST_F(WWBereiterBericht, TheExchangerMeetsTheChargingPairOfItsTank) {
   b3.initpaint({100, 200}, ende, true);
   EXPECT_EQ(b3.Waermetauscher()->getKennungPtr()->ZeichenY + (ExternerWTRohrObenY + ExternerWTRohrUntenY) / 2,
             mitte(b3.Solarstufe()));
+  // The charging system with space heating feeds its solar stage so too.
+  auto& station = static_cast<TWWbereiterBiv3&>(neuInZeile(24));
+  station.initpaint({100, 200}, ende, true);
+  EXPECT_EQ(station.Waermetauscher()->getKennungPtr()->ZeichenY + (ExternerWTRohrObenY + ExternerWTRohrUntenY) / 2,
+            mitte(station.Solarstufe()));
   Pfade().StandardBitmapPfad = bisher;
 }
 
@@ -235,9 +240,10 @@ TEST_F(WWBereiterBericht, ThePreheatedWaterReachesTheTanksColdWaterInlet) {
   Pfade().StandardBitmapPfad = bisher;
 }
 
-// Drawn in full, each heater's boiler stands right of the tank it reheats,
-// and the tank's reheating pipes reach the boiler's flow and return on the
-// tank's right edge (as the tank reports the pair there).
+// Drawn in full, each heater's boiler (and the charging system with space
+// heating's) stands right of the tank it reheats where the tank reports its
+// reheating pair on its right edge, and the tank's reheating pipes reach
+// the boiler's flow and return there.
 TEST_F(WWBereiterBericht, TheTanksReheatingPipesMeetTheBoiler) {
   TTestBackend backend;
   backend.Dateigroesse = {130, 190};
@@ -246,7 +252,7 @@ TEST_F(WWBereiterBericht, TheTanksReheatingPipesMeetTheBoiler) {
   std::filesystem::create_directories(pfad("bilder"));
   for (const char* name : {"externerWT.bmp", "wwspeicherorvat.bmp", "wwspeicherorvatvorwaerm.bmp", "brenner_mod.bmp"})
     std::ofstream(pfad("bilder/") + name) << "BM";
-  for (int32_t zeile : {21, 22, 23}) {
+  for (int32_t zeile : {21, 22, 23, 24}) {
     SCOPED_TRACE(zeile);
     TWWbereiterBiv& b = neuInZeile(zeile);
     TPunkt ende{};
