@@ -5,12 +5,18 @@
 #pragma once
 
 #include <map>
+#include <span>
+#include <sstream>
 #include <string>
+
+#include <pugixml.hpp>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/platzregel.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 class GrossanlagenJahr : public AnlagenJahr {
@@ -24,6 +30,22 @@ class GrossanlagenJahr : public AnlagenJahr {
         arten.emplace(e->Bilanzkategorie, k.getKennungPtr()->Klassengruppe.str() + ": " + e->Kurzname.str());
     for (const TKomponentenPlatz& p : k.getUnterkomponenten())
       if (p) sammleBilanzarten(*p, arten);
+  }
+  // The first `besetzt` places hold a component of their rule's class.
+  void erwartePlatzklassen(TAbstractKomp& a, std::span<const TPlatzregel> regeln, size_t besetzt) {
+    for (size_t i = 0; i < besetzt; ++i) {
+      ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
+      EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), regeln[i].Klassenname)) << i;
+    }
+  }
+  // The system's report section as text.
+  static std::string berichtstext(TAbstractKomp& a) {
+    pugi::xml_document d;
+    pugi::xml_node bericht = d.append_child("bericht");
+    a.SchreibeBericht(bericht);
+    std::ostringstream text;
+    d.save(text);
+    return text.str();
   }
   // A record of the wrong size is refused; so is a component of another
   // class in any of the first `plaetze` places, with the place named.

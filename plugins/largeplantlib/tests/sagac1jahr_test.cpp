@@ -39,23 +39,15 @@ class SAGAC1Jahr : public GrossanlagenJahr {
 TEST_F(SAGAC1Jahr, IsMadeWithItsPlacesThroughTheModuleManager) {
   TSAGAC1& a = beispiel();
   ASSERT_EQ(a.getUnterkomponenten().size(), 7u);
-  for (size_t i = 0; i < GAC1PlatzLeer; ++i) {
-    ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
-    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), SAGAC1Plaetze[i].Klassenname)) << i;
-  }
+  erwartePlatzklassen(a, SAGAC1Plaetze, GAC1PlatzLeer);
   std::string schluessel;
   a.pufferspeicher->getDetailschluessel(schluessel);
   EXPECT_EQ(schluessel, "P");
   EXPECT_TRUE(meldungen.Meldungen.empty());
 
-  pugi::xml_document d;
-  pugi::xml_node bericht = d.append_child("bericht");
-  a.SchreibeBericht(bericht);
-  std::ostringstream text;
-  d.save(text);
-  EXPECT_NE(text.str().find("Solaranlage mit bivalenten Warmwasserspeicher zur Trinkwarmwasserbereitung."),
-            std::string::npos)
-      << text.str();
+  const std::string text = berichtstext(a);
+  EXPECT_NE(text.find("Solaranlage mit bivalenten Warmwasserspeicher zur Trinkwarmwasserbereitung."), std::string::npos)
+      << text;
 }
 
 // The field supplies the solar heat once (199), the station's boiler the
@@ -72,9 +64,9 @@ TEST_F(SAGAC1Jahr, EachHeatFlowIsCountedOnce) {
   std::multimap<int, std::string> genutzt;
   for (const auto& [art, name] : arten)
     if (art == 202) genutzt.emplace(art, name);
-  EXPECT_EQ(genutzt, (std::multimap<int, std::string>{{202, "Warmwasserverbraucher: E-TWW"},
-                                                       {202, "Heizkreis: E-HK HT"},
-                                                       {202, "Heizkreis: E-HK NT"}}));
+  EXPECT_EQ(genutzt,
+            (std::multimap<int, std::string>{
+                {202, "Warmwasserverbraucher: E-TWW"}, {202, "Heizkreis: E-HK HT"}, {202, "Heizkreis: E-HK NT"}}));
   bool zirkulation = false;
   for (const auto& [art, name] : arten) zirkulation |= art == 201 && name == "Warmwasserverbraucher: E-Zirk";
   EXPECT_TRUE(zirkulation);

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
@@ -55,12 +52,8 @@ TEST_F(SAOrvatA11Jahr, CarriesItsRowOfTheTableAndIsMadeAgainFromItsFile) {
   EXPECT_EQ(geladen->getUnterkomponenten().size(), 9u);
 
   // The report names the catalogue.
-  pugi::xml_document d;
-  pugi::xml_node bericht = d.append_child("bericht");
-  a.SchreibeBericht(bericht);
-  std::ostringstream text;
-  d.save(text);
-  EXPECT_NE(text.str().find("Solaranlage nach dem Orvat-Systemkatalog"), std::string::npos) << text.str();
+  const std::string text = berichtstext(a);
+  EXPECT_NE(text.find("Solaranlage nach dem Orvat-Systemkatalog"), std::string::npos) << text;
 }
 
 // Its year is A1's, row for row, and balances as A1's does.

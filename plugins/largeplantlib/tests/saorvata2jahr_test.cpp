@@ -52,10 +52,7 @@ class SAOrvatA2Jahr : public GrossanlagenJahr {
 TEST_F(SAOrvatA2Jahr, IsMadeWithItsPlacesThroughTheModuleManager) {
   TSAOrvatA2& a = beispiel();
   ASSERT_EQ(a.getUnterkomponenten().size(), 9u);
-  for (size_t i = 0; i < KatalogPlatzLeer; ++i) {
-    ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
-    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), SAOrvatA2Plaetze[i].Klassenname)) << i;
-  }
+  erwartePlatzklassen(a, SAOrvatA2Plaetze, KatalogPlatzLeer);
   EXPECT_EQ(a.getUnterkomponenten()[KatalogPlatzLeer], nullptr);
   std::string schluessel;
   a.pufferspeicher->getDetailschluessel(schluessel);

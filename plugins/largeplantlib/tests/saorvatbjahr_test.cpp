@@ -19,10 +19,7 @@
 
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
-
-#include <pugixml.hpp>
 
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/fehler.h"
@@ -46,22 +43,15 @@ class SAOrvatBJahr : public GrossanlagenJahr {
 TEST_F(SAOrvatBJahr, IsMadeWithItsPlacesThroughTheModuleManager) {
   TSAOrvatB& a = beispiel();
   ASSERT_EQ(a.getUnterkomponenten().size(), 6u);
-  for (size_t i = 0; i < OrvatBPlatzLeer; ++i) {
-    ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
-    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), SAOrvatBPlaetze[i].Klassenname)) << i;
-  }
+  erwartePlatzklassen(a, SAOrvatBPlaetze, OrvatBPlatzLeer);
   std::string schluessel;
   a.pufferspeicher->getDetailschluessel(schluessel);
   EXPECT_EQ(schluessel, "P");
   EXPECT_TRUE(meldungen.Meldungen.empty());
 
   // The report names the catalogue.
-  pugi::xml_document d;
-  pugi::xml_node bericht = d.append_child("bericht");
-  a.SchreibeBericht(bericht);
-  std::ostringstream text;
-  d.save(text);
-  EXPECT_NE(text.str().find("Solaranlage nach dem Orvat-Systemkatalog"), std::string::npos) << text.str();
+  const std::string text = berichtstext(a);
+  EXPECT_NE(text.find("Solaranlage nach dem Orvat-Systemkatalog"), std::string::npos) << text;
 }
 
 // Each heat flow enters the program's balance once: the field supplies the
