@@ -75,12 +75,14 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   m_momentan.clear();
   m_minuten.clear();
   const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
-    if (auto* u = SelbstAls<TUrKomp>(&k)) m_minuten.push_back(&u->Ausgabeminuten());
-    for (const auto& e : k.getErgrecListe()) {
-      if (!IstAktiv(*e)) continue;
-      m_eintraege.push_back({e.get(), &k});
-      (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
-    }
+    auto* u = SelbstAls<TUrKomp>(&k);
+    if (u != nullptr) m_minuten.push_back(&u->Ausgabeminuten());
+    if (u == nullptr || u->ErgebnisseImLauf())
+      for (const auto& e : k.getErgrecListe()) {
+        if (!IstAktiv(*e)) continue;
+        m_eintraege.push_back({e.get(), &k});
+        (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
+      }
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) selbst(selbst, *platz);
   };

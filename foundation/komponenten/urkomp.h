@@ -205,6 +205,11 @@ public:
   // The output minutes of the run, which a flat result list counts in place
   // of SammleErgebnisse.
   TAusgabeminuten& Ausgabeminuten() { return m_ausgabeminuten; }
+  // Whether this component's own records take part in the run's results;
+  // cleared by a component its owner leaves out of a run, which then writes
+  // none of them (its sub-components still do).
+  bool ErgebnisseImLauf() const { return m_ergebnisseImLauf; }
+  void SetzeErgebnisseImLauf(bool imLauf) { m_ergebnisseImLauf = imLauf; }
 
   // What a component that wraps this one reads and sets of it: the palette
   // picture's number and caption, and the picture name (without folder and
@@ -328,6 +333,7 @@ protected:
   bool m_reserveflag = false;
   std::string m_firmenkennung;                // the system's manufacturer text
   TAusgabeminuten m_ausgabeminuten;           // output minutes counted in the run
+  bool m_ergebnisseImLauf = true;
   std::array<std::string, 2> m_texte;
   bool m_anzeigeflag = false;
   std::array<int32_t, 2> m_beschriftungsversatz{};

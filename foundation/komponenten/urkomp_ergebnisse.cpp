@@ -32,7 +32,7 @@ void TUrKomp::SammleErgebnisse(const TSimZeit& zeit, std::string& zeile, int32_t
   const char dezimal = Zahlenformat().Dezimaltrenner;
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
-    if (!IstAktiv(e)) continue;
+    if (!IstAktiv(e) || !m_ergebnisseImLauf) continue;
     SummiereSchritt(e, schritt);
     if (ausgabe <= 0) continue;
     char text[ZeichenJeIntervall];

@@ -1,5 +1,14 @@
 #include "plugins/buildinglib/netzsteuerung.h"
 
+namespace {
+
+// Two doubles as one value, at any double's address.
+using TPaar = double __attribute__((vector_size(16), may_alias, aligned(8)));
+TPaar& paar(double* p) { return *reinterpret_cast<TPaar*>(p); }
+const TPaar& paar(const double* p) { return *reinterpret_cast<const TPaar*>(p); }
+
+}  // namespace
+
 double TNodeController::Simulate(int32_t dt) {
   if (m_felder.umzuordnen) ordne();
   if (m_unvollstaendig != nullptr) m_unvollstaendig->FailIncomplete();
@@ -25,8 +34,21 @@ void TNodeController::kanten(int32_t dt) {
   };
   const size_t leitwerte = m_leitwert.size();
   const double* leitwert = m_leitwert.data();
-  for (size_t k = 0; k < leitwerte; ++k) fliesst(k, TEdgeApproach::ConductancePower(leitwert[k], T[nah[k]], T[fern[k]]));
-  size_t k = leitwerte;
+  // Conductances two at a time, each as ConductancePower and fliesst do it,
+  // the energies added in the same order.
+  const TPaar dtPaar = {dtSekunden, dtSekunden};
+  size_t k = 0;
+  for (; k + 2 <= leitwerte; k += 2) {
+    const uint32_t n0 = nah[k], n1 = nah[k + 1], f0 = fern[k], f1 = fern[k + 1];
+    const TPaar p = paar(leitwert + k) * (TPaar{T[f0], T[f1]} - TPaar{T[n0], T[n1]});
+    paar(P + k) = p;
+    const TPaar Q = dtPaar * p;
+    E[n0] += Q[0];
+    E[f0] -= Q[0];
+    E[n1] += Q[1];
+    E[f1] -= Q[1];
+  }
+  for (; k < leitwerte; ++k) fliesst(k, TEdgeApproach::ConductancePower(leitwert[k], T[nah[k]], T[fern[k]]));
   for (const TExternalEdgeApproach::TTerms& terme : m_terme) {
     fliesst(k, TExternalEdgeApproach::TermPower(terme, T[nah[k]]));
     ++k;
@@ -67,11 +89,27 @@ double TNodeController::schritteKnoten() {
   };
   const size_t konstante = m_kapazitaet.size();
   const double* C = m_kapazitaet.data();
-  for (size_t i = 0; i < konstante; ++i) {
+  // Constant capacities two at a time, each as Tcapacity::ConstantChange and
+  // nimm do it; the energies stored are summed in two lanes.
+  const TPaar grenze = {1e-10, 1e-10}, hoechste = {TNetzfelder::HoechsteTemperatur, TNetzfelder::HoechsteTemperatur};
+  const TPaar null = {0.0, 0.0};
+  TPaar summe = null;
+  size_t i = 0;
+  for (; i + 2 <= konstante; i += 2) {
+    const TPaar e = paar(E + i);
+    const TPaar dT = (e <= grenze && e >= -grenze) ? null : e / paar(C + i);
+    const TPaar Tneu = paar(T + i) + dT;
+    paar(neu + i) = Tneu;
+    paar(gekappt + i) = Tneu > hoechste ? hoechste : Tneu;
+    summe += e;
+    paar(letzte + i) = e;
+    paar(E + i) = null;
+  }
+  gespeichert = summe[0] + summe[1];
+  for (; i < konstante; ++i) {
     const double e = E[i];
     nimm(i, e, Tcapacity::ConstantChange(e, C[i]));
   }
-  size_t i = konstante;
   for (const Tcapacity* kapazitaet : m_pcm) {
     const double e = E[i];
     nimm(i, e, kapazitaet->TemperatureChange(T[i], e));

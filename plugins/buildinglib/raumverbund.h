@@ -136,6 +136,9 @@ public:
   // daten: TRaumverbundStart. With `voll` builds the network; errors of the
   // document and the builder pass on to the owner.
   void initrechne(bool voll, void* daten) override;
+  // For a run its owner leaves this group out of (no part of the document
+  // is its): no network, its records cleared and left out of the results.
+  void ruhtImLauf();
   void nachrechne(int32_t wert) override;
   // schritt: TRaumverbundSchritt. Errors are reported as a calculation error
   // (the first of a run) and the step returns.

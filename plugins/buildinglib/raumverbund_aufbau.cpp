@@ -11,6 +11,12 @@
 #include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/xmlzuknotenmodell.h"
 
+void TRaumverbund::ruhtImLauf() {
+  beendeLauf();
+  TStdKomp::initrechne(true, nullptr);
+  SetzeErgebnisseImLauf(false);
+}
+
 void TRaumverbund::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
   if (!voll || daten == nullptr) return;
@@ -19,6 +25,7 @@ void TRaumverbund::initrechne(bool voll, void* daten) {
       m_profile == nullptr || m_einstrahlung == nullptr)
     throw EInitialization("TRaumverbund: Gebaeudedaten, Profile, Einstrahlungsliste, PCM-Liste oder Rechenparameter fehlen");
   beendeLauf();
+  SetzeErgebnisseImLauf(true);
   beginneLauf(start);
   const TXMLEnergietechnik& technik = *Technikknoten;
   const TXMLRaumverbund& gruppe = *Raumverbundknoten;

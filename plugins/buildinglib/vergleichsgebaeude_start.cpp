@@ -146,14 +146,19 @@ void TGebaeude::leseRLT(const TXMLEnergietechnik& technik) {
 }
 
 // Every group in use starts on its part of the document with the count it
-// stands for and the weather's summer design temperature.
+// stands for and the weather's summer design temperature; the others rest,
+// so that the run's results hold no columns of groups the building lacks.
 void TGebaeude::starteGruppen() {
   const Vergleichsgebaeudeparameter& p = m_daten;
   m_lueftungskapazitaet = m_nachtlueftung = 0.0;
-  for (int i = 0; i <= m_letzteGruppe; ++i) {
+  for (int i = 0; i < MaxGruppen; ++i) {
     const auto g = static_cast<size_t>(i);
     TRaumverbund* gruppe = m_gruppen[g];
-    if (gruppe == nullptr || !gruppe->Raumverbundknoten) continue;
+    if (gruppe == nullptr) continue;
+    if (i > m_letzteGruppe || !gruppe->Raumverbundknoten) {
+      gruppe->ruhtImLauf();
+      continue;
+    }
     m_anzahl[g] = Gruppenanzahl(gruppe->Raumverbundknoten->Haeufigkeit());
     TRaumverbundStart start;
     start.Anzahl = m_anzahl[g];

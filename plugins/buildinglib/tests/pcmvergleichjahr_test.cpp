@@ -331,6 +331,34 @@ TEST_F(PCMVergleichJahrTest, BothBuffersAreFilledInEveryHour) {
   EXPECT_EQ(bild.Leer, 0) << "hours of a building without a sensible operative temperature";
 }
 
+// Each building has one group: the other nine places rest, their records
+// 0 and left out of the result rows (after the file's structure part).
+TEST_F(PCMVergleichJahrTest, TheResultRowsLeaveOutTheGroupsTheBuildingsLack) {
+  ASSERT_FALSE(erste.empty());
+  size_t ruhend = 0;
+  for (const TGebaeude* gebaeude : {system().Referenz(), system().PCM()})
+    for (int i = 1; i < TGebaeude::MaxGruppen; ++i)
+      for (const auto& e : gebaeude->Gruppe(i)->getErgrecListe()) {
+        ++ruhend;
+        EXPECT_EQ(e->Jahr, 0.0) << e->Kurzname.str();
+      }
+  EXPECT_EQ(ruhend, 2u * 9u * 9u);
+  size_t geschrieben = 0;
+  const auto zaehle = [&geschrieben](auto& selbst, TAbstractKomp& k) -> void {
+    for (const auto& e : k.getErgrecListe()) geschrieben += IstAktiv(*e) ? 1 : 0;
+    for (TKomponentenPlatz& platz : k.getUnterkomponenten())
+      if (platz) selbst(selbst, *platz);
+  };
+  zaehle(zaehle, *anlage);
+  // The last row, before its line end: its time stamp (date, tab, time),
+  // then the values.
+  const size_t ende = erste.rfind("\r\n");
+  ASSERT_NE(ende, std::string::npos);
+  const size_t anfang = erste.rfind('\n', ende - 1) + 1;
+  const std::string zeile = erste.substr(anfang, ende - anfang);
+  EXPECT_EQ(static_cast<size_t>(std::count(zeile.begin(), zeile.end(), '\t')), 1 + geschrieben - ruhend);
+}
+
 TEST_F(PCMVergleichJahrTest, ASecondRunGivesTheSameResultFile) {
   ASSERT_FALSE(erste.empty());
   EXPECT_EQ(erste, zweite);
