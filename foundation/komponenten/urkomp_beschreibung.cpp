@@ -33,8 +33,9 @@ std::string symbolDerEinheit(uint8_t einheit) {
 void TUrKomp::kopfzeile(TKopfzeile teil, const std::string& bisher, std::string& text,
                         std::string (*feld)(const Ergrec&)) {
   std::string ergebnis = bisher;
-  for (const auto& e : m_ergrecs)
-    if (IstAktiv(*e)) ergebnis += '\t' + feld(*e);
+  if (m_ergebnisseImLauf)
+    for (const auto& e : m_ergrecs)
+      if (IstAktiv(*e)) ergebnis += '\t' + feld(*e);
   for (TKomponentenPlatz& platz : m_unterkomponenten) {
     if (!platz) continue;
     std::string weiter;
@@ -70,8 +71,9 @@ void TUrKomp::getStrukturZeilen(const std::string& bisher, const std::string& ei
                 "\"\r\n";
   else
     ergebnis += einzug + "--\r\n";
-  for (const auto& e : m_ergrecs)
-    if (IstAktiv(*e)) ergebnis += einzug + ":" + e->Kurzname.str() + "\r\n";
+  if (m_ergebnisseImLauf)
+    for (const auto& e : m_ergrecs)
+      if (IstAktiv(*e)) ergebnis += einzug + ":" + e->Kurzname.str() + "\r\n";
   for (TKomponentenPlatz& platz : m_unterkomponenten) {
     if (!platz) continue;
     std::string weiter;

@@ -332,7 +332,7 @@ TEST_F(PCMVergleichJahrTest, BothBuffersAreFilledInEveryHour) {
 }
 
 // Each building has one group: the other nine places rest, their records
-// 0 and left out of the result rows (after the file's structure part).
+// 0 and left out of the result file's head and rows.
 TEST_F(PCMVergleichJahrTest, TheResultRowsLeaveOutTheGroupsTheBuildingsLack) {
   ASSERT_FALSE(erste.empty());
   size_t ruhend = 0;
@@ -356,7 +356,20 @@ TEST_F(PCMVergleichJahrTest, TheResultRowsLeaveOutTheGroupsTheBuildingsLack) {
   ASSERT_NE(ende, std::string::npos);
   const size_t anfang = erste.rfind('\n', ende - 1) + 1;
   const std::string zeile = erste.substr(anfang, ende - anfang);
-  EXPECT_EQ(static_cast<size_t>(std::count(zeile.begin(), zeile.end(), '\t')), 1 + geschrieben - ruhend);
+  const auto tabs = [](std::string_view z) { return static_cast<size_t>(std::count(z.begin(), z.end(), '\t')); };
+  EXPECT_EQ(tabs(zeile), 1 + geschrieben - ruhend);
+  // The head names the same columns: the structure's record lines, then the
+  // long names led by date and time, the short names and the units.
+  const size_t strukturEnde = erste.find("Struktur Ende");
+  ASSERT_NE(strukturEnde, std::string::npos);
+  std::istringstream struktur(erste.substr(0, strukturEnde));
+  size_t saetze = 0;
+  for (std::string z; std::getline(struktur, z);) saetze += z.find_first_not_of('\t') < z.size() && z[z.find_first_not_of('\t')] == ':';
+  EXPECT_EQ(saetze, geschrieben - ruhend);
+  std::istringstream kopf(erste.substr(strukturEnde));
+  std::string z;
+  std::getline(kopf, z);
+  for (int i = 0; i < 3 && std::getline(kopf, z); ++i) EXPECT_EQ(tabs(z), tabs(zeile)) << "head line " << i;
 }
 
 TEST_F(PCMVergleichJahrTest, ASecondRunGivesTheSameResultFile) {
