@@ -76,13 +76,13 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   m_minuten.clear();
   const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
     auto* u = SelbstAls<TUrKomp>(&k);
+    if (u != nullptr && !u->ErgebnisseImLauf()) return;
     if (u != nullptr) m_minuten.push_back(&u->Ausgabeminuten());
-    if (u == nullptr || u->ErgebnisseImLauf())
-      for (const auto& e : k.getErgrecListe()) {
-        if (!IstAktiv(*e)) continue;
-        m_eintraege.push_back({e.get(), &k});
-        (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
-      }
+    for (const auto& e : k.getErgrecListe()) {
+      if (!IstAktiv(*e)) continue;
+      m_eintraege.push_back({e.get(), &k});
+      (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
+    }
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) selbst(selbst, *platz);
   };

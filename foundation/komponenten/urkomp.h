@@ -205,9 +205,9 @@ public:
   // The output minutes of the run, which a flat result list counts in place
   // of SammleErgebnisse.
   TAusgabeminuten& Ausgabeminuten() { return m_ausgabeminuten; }
-  // Whether this component's own records take part in the run's results;
-  // cleared by a component its owner leaves out of a run, which then writes
-  // none of them (its sub-components still do).
+  // Whether this component and its sub-components take part in the run's
+  // results; cleared for a component its owner leaves out of a run, which
+  // then has no line, column or value in the result file.
   bool ErgebnisseImLauf() const { return m_ergebnisseImLauf; }
   void SetzeErgebnisseImLauf(bool imLauf) { m_ergebnisseImLauf = imLauf; }
 

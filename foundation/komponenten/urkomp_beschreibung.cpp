@@ -32,10 +32,13 @@ std::string symbolDerEinheit(uint8_t einheit) {
 
 void TUrKomp::kopfzeile(TKopfzeile teil, const std::string& bisher, std::string& text,
                         std::string (*feld)(const Ergrec&)) {
+  if (!m_ergebnisseImLauf) {
+    text = bisher;
+    return;
+  }
   std::string ergebnis = bisher;
-  if (m_ergebnisseImLauf)
-    for (const auto& e : m_ergrecs)
-      if (IstAktiv(*e)) ergebnis += '\t' + feld(*e);
+  for (const auto& e : m_ergrecs)
+    if (IstAktiv(*e)) ergebnis += '\t' + feld(*e);
   for (TKomponentenPlatz& platz : m_unterkomponenten) {
     if (!platz) continue;
     std::string weiter;
@@ -65,15 +68,18 @@ void TUrKomp::getStrukturBlock(std::string& text) {
 }
 
 void TUrKomp::getStrukturZeilen(const std::string& bisher, const std::string& einzug, std::string& text) {
+  if (!m_ergebnisseImLauf) {
+    text = bisher;
+    return;
+  }
   std::string ergebnis = bisher;
   if (m_verwaltung.MitBezeichnung != 0 || Pfade().Qualitaetsmodus)
     ergebnis += einzug + "\"" + KomponentenBezeichnung(Kennung.Name.str(), m_detailschluessel, m_detailindex) +
                 "\"\r\n";
   else
     ergebnis += einzug + "--\r\n";
-  if (m_ergebnisseImLauf)
-    for (const auto& e : m_ergrecs)
-      if (IstAktiv(*e)) ergebnis += einzug + ":" + e->Kurzname.str() + "\r\n";
+  for (const auto& e : m_ergrecs)
+    if (IstAktiv(*e)) ergebnis += einzug + ":" + e->Kurzname.str() + "\r\n";
   for (TKomponentenPlatz& platz : m_unterkomponenten) {
     if (!platz) continue;
     std::string weiter;

@@ -25,6 +25,7 @@ uint8_t mittelwertart(uint8_t einheit) {
 }  // namespace
 
 void TUrKomp::SammleErgebnisse(const TSimZeit& zeit, std::string& zeile, int32_t schritt, int32_t ausgabe) {
+  if (!m_ergebnisseImLauf) return;
   const size_t monat = static_cast<size_t>(zeit.Monat - 1);
   const size_t woche = static_cast<size_t>(WochenIndex(zeit.TagDesJahres));
   m_ausgabeminuten.Monat[monat] += ausgabe;
@@ -32,7 +33,7 @@ void TUrKomp::SammleErgebnisse(const TSimZeit& zeit, std::string& zeile, int32_t
   const char dezimal = Zahlenformat().Dezimaltrenner;
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
-    if (!IstAktiv(e) || !m_ergebnisseImLauf) continue;
+    if (!IstAktiv(e)) continue;
     SummiereSchritt(e, schritt);
     if (ausgabe <= 0) continue;
     char text[ZeichenJeIntervall];

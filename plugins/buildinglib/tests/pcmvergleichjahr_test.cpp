@@ -343,8 +343,9 @@ TEST_F(PCMVergleichJahrTest, TheResultRowsLeaveOutTheGroupsTheBuildingsLack) {
         EXPECT_EQ(e->Jahr, 0.0) << e->Kurzname.str();
       }
   EXPECT_EQ(ruhend, 2u * 9u * 9u);
-  size_t geschrieben = 0;
-  const auto zaehle = [&geschrieben](auto& selbst, TAbstractKomp& k) -> void {
+  size_t geschrieben = 0, komponenten = 0;
+  const auto zaehle = [&](auto& selbst, TAbstractKomp& k) -> void {
+    ++komponenten;
     for (const auto& e : k.getErgrecListe()) geschrieben += IstAktiv(*e) ? 1 : 0;
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) selbst(selbst, *platz);
@@ -363,9 +364,14 @@ TEST_F(PCMVergleichJahrTest, TheResultRowsLeaveOutTheGroupsTheBuildingsLack) {
   const size_t strukturEnde = erste.find("Struktur Ende");
   ASSERT_NE(strukturEnde, std::string::npos);
   std::istringstream struktur(erste.substr(0, strukturEnde));
-  size_t saetze = 0;
-  for (std::string z; std::getline(struktur, z);) saetze += z.find_first_not_of('\t') < z.size() && z[z.find_first_not_of('\t')] == ':';
+  size_t saetze = 0, zeilen = 0;
+  for (std::string z; std::getline(struktur, z);) {
+    ++zeilen;
+    const size_t text = z.find_first_not_of('\t');
+    saetze += text < z.size() && z[text] == ':';
+  }
   EXPECT_EQ(saetze, geschrieben - ruhend);
+  EXPECT_EQ(zeilen - 1 - saetze, komponenten - 2 * 9) << "a line per component but the resting groups";
   std::istringstream kopf(erste.substr(strukturEnde));
   std::string z;
   std::getline(kopf, z);
