@@ -1,11 +1,25 @@
 #include "plugins/buildinglib/netzsteuerung.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Two doubles as one value, at any double's address.
 using TPaar = double __attribute__((vector_size(16), may_alias, aligned(8)));
 TPaar& paar(double* p) { return *reinterpret_cast<TPaar*>(p); }
 const TPaar& paar(const double* p) { return *reinterpret_cast<const TPaar*>(p); }
+
+// TNetzfelder::Gekappt of both: T where it is not above the cap (a value
+// that is not a number stays one).
+TPaar kappe(TPaar T, TPaar hoechste) {
+#if defined(__SSE2__)
+  return _mm_min_pd(hoechste, T);  // hoechste < T ? hoechste : T
+#else
+  return T > hoechste ? hoechste : T;
+#endif
+}
 
 }  // namespace
 
@@ -97,10 +111,10 @@ double TNodeController::schritteKnoten() {
   size_t i = 0;
   for (; i + 2 <= konstante; i += 2) {
     const TPaar e = paar(E + i);
-    const TPaar dT = (e <= grenze && e >= -grenze) ? null : e / paar(C + i);
+    const TPaar dT = ((e <= grenze) & (e >= -grenze)) ? null : e / paar(C + i);
     const TPaar Tneu = paar(T + i) + dT;
     paar(neu + i) = Tneu;
-    paar(gekappt + i) = Tneu > hoechste ? hoechste : Tneu;
+    paar(gekappt + i) = kappe(Tneu, hoechste);
     summe += e;
     paar(letzte + i) = e;
     paar(E + i) = null;

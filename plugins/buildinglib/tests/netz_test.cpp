@@ -185,6 +185,17 @@ TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
          return k->GetPower();
        },
        100.0},
+      {"two nodes stepped from 99 °C past 100 °C are read as 100 °C",
+       [](TNodeController& netz) {
+         TNode* a = freierKnoten(netz, "a", 99.0, 1000.0);
+         TNode* b = freierKnoten(netz, "b", 99.0, 1000.0);
+         kante(netz, a, nullptr, quadratisch(2000.0, 0.0, 0.0));
+         kante(netz, b, nullptr, quadratisch(3000.0, 0.0, 0.0));
+         netz.Simulate(1);
+         netz.Update();
+         return a->GetTemperature(false) + b->GetTemperature(false);  // 101 and 102 without the cap
+       },
+       200.0},
       {"1,000 J/K and 2,000 J move a node by 2 K",
        [](TNodeController& netz) {
          TNode* n = freierKnoten(netz, "n", 20.0, 1000.0);
