@@ -16,6 +16,11 @@ enum THeizkreisart : uint8_t { HeizkreisNurHT = 0, HeizkreisNurNT = 1, Heizkreis
 // Data id 29 (no record): the circuit draws its pictures for a source on its
 // right from then on.
 constexpr uint8_t DatenIdHeizkreisbilderRechts = 29;
+// Where the circuit's picture takes its pipes [px from its top left]: at
+// its bottom edge, each branch's supply and return (centre columns; HT,
+// then NT).
+inline constexpr int32_t HeizkreisbildHoehe = 120;
+inline constexpr int32_t HeizkreisbildRohre[2][2] = {{10, 21}, {33, 44}};
 
 // One step. The owner fills the inputs before every call.
 struct Heizkreisschnittstelle {

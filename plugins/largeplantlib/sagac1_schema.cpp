@@ -14,19 +14,18 @@ constexpr int32_t SchemaHoehe = 340;
 constexpr int32_t RandOben = 5;  // the heating circuit's picture below the scheme's top edge [px]
 
 // The heating circuit's supply from the boiler's flow and its return to
-// the boiler's return, on the system's picture and on the station's.
+// the boiler's return on the system's picture, under the station's, which
+// draws them itself with the circuit's valve.
 void VerbindeHeizkreis(const TSchemarohre& rohr, TAbstractKomp* station, TAbstractKomp* kreis) {
   TAbstractKomp* kessel = Komponententeil(station, TwwbereiterundHzg::PlatzBrenner);
   if (kessel == nullptr) return;
   const TKomponentenKennung& k = *kessel->getKennungPtr();
   const TKomponentenKennung& h = *kreis->getKennungPtr();
   const int32_t vorlauf = k.ZeichenY + KatalogkesselVorlauf, ruecklauf = k.ZeichenY + KatalogkesselRuecklauf;
-  for (const TSchemarohre& r : {rohr, AufBild(station)}) {
-    const TPunkt enden = ZeichnePufferheizkreis(r, kreis, {h.ZeichenX, h.ZeichenY}, vorlauf, ruecklauf);
-    if (enden.X == 0) continue;
-    r({enden.X, vorlauf}, {k.ZeichenX, vorlauf});
-    r({enden.Y, ruecklauf}, {k.ZeichenX, ruecklauf});
-  }
+  const TPunkt enden = ZeichnePufferheizkreis(rohr, kreis, {h.ZeichenX, h.ZeichenY}, vorlauf, ruecklauf);
+  if (enden.X == 0) return;
+  rohr({enden.X, vorlauf}, {k.ZeichenX, vorlauf});
+  rohr({enden.Y, ruecklauf}, {k.ZeichenX, ruecklauf});
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ inline constexpr int32_t SchemaRohrmitte = 2;
 // its left edge, the heating circuit's pipes at its bottom edge (supply,
 // return; HT, then NT).
 inline constexpr int32_t SchemaKesselVorlauf = 15, SchemaKesselRuecklauf = 75;
-inline constexpr int32_t SchemaHeizkreisHoehe = 120;
-inline constexpr int32_t SchemaHeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
+inline constexpr int32_t SchemaHeizkreisHoehe = HeizkreisbildHoehe;
+inline constexpr const auto& SchemaHeizkreisRohre = HeizkreisbildRohre;
 // Pipes of a system's picture between absolute points along their
 // courses' centre lines, horizontal or vertical (nothing without a picture).
 struct TSchemarohre {

@@ -17,8 +17,9 @@ constexpr int32_t SpeicherHoehe = 110;     // the store stands this far above th
 // The boiler stands this far right of the store, where the return from the
 // store's lower reheating pipe turns down to the boiler's [px].
 constexpr int32_t KesselSpalt = 8, RuecklaufBein = 4;
-// The consumer's hot-water pipe leaves the bottom of its picture this far
-// from its left edge and ends a pixel above it [px].
+// The consumer's hot-water pipe leaves the bottom edge of its picture this
+// far from its left edge; the consumer stands with its bottom row on the
+// store's top row [px].
 constexpr int32_t VerbraucherRohr = 12, VerbraucherHoehe = 69;
 
 int32_t oben(int32_t mitte) { return mitte - SchemaRohrmitte; }

@@ -5,9 +5,14 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/storagelib/kesselsaetze.h"
 
 namespace {
+
+// The 3-way valve's middle this far left of the boiler it serves [px].
+constexpr int32_t VentilVorKessel = 20;
 
 int32_t R(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
 int32_t y(const TBild& bild, double h) { return HoeheZuPixel(bild.Hoehe(), 12, h); }
@@ -161,23 +166,20 @@ void ZeichneFuehler(TBild& bild, const std::vector<Sensormarke>& liste) {
     fuehler(bild, liste, {k - 18, k + 30, W - k + 5});
 }
 
-void Zeichne3WegeVentil(TBild& bild, bool erster, bool zweiter, bool marke1, bool marke2, TPunkt p, TPunkt q) {
-  const bool beide = erster && zweiter && marke1 != marke2;
-  const int32_t s1 = beide && !marke2 ? 10 : 0, s2 = beide && marke2 ? 10 : 0;
-  if (erster) {
-    rohr(bild, p.X + 22, p.Y, q.X, q.Y + 35 - s1);
-    rohr(bild, p.X + 8, p.Y, q.X, q.Y + 20);
+void Zeichne3WegeVentil(TBild& bild, bool erster, bool zweiter, TPunkt p, TPunkt q) {
+  // zeichneRohr takes a pipe by its left or top edge, two before its middle.
+  const int32_t vorlauf = q.Y + KesselbildVorlauf - 2, ruecklauf = q.Y + KesselbildRuecklauf - 2;
+  const bool zweige[2] = {erster, zweiter};
+  for (size_t i = 0; i < 2; ++i) {
+    if (!zweige[i]) continue;
+    rohr(bild, p.X + HeizkreisbildRohre[i][0] - 2, p.Y, q.X, vorlauf);
+    rohr(bild, p.X + HeizkreisbildRohre[i][1] - 2, p.Y, q.X, ruecklauf);
   }
-  if (zweiter) {
-    rohr(bild, p.X + 47, p.Y, q.X, q.Y + 35 - s2);
-    rohr(bild, p.X + 33, p.Y, q.X, q.Y + 20);
-  }
+  if (!erster && !zweiter) return;
+  const int32_t mitte = q.X - VentilVorKessel;
+  rohr(bild, mitte - 2, vorlauf + 2, mitte - 2, ruecklauf);
   const TSymbol s = symbol("3wegeventil.bmp");
-  s.setze(bild, q.X - 70 - s.w(), q.Y + 39 - s.b() / 2);
-  rohr(bild, q.X - 82, q.Y + 44, -2, 130);
-  rohr(bild, q.X - 60, q.Y + 39, q.X - 62, 80);
-  rohr(bild, 0, 40, 80, 80);
-  rohr(bild, 0, 40, -3, 13);
+  s.setze(bild, mitte - s.w() / 2, vorlauf + 2 - s.b() / 2);
 }
 
 void ZeichneSteuerleitungRechts(TBild& bild) {

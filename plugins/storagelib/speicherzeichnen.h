@@ -68,10 +68,13 @@ void ZeichneDirektbefeuerung(TBild& bild, int32_t y, int32_t brennstoff);
 // Each sensor's symbol at its kind's x and y(h) - 2; an empty list draws
 // nothing.
 void ZeichneFuehler(TBild& bild, const std::vector<Sensormarke>& liste);
-// A charging connection pair with a 3-way valve: pipes from the start point
-// P to the valve point Q for each connection present, the valve and its
-// pipes on to the left.
-void Zeichne3WegeVentil(TBild& bild, bool erster, bool zweiter, bool marke1, bool marke2, TPunkt p, TPunkt q);
+// A heating circuit's branches on a boiler, with the 3-way valve: each
+// present branch's supply from the circuit's picture's bottom edge at p
+// (its top left lies HeizkreisbildHoehe above) down to the boiler's flow
+// and its return to the boiler's return, the boiler's picture at q; the
+// valve on the flow between the branches and the boiler, its third way
+// down to the return.
+void Zeichne3WegeVentil(TBild& bild, bool erster, bool zweiter, TPunkt p, TPunkt q);
 
 // Pipes.
 void ZeichneSteuerleitungRechts(TBild& bild);

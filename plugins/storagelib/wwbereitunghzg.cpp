@@ -187,7 +187,8 @@ void TwwbereiterundHzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   TPunkt c0{};
   bildAnlegen(ursprung, c0);
   const TPunkt p{ursprung.X, ursprung.Y + 100};
-  zeichnePlatz(PlatzHeizkreis, {p.X, p.Y - 220}, p, flag);
+  const TPunkt heizkreis{p.X, p.Y - 220};
+  zeichnePlatz(PlatzHeizkreis, heizkreis, p, flag);
   if (TBild* bild = getBild()) {
     // The two heating pipes lead off to the left of the picture, in its own
     // coordinates.
@@ -207,12 +208,20 @@ void TwwbereiterundHzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   const TPunkt kessel{NachheizungRechts(Platz(PlatzKesselstufe)) ? c4.X : c2.X - KesselbildBreite, ursprung.Y + 20};
   zeichnePlatz(PlatzBrenner, kessel, c4, flag);
   setzeKesselAnTank(PlatzKesselstufe);
-  const int32_t kreise = HzKreise();
-  if (kreise != 0) {
-    if (TBild* bild = getBild()) {
-      const TPunkt versatz{kessel.X - ursprung.X, kessel.Y - ursprung.Y};
-      Zeichne3WegeVentil(*bild, (kreise & 1) != 0, (kreise & 2) != 0, false, false, versatz, versatz);
+  // The heating circuit's branches down to the boiler, through the valve:
+  // those a run has set up, before a run those the circuit's picture shows.
+  TAbstractKomp* kreis = Heizkreis();
+  TBild* bild = getBild();
+  if (kreis != nullptr && bild != nullptr) {
+    int32_t kreise = HzKreise();
+    if (Start() == nullptr) {
+      uint8_t art = HeizkreisBeide;
+      kreis->geturkompdata(DatenIdHeizkreisart, &art);
+      kreise = (art != HeizkreisNurNT ? 1 : 0) + (art != HeizkreisNurHT ? 2 : 0);
     }
+    Zeichne3WegeVentil(*bild, (kreise & 1) != 0, (kreise & 2) != 0,
+                       {heizkreis.X - ursprung.X, heizkreis.Y + HeizkreisbildHoehe - ursprung.Y},
+                       {kessel.X - ursprung.X, kessel.Y - ursprung.Y});
   }
   untenRechts = c4;
 }

@@ -14,7 +14,7 @@ const QColor Armatur(0x90, 0x98, 0xA0);
 // circulation picture to (46, 50) when it has one).
 void warmwasserverbraucher(QPainter& p) {
   p.setPen(QPen(Warm, 3, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(12, 69), QPointF(12, 18));
+  p.drawLine(QPointF(12, 70), QPointF(12, 18));
   p.drawLine(QPointF(12, 18), QPointF(36, 18));
   p.setPen(QPen(Rahmen, 1));
   p.setBrush(Armatur);

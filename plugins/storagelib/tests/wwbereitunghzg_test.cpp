@@ -5,13 +5,18 @@
 // and records it accepts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/fremdeklassengruppe.h"
+#include "plugins/basis/tests/testbild.h"
+#include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/tests/berichtszeilen.h"
 #include "plugins/storagelib/tests/wwbereitunghzgumgebung.h"
 
@@ -195,6 +200,58 @@ TEST_F(WWBereitungHzg, TheBranchesOfTheHeatingCircuitGiveHzKreise) {
     EXPECT_EQ(hstart.HzKreise, f.kreise);
     EXPECT_EQ(hzg().HzKreise(), f.kreise);
   }
+}
+
+// Drawn in full, each branch the heating circuit's picture shows runs on
+// the station's picture from the circuit's bottom edge to the boiler's
+// flow (supply) and return, and the valve sits on the flow between the
+// branches and the boiler with its third way down to the return.
+TEST_F(WWBereitungHzg, TheHeatingCircuitsBranchesMeetTheBoilerThroughTheValve) {
+  TTestBackend backend;
+  backend.Dateigroesse = {90, 16};  // the exchanger's width, as the boiler stands beside it
+  const std::string bisher = Pfade().StandardBitmapPfad;
+  Pfade().StandardBitmapPfad = pfad("bilder/");
+  std::filesystem::create_directories(pfad("bilder"));
+  for (const char* name : {"externerWT.bmp", "3wegeventil.bmp"}) std::ofstream(pfad("bilder/") + name) << "BM";
+  struct Fall {
+    uint8_t ht, nt;
+  };
+  for (const Fall& fall : {Fall{1, 0}, Fall{0, 1}, Fall{1, 1}}) {
+    SCOPED_TRACE(fall.ht * 10 + fall.nt);
+    TwwbereiterundHzg& b = neuHzg();
+    heizkreis().HT = fall.ht;
+    heizkreis().NT = fall.nt;
+    const TPunkt o{100, 200};
+    TPunkt ende{};
+    b.initpaint(o, ende, true);
+    const TKomponentenKennung &h = *heizkreis().getKennungPtr(), &k = *b.Kessel()->getKennungPtr();
+    ASSERT_EQ(h.ZeichenY + HeizkreisbildHoehe, o.Y) << "the circuit's bottom edge on the picture's top";
+    const TTestFlaeche& f = static_cast<TTestBild&>(*b.getBild()).Flaeche;
+    // zeichneRohr lines: two left of or above the pipe's middle.
+    const int32_t kessel = k.ZeichenX - o.X, vorlauf = k.ZeichenY - o.Y + KesselbildVorlauf - 2,
+                  ruecklauf = k.ZeichenY - o.Y + KesselbildRuecklauf - 2;
+    const bool zweige[2] = {fall.ht != 0, fall.nt != 0};
+    int32_t rechts = 0;
+    for (size_t i = 0; i < 2; ++i)
+      for (int32_t x : HeizkreisbildRohre[i]) {
+        const int32_t spalte = h.ZeichenX - o.X + x - 2;
+        EXPECT_EQ(f.EndetBei({spalte, 0}), zweige[i]) << "branch " << i << " at " << x;
+        if (zweige[i]) rechts = std::max(rechts, spalte + 4);
+      }
+    EXPECT_TRUE(f.EndetBei({kessel, vorlauf})) << "the boiler's flow";
+    EXPECT_TRUE(f.EndetBei({kessel, ruecklauf})) << "the boiler's return";
+
+    ASSERT_EQ(f.Kopien.size(), 1u) << "the valve";
+    const TRechteck& v = f.Kopien[0];
+    const int32_t mitte = (v.Left + v.Right) / 2;
+    EXPECT_EQ((v.Top + v.Bottom) / 2, vorlauf + 2) << "on the flow's middle";
+    EXPECT_GT(mitte - 2, rechts) << "right of the branches";
+    EXPECT_LT(mitte + 2, kessel) << "left of the boiler";
+    EXPECT_TRUE(std::any_of(f.Linien.begin(), f.Linien.end(), [&](const TTestFlaeche::TLinie& l) {
+      return l.Von.X == mitte - 2 && l.Bis.X == mitte - 2 && std::max(l.Von.Y, l.Bis.Y) == ruecklauf;
+    })) << "its third way down to the return";
+  }
+  Pfade().StandardBitmapPfad = bisher;
 }
 
 TEST_F(WWBereitungHzg, TheExchangerRatesAndSetTemperature) {

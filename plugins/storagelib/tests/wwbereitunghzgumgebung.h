@@ -28,6 +28,11 @@ class THeizkreisAttrappe : public TStdKomp {
     a.NTAktiv = NT;
     a.MaxMassenstrom = 0.25;
   }
+  // Its kind by the branches switched on (both when none is).
+  void geturkompdata(uint8_t id, void* daten) override {
+    if (id != DatenIdHeizkreisart || daten == nullptr) return TStdKomp::geturkompdata(id, daten);
+    *static_cast<uint8_t*>(daten) = HT && !NT ? HeizkreisNurHT : NT && !HT ? HeizkreisNurNT : HeizkreisBeide;
+  }
   void rechne(const TSimZeit&, void* daten) override {
     auto& r = *static_cast<Heizkreisschnittstelle*>(daten);
     Quelle = r.QuelleHT;
