@@ -30,7 +30,7 @@ constexpr std::array<THerstellercode, 6> Herstellercodes = {{
     {"Quentra", TCodeRegel::Fest, "QTR A10"},
 }};
 
-// The heater stands 20 pixels below the store's top, a gap right of it
+// The heater stands 20 pixels above the store's top, a gap right of it
 // for the pipes' vertical legs; the consumer 95 above the store [px].
 constexpr int32_t KesselAbstand = 20, KesselSpalt = 8;
 constexpr int32_t VerbraucherHoehe = 95;
