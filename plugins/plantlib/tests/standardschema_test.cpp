@@ -11,6 +11,7 @@
 namespace {
 
 constexpr QRgb Rohrgrau = 0xD0D8DA;  // the core of a solid pipe
+constexpr QRgb Vorlauf = 0xDC5E00, Ruecklauf = 0x2080E0;  // the solar circuit's pipes
 
 class Standardschema : public Schemabild {};
 
@@ -21,6 +22,7 @@ struct TRohrende {
   const char* Teil;  // class
   Rand Seite;
   int32_t Versatz;
+  QRgb Farbe = Rohrgrau;
 };
 struct TSchemarohre {
   const char* Klasse;
@@ -32,14 +34,26 @@ const std::vector<TRohrende> MitKessel{{"Tbrenner_mod", Rand::Links, KesselbildV
                                        {"Tbrenner_mod", Rand::Links, KesselbildRuecklauf},
                                        {"TWarmwasserverbraucher", Rand::Unten, WWVerbraucherAnschluss.X}};
 const std::vector<TRohrende> OhneKessel{{"TWarmwasserverbraucher", Rand::Unten, WWVerbraucherAnschluss.X}};
+// A store's coil pair enters its 110-pixel picture 45 and 19 pixels above
+// its bottom (the pipe's core a row lower), here from the solar circuit.
+std::vector<TRohrende> amKreis(const char* speicher, std::vector<TRohrende> enden) {
+  enden.push_back({speicher, Rand::Links, 110 - 44, Vorlauf});
+  enden.push_back({speicher, Rand::Links, 110 - 18, Ruecklauf});
+  return enden;
+}
 
 // The pipes of each system's scheme reach its parts: right outside each
 // connection the scheme shows a pipe's grey, not the white of a pipe ending
 // short or leading elsewhere.
 TEST_F(Standardschema, EveryPipeMeetsItsPart) {
   const TSchemarohre Systeme[] = {
-      {"Tsatypa_Durchlauf", MitKessel}, {"Tsatypa_DurchlaufOW", MitKessel}, {"TsatypaOW", MitKessel},
-      {"Tsaelektro", OhneKessel},       {"TsaelektroOW", OhneKessel},
+      {"Tsatypa_Durchlauf", MitKessel},
+      {"Tsatypa_DurchlaufOW", amKreis("TWWspmon", MitKessel)},
+      {"TsatypaOW", amKreis("TWWspbiv", MitKessel)},
+      {"Tsaelektro", OhneKessel},
+      {"TsaelektroOW", amKreis("TWWspbiv", OhneKessel)},
+      // The buffer's coil from the field's second pair.
+      {"Tsatypa_hzg", {{"ThzgPuffersp", Rand::Links, 110 - 44}, {"ThzgPuffersp", Rand::Links, 110 - 18}}},
   };
   for (const TSchemarohre& s : Systeme) {
     SCOPED_TRACE(s.Klasse);
@@ -52,9 +66,30 @@ TEST_F(Standardschema, EveryPipeMeetsItsPart) {
       const TPunkt p = e.Seite == Rand::Links    ? TPunkt{o.X - 1, o.Y + e.Versatz}
                        : e.Seite == Rand::Rechts ? TPunkt{u.X, o.Y + e.Versatz}
                                                  : TPunkt{o.X + e.Versatz, u.Y};
-      EXPECT_EQ(b.pixel(p.X, p.Y) & 0xFFFFFF, Rohrgrau) << e.Teil << " at " << p.X << "," << p.Y;
+      EXPECT_EQ(b.pixel(p.X, p.Y) & 0xFFFFFF, e.Farbe) << e.Teil << " at " << p.X << "," << p.Y;
     }
   }
+}
+
+// Inside the store the coil pair's entries turn to the coil's ends, the
+// upper entry down to the lower end and the lower one up past it: their
+// legs run in two columns (5 and 10 pixels in), each pipe's core unbroken
+// where it turns.
+TEST_F(Standardschema, TheStoresCoilPairTurnsInTwoColumns) {
+  TAbstractKomp& a = neueAnlage("TsatypaOW");
+  const QImage b = gesamtbild(a);
+  TAbstractKomp* speicher = teil(a, "TWWspbiv");
+  ASSERT_NE(speicher, nullptr);
+  const TPunkt o = ort(speicher);
+  const int32_t h = speicher->getBild()->Hoehe();
+  const auto farbe = [&](int32_t x, int32_t y) { return b.pixel(o.X + x, o.Y + y) & 0xFFFFFF; };
+  const int32_t mitte = h - 32;  // between the entries
+  EXPECT_EQ(farbe(3, mitte), Rohrgrau);
+  EXPECT_EQ(farbe(4, mitte), Rohrgrau);
+  EXPECT_EQ(farbe(6, mitte), 0xFFFFFFu);
+  EXPECT_EQ(farbe(8, mitte), Rohrgrau);
+  EXPECT_EQ(farbe(9, mitte), Rohrgrau);
+  for (int32_t x = 0; x <= 8; ++x) EXPECT_EQ(farbe(x, h - 18), Rohrgrau) << x;  // the lower entry into its leg
 }
 
 }  // namespace
