@@ -73,7 +73,7 @@ TEST_F(Standardschema, EveryPipeMeetsItsPart) {
 
 // Inside the store the coil pair's entries turn to the coil's ends, the
 // upper entry down to the lower end and the lower one up past it: their
-// legs run in two columns (5 and 10 pixels in), each pipe's core unbroken
+// legs run in two columns (10 and 5 pixels in), each pipe's core unbroken
 // where it turns.
 TEST_F(Standardschema, TheStoresCoilPairTurnsInTwoColumns) {
   TAbstractKomp& a = neueAnlage("TsatypaOW");
@@ -89,7 +89,7 @@ TEST_F(Standardschema, TheStoresCoilPairTurnsInTwoColumns) {
   EXPECT_EQ(farbe(6, mitte), 0xFFFFFFu);
   EXPECT_EQ(farbe(8, mitte), Rohrgrau);
   EXPECT_EQ(farbe(9, mitte), Rohrgrau);
-  for (int32_t x = 0; x <= 8; ++x) EXPECT_EQ(farbe(x, h - 18), Rohrgrau) << x;  // the lower entry into its leg
+  for (int32_t x = 0; x <= 4; ++x) EXPECT_EQ(farbe(x, h - 18), Rohrgrau) << x;  // the lower entry into its leg
 }
 
 }  // namespace
