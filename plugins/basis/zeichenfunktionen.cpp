@@ -117,8 +117,12 @@ void zeichneRohrUmweg(TZeichenflaeche& f, int32_t x1, int32_t y1, int32_t x2, in
       std::swap(x1, x2);
       std::swap(y1, y2);
     }
+    // The line on the outside of both turns is the one on the far side of
+    // the leg: the top line when the leg goes down, the bottom one when it
+    // goes up; so no line crosses the others at a corner.
+    const int32_t n = linien.Anzahl - 1;
     zeichneLinien(f, palette, linien, [&](int i) {
-      const int32_t x = umwegX - i;
+      const int32_t x = y2 > y1 ? umwegX - i : umwegX - n + i;
       f.Linie(x1, y1 + i, x, y1 + i);
       f.Linie(x, y1 + i, x, y2 + i);
       f.Linie(x, y2 + i, x2, y2 + i);
@@ -128,8 +132,9 @@ void zeichneRohrUmweg(TZeichenflaeche& f, int32_t x1, int32_t y1, int32_t x2, in
       std::swap(x1, x2);
       std::swap(y1, y2);
     }
+    const int32_t n = linien.Anzahl - 1;
     zeichneLinien(f, palette, linien, [&](int i) {
-      const int32_t y = umwegY + i;
+      const int32_t y = x2 < x1 ? umwegY + i : umwegY + n - i;
       f.Linie(x1 + i, y1, x1 + i, y);
       f.Linie(x1 + i, y, x2 + i, y);
       f.Linie(x2 + i, y, x2 + i, y2);

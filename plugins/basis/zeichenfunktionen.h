@@ -40,8 +40,9 @@ void zeichneRohr(TZeichenflaeche& flaeche, int32_t x1, int32_t y1, int32_t x2, i
 // A pipe that leaves the straight way: with umwegX > 0 horizontally from the
 // end of smaller x to x = umwegX, along it and on to the other end; else with
 // umwegY > 0 vertically from the end of smaller y to y = umwegY, along it
-// and on. Vertical and horizontal pipes run straight as in zeichneRohr; a
-// pipe that is neither and has no detour is not drawn.
+// and on, its lines nested so that none crosses another at a corner.
+// Vertical and horizontal pipes run straight as in zeichneRohr; a pipe that
+// is neither and has no detour is not drawn.
 void zeichneRohrUmweg(TZeichenflaeche& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t art,
                       int32_t umwegY, int32_t umwegX);
 

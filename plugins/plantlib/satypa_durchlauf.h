@@ -46,8 +46,10 @@ TWWSpeicherOptionen VorwaermspeicherOptionen();
 double DurchlaufStunde(const TWWSchnittstelle& verbraucher, double speicheraustritt, double leistung);
 
 // The scheme from the store on: the store at `speicherposition`, the heater
-// on its right 20 pixels below its top, the heater's outlet pipe and the
-// consumer above the heater. Empty places are left out.
+// on its right 20 pixels above its top with a gap for the pipes, the
+// consumer above the heater; the store's hot water into the heater's inlet
+// (its return connection), the heater's outlet (its flow) round its top into
+// the consumer's pipe. Empty places are left out.
 void ZeichneDurchlaufteil(TAbstractKomp& anlage, TAbstractKomp* speicher, TAbstractKomp* kessel,
                           TAbstractKomp* verbraucher, TPunkt speicherposition);
 

@@ -6,7 +6,9 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/satypa_durchlauf.h"
+#include "plugins/storagelib/kesselsaetze.h"
 
 namespace {
 
@@ -28,13 +30,10 @@ constexpr std::array<THerstellercode, 6> Herstellercodes = {{
     {"Quentra", TCodeRegel::Fest, "QTR A10"},
 }};
 
-// The heater stands 20 pixels below the store's top, the consumer 95 above
-// it; the heater's outlet pipe runs from 16 right of the heater's end, 50
-// above the consumer's level, to 22 left of it [px].
-constexpr int32_t KesselAbstand = 20;
-constexpr TPunkt VerbraucherVersatz{20, -95};
-constexpr int32_t Verbraucherhoehe = 17;
-constexpr int32_t RohrAnfang = 16, RohrHoehe = 50, RohrEnde = 22;
+// The heater stands 20 pixels above the store's top, a gap right of it
+// for the pipes' vertical legs; the consumer 95 above the store [px].
+constexpr int32_t KesselAbstand = 20, KesselSpalt = 8;
+constexpr int32_t VerbraucherHoehe = 95;
 
 }  // namespace
 
@@ -72,13 +71,27 @@ void TSAtypA_Durchlauf::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 void ZeichneDurchlaufteil(TAbstractKomp& anlage, TAbstractKomp* speicher, TAbstractKomp* kessel,
                           TAbstractKomp* verbraucher, TPunkt speicherposition) {
   TPunkt ende;
-  ZeichneKomponenteAn(speicher, speicherposition, ende);
-  const TPunkt verbraucherposition{speicherposition.X + VerbraucherVersatz.X,
-                                   speicherposition.Y + VerbraucherVersatz.Y};
-  const int32_t ebene = speicherposition.Y + Verbraucherhoehe;
-  const TPunkt kesselposition{ende.X, speicherposition.Y - KesselAbstand};
-  ZeichneKomponenteAn(kessel, kesselposition, ende);
-  if (TBild* bild = anlage.getBild())
-    zeichneRohr(bild->Zeichenflaeche(), ende.X + RohrAnfang, ebene - RohrHoehe, ende.X - RohrEnde, ebene, rohrVoll);
-  ZeichneKomponenteAn(verbraucher, {kesselposition.X, verbraucherposition.Y}, ende);
+  const TKatalogAnschluesse s = ZeichneKatalogspeicher(speicher, speicherposition, ende);
+  const int32_t spalt = ende.X + KesselSpalt / 2;  // where the pipes run between store and heater
+  const TPunkt k{ende.X + KesselSpalt, speicherposition.Y - KesselAbstand};
+  ZeichneKomponenteAn(kessel, k, ende);
+  const TPunkt v{k.X, speicherposition.Y - VerbraucherHoehe};
+  ZeichneKomponenteAn(verbraucher, v, ende);
+  const TSchemarohre rohr = AufBild(&anlage);
+  if (kessel == nullptr) return;
+  // The store's hot water into the heater's inlet, the heater's outlet
+  // round its top into the consumer's pipe from below.
+  if (s.Orte.Trinkwasser.Vorhanden) rohr.ueber(s.mitte(s.Orte.Trinkwasser.Oben), {k.X, k.Y + KesselbildRuecklauf}, spalt);
+  if (verbraucher == nullptr) return;
+  // The consumer's picture ends in a white row below its pipe: the pipe
+  // reaches its edge on the picture itself.
+  const TPunkt zapf{v.X + WWVerbraucherAnschluss.X, v.Y + WWVerbraucherAnschluss.Y};
+  AufBild(verbraucher)({zapf.X, zapf.Y - SchemaRohrmitte}, zapf);
+  const int32_t ueberKessel = (zapf.Y + k.Y) / 2;
+  // Each leg after the pipe it turns from, so that its edges do not cut
+  // that pipe's course.
+  rohr({zapf.X, ueberKessel}, {spalt, ueberKessel});
+  rohr(zapf, {zapf.X, ueberKessel});
+  rohr({spalt, ueberKessel}, {spalt, k.Y + KesselbildVorlauf});
+  rohr({spalt, k.Y + KesselbildVorlauf}, {k.X, k.Y + KesselbildVorlauf});
 }

@@ -6,13 +6,6 @@
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/satypa.h"
 
-namespace {
-
-constexpr int32_t KesselAbstand = 20;          // below the store's top [px]
-constexpr TPunkt VerbraucherVersatz{20, -70};  // from the store's position [px]
-
-}  // namespace
-
 void StarteSolarspeicher(TWWSpeicherRechendaten& speicher) {
   speicher.SolarRuecklaufKorrigiert = 20.0;
   speicher.WWAustritt = 20.0;
@@ -32,16 +25,21 @@ void StarteKreisUndSpeicher(TSolarkreisDaten& kreis, TWWSpeicherRechendaten& spe
 
 void ZeichneKreisanlage(TStdSA& anlage, TAbstractKomp* kreis, TAbstractKomp* speicher, TAbstractKomp* kessel,
                         TAbstractKomp* verbraucher, TPunkt ursprung, TPunkt& untenRechts, TPunkt groesse) {
-  TPunkt ausdehnung;
-  ZeichneKomponenteAn(kreis, ursprung, ausdehnung);
-  const TPunkt speicherposition{ausdehnung.X + SpeicherAmSolarkreis.X, ausdehnung.Y + SpeicherAmSolarkreis.Y};
-  ZeichneKomponenteAn(speicher, speicherposition, ausdehnung);
-  TPunkt ende;
-  ZeichneKomponenteAn(kessel, {ausdehnung.X, speicherposition.Y + KesselAbstand}, ende);
-  ZeichneKomponenteAn(verbraucher,
-                      {speicherposition.X + VerbraucherVersatz.X, speicherposition.Y + VerbraucherVersatz.Y}, ende);
+  const auto zeichne = [&](TPunkt flaeche) {
+    anlage.setBild(nullptr);
+    anlage.setPosition(flaeche.X, flaeche.Y);
+    anlage.TStdSA::initpaint(ursprung, untenRechts, true);
+    TPunkt ausdehnung;
+    ZeichneKomponenteAn(kreis, ursprung, ausdehnung);
+    const TPunkt speicherposition{ausdehnung.X + SpeicherAmSolarkreis.X, ausdehnung.Y + SpeicherAmSolarkreis.Y};
+    TPunkt ende;
+    ZeichneKesselAmSpeicher(anlage.getBild(), ursprung, speicher, kessel, speicherposition, ende);
+    ZeichneKomponenteAn(verbraucher, VerbraucherUeberSpeicher(speicherposition), ende);
+  };
+  zeichne(groesse);
+  // A circuit of more loops needs a larger picture: all anew.
   int32_t eigeneBreite = 0;
   const TRechteck rahmen = BerechneSchemaRahmen(anlage, eigeneBreite);
-  anlage.setPosition(std::max(groesse.X, rahmen.Right - ursprung.X), std::max(groesse.Y, rahmen.Bottom - ursprung.Y));
-  anlage.TStdSA::initpaint(ursprung, untenRechts, true);
+  const TPunkt noetig{std::max(groesse.X, rahmen.Right - ursprung.X), std::max(groesse.Y, rahmen.Bottom - ursprung.Y)};
+  if (noetig.X > groesse.X || noetig.Y > groesse.Y) zeichne(noetig);
 }

@@ -68,10 +68,11 @@ class TStdSA;
 
 // The scheme of a one-store system on a solar circuit, drawn from the
 // system's origin: the circuit there, the store where the circuit's pipes
-// end (SpeicherAmSolarkreis), the heater right of the store 20 pixels below
-// its top and the consumer above the store; empty places are left out.
-// Then the system's picture, at least `groesse` pixels, is sized to hold
-// all of their pictures, as a circuit of more loops needs.
+// end (SpeicherAmSolarkreis), the heater right of the store at its reheating
+// connections with the pipes between them and the consumer above the store
+// on its hot-water pipe, as on a collector field; empty places are left
+// out. The system's picture, at least `groesse` pixels, holds all of their
+// pictures, as a circuit of more loops needs.
 void ZeichneKreisanlage(TStdSA& anlage, TAbstractKomp* kreis, TAbstractKomp* speicher, TAbstractKomp* kessel,
                         TAbstractKomp* verbraucher, TPunkt ursprung, TPunkt& untenRechts, TPunkt groesse);
 

@@ -237,8 +237,12 @@ Speicheranschlusspaar ZeichneAnschlusspaar(TBild& bild, bool versetzt, double h1
   const int32_t H = bild.Hoehe(), ende = Wandabstand(bild) + (versetzt ? 17 : 0);
   const int32_t y1 = y(bild, h1), y2 = y(bild, h2);
   rohrUeberX(bild, -1, H - 45, ende, y1, 10);
+  // Legs running towards each other (the upper entry to the lower end)
+  // would lie on one another in one column: the lower one turns first and
+  // crosses the upper entry once.
   const bool oben1 = H - 45 > y1, oben2 = H - 19 > y2;
-  rohrUeberX(bild, -1, H - 19, ende, y2, oben1 == oben2 ? 5 : 10);
+  const bool gegeneinander = !oben1 && oben2;
+  rohrUeberX(bild, -1, H - 19, ende, y2, oben1 == oben2 || gegeneinander ? 5 : 10);
   return {true, {0, H - 45}, {0, H - 19}};
 }
 

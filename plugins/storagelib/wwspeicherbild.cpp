@@ -47,7 +47,7 @@ OrvatAnschlussorte TStdWWSpeicher::ZeichneAnschluesse(TBild& bild) const {
     } else {
       WTZeichnen(bild, y(p.HWTuVL), y(p.HWTuRL), 2);
     }
-    ZeichneAnschlusspaar(bild, p.MitWTLanze != 0, p.HWTuRL, p.HWTuVL);
+    orte.Kollektor = ZeichneAnschlusspaar(bild, p.MitWTLanze != 0, p.HWTuRL, p.HWTuVL);
   }
   const bool pumpe = m_anlagendaten != nullptr && m_anlagendaten->PumpeUndSteuerleitung;
   if (istBivalent()) {

@@ -118,6 +118,29 @@ TEST(Zeichenfunktionen, DetourPipeRunsAlongTheGivenX) {
   for (int32_t y = 0; y < 20; ++y) EXPECT_EQ(zeile(leer->Zeichenflaeche(), y, 0, 19, Schwarz), std::string(20, 'x'));
 }
 
+// Whichever way a detour's leg turns, the pipe's grey core runs through its
+// corners: no edge line of the pipe cuts it.
+TEST(Zeichenfunktionen, DetourPipesKeepTheirCoreThroughEveryCorner) {
+  struct Fall {
+    const char* name;
+    int32_t x1, y1, x2, y2, umwegY, umwegX;
+    std::vector<std::pair<int32_t, int32_t>> kern;  // points of the grey core by the corners
+  };
+  const Fall faelle[] = {
+      {"right, up along x = 40, right", 10, 50, 70, 10, 0, 40, {{37, 51}, {37, 52}, {38, 45}, {39, 45}, {45, 11}, {45, 12}}},
+      {"right, down along x = 40, right", 10, 10, 70, 50, 0, 40, {{38, 11}, {38, 12}, {38, 30}, {39, 30}, {45, 51}, {45, 52}}},
+      {"down, right along y = 40, down", 10, 10, 50, 70, 40, 0, {{11, 30}, {12, 30}, {30, 41}, {30, 42}, {51, 43}, {52, 43}}},
+      {"down, left along y = 40, down", 50, 10, 10, 70, 40, 0, {{51, 30}, {52, 30}, {30, 41}, {30, 42}, {11, 45}, {12, 45}}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    auto bild = schwarzesBild(80, 80);
+    TZeichenflaeche& f = bild->Zeichenflaeche();
+    zeichneRohrUmweg(f, fall.x1, fall.y1, fall.x2, fall.y2, rohrVoll, fall.umwegY, fall.umwegX);
+    for (const auto& [x, y] : fall.kern) EXPECT_EQ(f.Pixel(x, y), Hellgrau) << x << "," << y;
+  }
+}
+
 TEST(Zeichenfunktionen, TransparentCopySkipsTheTopLeftColour) {
   TQtBild quelle(4, 4);
   auto ziel = schwarzesBild(10, 10);

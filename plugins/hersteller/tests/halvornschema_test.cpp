@@ -17,7 +17,7 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/hersteller/kompHalvorn/halvornbildorte.h"
 #include "plugins/hersteller/kompHalvorn/halvornleitungen.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/plantlib/tests/schemabild.h"
 
 namespace {
 
@@ -149,36 +149,8 @@ const THVSchema Schemata[] = {
     {"THVSASBTYPA_HZG", 760, 580, 270, 400, 320, "TWWspbiv", 0, "THVKollektorfelderSB", false},
 };
 
-class Halvornschema : public AnlagenJahr {
+class Halvornschema : public Schemabild {
  protected:
-  void SetUp() override {
-    AnlagenJahr::SetUp();
-    SetzeZeichenBackend(&m_backend);
-    const std::string bilder = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/";
-    Pfade().BinBilderpfad = bilder;
-    Pfade().ExtraBitmapPfad = bilder + "extrabitmaps/";
-    Pfade().StandardBitmapPfad = bilder + "standardbitmaps/";
-  }
-  void TearDown() override {
-    SetzeZeichenBackend(nullptr);
-    Pfade().BinBilderpfad.clear();
-    Pfade().ExtraBitmapPfad.clear();
-    Pfade().StandardBitmapPfad.clear();
-    AnlagenJahr::TearDown();
-  }
-  // The last component of the class in the tree in pre-order, letter case
-  // ignored, as the schemes find their parts.
-  static TAbstractKomp* teil(TAbstractKomp& a, std::string_view klasse) {
-    TAbstractKomp* gefunden = GleichOhneGross(a.getKennungPtr()->Klassenname.bytes(), klasse) ? &a : nullptr;
-    for (TKomponentenPlatz& platz : a.getUnterkomponenten())
-      if (TAbstractKomp* k = platz ? teil(*platz, klasse) : nullptr) gefunden = k;
-    return gefunden;
-  }
-  static TPunkt ort(TAbstractKomp* k) { return {k->getKennungPtr()->ZeichenX, k->getKennungPtr()->ZeichenY}; }
-  static TPunkt ecke(TAbstractKomp* k) {
-    const TPunkt o = ort(k);
-    return {o.X + k->getBild()->Breite(), o.Y + k->getBild()->Hoehe()};
-  }
   static const QImage& pixel(TAbstractKomp& a) { return static_cast<TQtBild&>(*a.getBild()).Bild(); }
   static void setzeByte(TAbstractKomp& k, size_t stelle, uint8_t wert) {
     std::span<uint8_t> bytes = SelbstRef<TUrKomp>(k).Parameterbytes();
@@ -192,19 +164,6 @@ class Halvornschema : public AnlagenJahr {
     if (k != nullptr) k->init(true, "", nullptr, nullptr, 0, 0);
     return TKomponentenPlatz(k);
   }
-  // The scheme as the variant window shows it: the system's picture with
-  // its pipes, every part's picture over it.
-  static QImage gesamtbild(TAbstractKomp& a) {
-    zeichne(a);
-    int32_t breite = 0, hoehe = 0;
-    a.getBildgroesse(breite, hoehe);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    TQtZeichenflaeche flaeche(bild);
-    a.resize({0, 0}, 1.0);
-    a.paint(&flaeche);
-    return bild;
-  }
   // The last exchanger of the two-exchanger field, which stands below it.
   static TAbstractKomp* feldtauscher2WT(TAbstractKomp& a) {
     TAbstractKomp* feld = teil(a, "THVkollektorfelder2WT");
@@ -214,12 +173,6 @@ class Halvornschema : public AnlagenJahr {
       if (TAbstractKomp* wt = feld->getUnterkomponenten()[i].get()) letzter = wt;
     return letzter;
   }
-  static void zeichne(TAbstractKomp& a) {
-    a.setBild(nullptr);
-    TPunkt l;
-    a.initpaint({0, 0}, l, true);
-  }
-  TQtZeichenBackend m_backend;
 };
 
 // The white picture of the extent and 20 pixels; the boiler, the consumer

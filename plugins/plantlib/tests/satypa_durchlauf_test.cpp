@@ -255,8 +255,9 @@ TEST_F(SATypADurchlaufTest, FillsTheEnergyBalanceWithTheHeaterBesideTheStore) {
 }
 
 // The scheme: field 190 below the origin, the store 110 above the field's
-// end, the heater where the store's picture ends 20 above the store's top,
-// the consumer above the heater at 95 above the store.
+// end, the heater 8 right of where the store's picture ends (the pipes'
+// legs run between) 20 above the store's top, the consumer above the heater
+// at 95 above the store.
 TEST_F(SATypADurchlaufTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   neueAnlage();
   TPunkt ende;
@@ -268,8 +269,8 @@ TEST_F(SATypADurchlaufTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   const auto an = [](const TAttrappe& k) { return std::pair{k.Gezeichnet.X, k.Gezeichnet.Y}; };
   EXPECT_EQ(an(feld()), std::pair(10, 190));
   EXPECT_EQ(an(speicher()), std::pair(110, 140));
-  EXPECT_EQ(an(kessel()), std::pair(210, 120));
-  EXPECT_EQ(an(verbraucher()), std::pair(210, 45));
+  EXPECT_EQ(an(kessel()), std::pair(218, 120));
+  EXPECT_EQ(an(verbraucher()), std::pair(218, 45));
 }
 
 // A class built on the type draws only the base picture and keeps its code.

@@ -171,8 +171,8 @@ TEST_P(SAElektroDlgTest, TheSchemeHoldsFieldOrCircuitStoreAndConsumer) {
     kollektor->initpaint(feldende, feldende, true);
     EXPECT_EQ(std::pair(sx, sy), std::pair(feldende.X, feldende.Y - 110));
   }
-  // On the field the consumer stands with its hot-water pipe on the store's.
-  EXPECT_EQ(position(platz(EPlatzVerbraucher)), mitKreis() ? std::pair(sx + 20, sy - 70) : std::pair(sx + 86, sy - 69));
+  // The consumer stands with its hot-water pipe on the store's.
+  EXPECT_EQ(position(platz(EPlatzVerbraucher)), std::pair(sx + 86, sy - 69));
   EXPECT_EQ(platz(EPlatzKessel), nullptr);
 
   for (size_t p : {EPlatzVerbraucher, EPlatzKollektor, EPlatzSpeicher}) {
