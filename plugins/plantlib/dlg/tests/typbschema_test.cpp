@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypbdft.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
 
 namespace {
 
@@ -83,7 +85,8 @@ TEST_F(TypBSchemaTest, TheCircuitsPipesMeetTheSolarStore) {
     size_t kreis, solarspeicher;
   };
   for (const Fall& f : {Fall{"Tsatypb_OW", BPlatzKollektorfeld, BPlatzSolarspeicher},
-                        Fall{"TSAtypB_DFT", DFTPlatzSolarkreis, DFTPlatzSolarspeicher}}) {
+                        Fall{"TSAtypB_DFT", DFTPlatzSolarkreis, DFTPlatzSolarspeicher},
+                        Fall{"TSAtypB_DFT_extWT", DFTPlatzSolarkreis, DFTPlatzSolarspeicher}}) {
     SCOPED_TRACE(f.klasse);
     anlage = typenbeispiel(f.klasse);
     ASSERT_TRUE(anlage);
@@ -101,6 +104,25 @@ TEST_F(TypBSchemaTest, TheCircuitsPipesMeetTheSolarStore) {
     for (int32_t ueberBoden : {45, 19})
       EXPECT_TRUE(angeschlossen(s.links - 1, s.unten - ueberBoden, -1)) << "the store's connection " << ueberBoden;
   }
+}
+
+// Beside the catalogue tank the standby store's hot water leaves the top of
+// its picture where the store says and rises into the consumer's pipe from
+// below.
+TEST_F(TypBSchemaTest, TheStandbyStoresHotWaterReachesTheConsumer) {
+  anlage = typenbeispiel("TSAtypB_DFT_extWT");
+  ASSERT_TRUE(anlage);
+  const QImage b = gemalt();
+  TAbstractKomp& speicher = platz(DFTPlatzBereitschaftsspeicher);
+  OrvatAnschlussorte orte;
+  speicher.geturkompdata(DatenIdAnschlussorte, &orte);
+  const Speicheranschlusspaar wasser = orte.Trinkwasser;
+  ASSERT_TRUE(wasser.Vorhanden);
+  ASSERT_EQ(wasser.Oben.Y, 0);
+  const TRechteckVon s = bildVon(speicher), v = bildVon(platz(DFTPlatzVerbraucher));
+  EXPECT_FALSE(weiss(b, s.links + wasser.Oben.X + 1, s.oben - 1)) << "above the store's hot-water stub";
+  EXPECT_FALSE(weiss(b, v.links + WWVerbraucherAnschluss.X, v.oben + WWVerbraucherAnschluss.Y))
+      << "below the consumer's pipe";
 }
 
 }  // namespace
