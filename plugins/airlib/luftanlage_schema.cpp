@@ -9,7 +9,8 @@
 //
 // Every position follows from the circuit's picture (360 x 370): its supply
 // duct ends at its right edge 83 to 102 pixels below its top, its intake
-// duct 310 to 329, and its water pipes 190 and 250 below its top.
+// duct 310 to 329, and its water pipes' centre lines 190 and 250 below its
+// top.
 #include <memory>
 
 #include "foundation/einstellungen/pfade.h"
@@ -44,14 +45,17 @@ constexpr TPunkt KesselAbstand{100, 150};
 constexpr int32_t RohrGerade = 3;
 constexpr int32_t RohrArt = 1;
 // With hot water: the exchanger right of the circuit's water pipes, whose
-// pipes connect at its edges 60 and 84 pixels below its top; the store
-// right of it, its lower coil 45 and 19 pixels above its bottom. The pipes
-// between them turn halfway between the pictures, the exchanger's upper one
-// right of its lower one, so that they do not cross.
+// pipes' centre lines meet its edges 60 and 84 pixels below its top; the
+// store right of it, its lower coil 45 and 19 pixels above its bottom (where
+// a pipe is drawn from). The pipes between them turn halfway between the
+// pictures, the exchanger's upper one right of its lower one, so that they
+// do not cross; a pipe's centre line lies this far below where it is drawn
+// from [px].
 constexpr TPunkt WTAbstand{380, 140};
 constexpr int32_t KreisWasserOben = 190, KreisWasserUnten = 250;
 constexpr int32_t SpeicherAbstand = 40, SpeicherOben = 180, SpeicherHoehe = 110;
 constexpr int32_t SpeicherSolarOben = 45, SpeicherSolarUnten = 19;
+constexpr int32_t Rohrmitte = 2;
 constexpr int32_t WarmwasserBreite = GebaeudeVersatzWW - GebaeudeVersatz;
 
 }  // namespace
@@ -147,14 +151,13 @@ void TSAAirTWW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
     const int32_t kreisrand = s.KreisEnde.X - o.X, wtLinks = wt.X - o.X, wtRechts = wtEnde.X - o.X;
     const int32_t speicherLinks = speicher.X - o.X, speicherUnten = speicher.Y + SpeicherHoehe - o.Y;
     const int32_t mitte = (kreisrand + wtLinks) / 2, spalt = speicherLinks - wtRechts;
-    zeichneRohrUmweg(f, kreisrand, s.Kreis.Y + KreisWasserOben - o.Y, wtLinks, wt.Y + ExternerWTRohrObenY - o.Y, RohrArt,
-                     0, mitte);
-    zeichneRohrUmweg(f, kreisrand, s.Kreis.Y + KreisWasserUnten - o.Y, wtLinks, wt.Y + ExternerWTRohrUntenY - o.Y,
-                     RohrArt, 0, mitte);
-    zeichneRohrUmweg(f, wtRechts, wt.Y + ExternerWTRohrObenY - o.Y, speicherLinks, speicherUnten - SpeicherSolarOben,
-                     RohrArt, 0, wtRechts + 2 * spalt / 3);
-    zeichneRohrUmweg(f, wtRechts, wt.Y + ExternerWTRohrUntenY - o.Y, speicherLinks, speicherUnten - SpeicherSolarUnten,
-                     RohrArt, 0, wtRechts + spalt / 3);
+    const int32_t wtOben = wt.Y + ExternerWTRohrObenY - Rohrmitte - o.Y, wtUnten = wt.Y + ExternerWTRohrUntenY - Rohrmitte - o.Y;
+    zeichneRohrUmweg(f, kreisrand, s.Kreis.Y + KreisWasserOben - Rohrmitte - o.Y, wtLinks, wtOben, RohrArt, 0, mitte);
+    zeichneRohrUmweg(f, kreisrand, s.Kreis.Y + KreisWasserUnten - Rohrmitte - o.Y, wtLinks, wtUnten, RohrArt, 0, mitte);
+    zeichneRohrUmweg(f, wtRechts, wtOben, speicherLinks, speicherUnten - SpeicherSolarOben, RohrArt, 0,
+                     wtRechts + 2 * spalt / 3);
+    zeichneRohrUmweg(f, wtRechts, wtUnten, speicherLinks, speicherUnten - SpeicherSolarUnten, RohrArt, 0,
+                     wtRechts + spalt / 3);
   }
   if (mitKessel()) zeichneHeizungsrohre(s, kesselposition, kesselEnde);
   untenRechts = {ursprung.X + Schema.X + WarmwasserBreite, ursprung.Y + Schema.Y};

@@ -9,6 +9,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/katalogtank.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/satypbdft.h"
@@ -127,23 +128,53 @@ bool TSAtypB_DFT_extWT::getladeinfoZeile(Ladeinfo& info) {
   return TStdSA::getladeinfoZeile(info);
 }
 
+// The tank stands where the circuit's exchanger passes its pipes on, its
+// collector connections at their heights; the standby store beside it low
+// enough that its hot water rises from its top into the consumer's pipe,
+// the consumer beside the standby store at the top.
 void TSAtypB_DFT_extWT::zeichneKomponenten(TPunkt ursprung) {
-  constexpr int32_t Abstand = 5;  // between the components [px]
+  constexpr int32_t Abstand = 5;  // between the stores and the consumer [px]
+  // The hot water turns this far below the consumer's pipe, which the
+  // standby store's top lies as far below again [px].
+  constexpr int32_t UnterVerbraucher = 8;
+  constexpr int32_t Rohrmitte = 2;  // a pipe's middle from its left edge [px]
   TPunkt punkt;
   ZeichneKomponenteAn(m_kreis, ursprung, punkt);
-  const TPunkt solar{punkt.X + Abstand, ursprung.Y};
+  TPunkt solar{punkt.X + SpeicherAmSolarkreis.X, ursprung.Y};
   ZeichneKomponenteAn(m_solarspeicher, solar, punkt);
+  if (const Speicheranschlusspaar k = SpeicherAnschlussorte(m_solarspeicher).Kollektor; k.Vorhanden) {
+    solar.Y = ursprung.Y + SolarkreisVorlaufY - k.Oben.Y;
+    ZeichneKomponenteAn(m_solarspeicher, solar, punkt);
+  }
   const int32_t solarRechts = punkt.X;
-  const TPunkt bereitschaft{punkt.X + Abstand, ursprung.Y};
+  const int32_t unter = ursprung.Y + WWVerbraucherAnschluss.Y + UnterVerbraucher;
+  const TPunkt bereitschaft{solarRechts + Abstand, unter + UnterVerbraucher};
   ZeichneKomponenteAn(m_bereitschaftsspeicher, bereitschaft, punkt);
-  ZeichneKomponenteAn(m_verbraucher, {punkt.X + Abstand, ursprung.Y}, punkt);
+  const TPunkt verbraucher{punkt.X + Abstand, ursprung.Y};
+  ZeichneKomponenteAn(m_verbraucher, verbraucher, punkt);
+  TBild* bild = getBild();
+  if (bild == nullptr) return;
+  const OrvatAnschlussorte orte = SpeicherAnschlussorte(m_bereitschaftsspeicher);
   // The tank's draw-off from its right edge into the standby store's pipe
   // from the left, turning in the gap between them.
-  const Speicheranschlusspaar aus = SpeicherAnschlussorte(m_solarspeicher).Entladung,
-                              ein = SpeicherAnschlussorte(m_bereitschaftsspeicher).Trinkwasser;
+  const Speicheranschlusspaar aus = SpeicherAnschlussorte(m_solarspeicher).Entladung, ein = orte.Trinkwasser;
   if (aus.Vorhanden && ein.Vorhanden && solar.X + aus.Oben.X == solarRechts && ein.Unten.X == 0)
-    ZeichneSchemarohr(getBild(), ursprung, {solarRechts, solar.Y + aus.Oben.Y},
+    ZeichneSchemarohr(bild, ursprung, {solarRechts, solar.Y + aus.Oben.Y},
                       {bereitschaft.X, bereitschaft.Y + ein.Unten.Y}, solarRechts + 1);
+  // The hot water from the standby store's top up, over to below the
+  // consumer's pipe and up into it (drawn from the consumer down, so that
+  // its edge row is drawn).
+  if (m_verbraucher != nullptr && ein.Vorhanden && ein.Oben.Y == 0) {
+    const TPunkt warm{bereitschaft.X + ein.Oben.X, bereitschaft.Y};
+    const TPunkt rohr{verbraucher.X + WWVerbraucherAnschluss.X - Rohrmitte, verbraucher.Y + WWVerbraucherAnschluss.Y};
+    const auto gerade = [&](TPunkt a, TPunkt b) {
+      zeichneRohr(bild->Zeichenflaeche(), a.X - ursprung.X, a.Y - ursprung.Y, b.X - ursprung.X, b.Y - ursprung.Y,
+                  rohrVoll);
+    };
+    gerade(warm, {warm.X, unter});
+    gerade({warm.X, unter}, {rohr.X, unter});
+    gerade(rohr, {rohr.X, unter});
+  }
 }
 
 // The dialog may have added or removed a loop or changed the tank: the

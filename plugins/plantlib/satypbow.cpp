@@ -23,7 +23,6 @@ constexpr double cpWasser = 4180.0;          // [J/(kg K)]
 
 constexpr int32_t SchemaBreite = 460;  // [px]
 constexpr int32_t SchemaHoehe = 320;   // [px]
-constexpr TPunkt SolarspeicherVersatz{10, -34};  // from where the circuit's picture ends [px]
 
 constexpr std::array<THerstellercode, 5> Herstellercodes = {{
     {"Dressel & CO", TCodeRegel::Fest, "DRE A2"},
@@ -184,8 +183,9 @@ void ZeichneSolarkreisTypB(TBild* bild, TAbstractKomp* kreis, TAbstractKomp* sol
                            TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt ursprung) {
   TPunkt punkt;
   ZeichneKomponenteAn(kreis, ursprung, punkt);
+  // The solar store's collector connections meet the circuit's pipes.
   ZeichneTypBSpeicher(bild, ursprung, solarspeicher, bereitschaftsspeicher, kessel, verbraucher,
-                      {punkt.X + SolarspeicherVersatz.X, punkt.Y + SolarspeicherVersatz.Y});
+                      {punkt.X + SpeicherAmSolarkreis.X, punkt.Y + SpeicherAmSolarkreis.Y});
 }
 
 bool TSAtypB_OW::getladeinfoZeile(Ladeinfo& info) {

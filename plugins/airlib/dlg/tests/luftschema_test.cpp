@@ -1,0 +1,104 @@
+// The scheme of the air system with hot water on the bundled example, drawn
+// with the program's pictures: the water pipes between the circuit's duct
+// exchanger, the air-to-water exchanger and the store run on at the middle
+// of each part's stubs.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/airlib/dlg/dlgsaair1.h"
+#include "plugins/airlib/luftanlagetww.h"
+#include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
+
+namespace {
+
+class LuftschemaTest : public AnlagenDlgUmgebung<TDlgSAAir1> {
+ protected:
+  void SetUp() override {
+    AnlagenDlgUmgebung::SetUp();
+    SetzeZeichenBackend(&m_backend);
+    m_bitmaps = Pfade().StandardBitmapPfad;
+    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
+    anlage = typenbeispiel(std::string("TSAAirTWW"));
+    ASSERT_TRUE(anlage);
+  }
+  void TearDown() override {
+    Pfade().StandardBitmapPfad = m_bitmaps;
+    SetzeZeichenBackend(nullptr);
+    AnlagenDlgUmgebung::TearDown();
+  }
+  // The scheme as the variant window paints it.
+  QImage gemalt() {
+    TPunkt ende;
+    anlage->initpaint({0, 0}, ende, true);
+    int32_t breite = 0, hoehe = 0;
+    anlage->getBildgroesse(breite, hoehe);
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    TQtZeichenflaeche flaeche(bild);
+    anlage->resize({0, 0}, 1.0);
+    anlage->paint(&flaeche);
+    return bild;
+  }
+  TAbstractKomp* teil(const std::string& klasse) {
+    for (const TKomponentenPlatz& p : anlage->getUnterkomponenten())
+      if (p && p->getKennungPtr()->Klassenname.str() == klasse) return p.get();
+    return nullptr;
+  }
+
+ private:
+  TQtZeichenBackend m_backend;
+  std::string m_bitmaps;
+};
+
+// The middle of what is drawn in column x over the background near row y
+// (the colour eight rows above), or none.
+std::optional<double> mitte(const QImage& b, int32_t x, int32_t y) {
+  const QRgb grund = b.pixel(x, y - 8);
+  int32_t summe = 0, n = 0;
+  for (int32_t r = y - 6; r <= y + 6; ++r)
+    if (b.pixel(x, r) != grund) summe += r, ++n;
+  if (n == 0) return std::nullopt;
+  return static_cast<double>(summe) / n;
+}
+
+// Each stub's pipe runs on level with the stub's middle: the duct
+// exchanger's at the circuit picture's right edge (190 and 250 below its
+// top) into the air-to-water exchanger's left stubs, the exchanger's right
+// stubs on (60 and 84 below its top).
+TEST_F(LuftschemaTest, TheWaterPipesRunOnAtTheirStubsMiddle) {
+  const QImage b = gemalt();
+  TAbstractKomp* kreis = teil("QuelarAirCircuit");
+  TAbstractKomp* wt = teil("TexternerWT");
+  ASSERT_NE(kreis, nullptr);
+  ASSERT_NE(wt, nullptr);
+  const auto ort = [](TAbstractKomp* k) { return TPunkt{k->getKennungPtr()->ZeichenX, k->getKennungPtr()->ZeichenY}; };
+  const auto breite = [](TAbstractKomp* k) { return k->getBild()->Breite(); };
+  const TPunkt k = ort(kreis), w = ort(wt);
+  struct Fall {
+    const char* name;
+    int32_t stummel, rohr, y;  // the stub's last column, the pipe's first, the stub's height
+  };
+  const int32_t kreisRand = k.X + breite(kreis), wtRechts = w.X + breite(wt);
+  const Fall faelle[] = {
+      {"duct exchanger, flow", kreisRand - 1, kreisRand, k.Y + 190},
+      {"duct exchanger, return", kreisRand - 1, kreisRand, k.Y + 250},
+      {"exchanger's left, flow", w.X, w.X - 1, w.Y + ExternerWTRohrObenY},
+      {"exchanger's left, return", w.X, w.X - 1, w.Y + ExternerWTRohrUntenY},
+      {"exchanger's right, flow", wtRechts - 1, wtRechts, w.Y + ExternerWTRohrObenY},
+      {"exchanger's right, return", wtRechts - 1, wtRechts, w.Y + ExternerWTRohrUntenY},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::optional<double> stummel = mitte(b, f.stummel, f.y), rohr = mitte(b, f.rohr, f.y);
+    ASSERT_TRUE(stummel);
+    ASSERT_TRUE(rohr);
+    EXPECT_NEAR(*rohr, *stummel, 0.5);
+  }
+}
+
+}  // namespace
