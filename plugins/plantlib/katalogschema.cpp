@@ -27,11 +27,22 @@ constexpr int32_t BereiterPlaetzeUnten = 50;
 // above the middle of the tank's vessel, which the tank draws this far
 // right of its picture's left edge [px].
 constexpr int32_t TankMitte = 64;
+constexpr int32_t ZapfleitungUeberTank = 12;  // the least rise of the tank's outlet to the consumer [px]
 // The heater holds its exchanger in its first place, its tank in the second.
 constexpr size_t PlatzWT = 0, PlatzTank = 1;
 constexpr int32_t HeizkreisOben = 2;           // the heating circuit's top [px]
 constexpr int32_t LeitungUnterHeizkreis = 10;  // the supply line below the circuit's picture [px]
 constexpr int32_t BereiterAbstand = 10;        // the heater right of the circuit's picture [px]
+
+// The tank the consumer draws from: the heater's tank, or the store of the
+// same kind in the next place when it stands above it (the stand-by store
+// of a heater with two stores, the solar one below).
+TAbstractKomp* zapftank(TAbstractKomp* bereiter, TAbstractKomp* tank) {
+  TAbstractKomp* oben = Komponententeil(bereiter, PlatzTank + 1);
+  if (tank == nullptr || oben == nullptr) return tank;
+  const TKomponentenKennung &t = *tank->getKennungPtr(), &o = *oben->getKennungPtr();
+  return o.Klassenname.str() == t.Klassenname.str() && o.ZeichenY < t.ZeichenY ? oben : tank;
+}
 
 }  // namespace
 
@@ -59,17 +70,21 @@ TBereiteranschluss ZeichneKatalogbereiter(const TSchemarohre& rohr, TAbstractKom
   const TPunkt b{x, unten - Rand - tiefste - BereiterPlaetzeUnten};
   ZeichneKomponenteAn(bereiter, b, bereiterende);
   if (tank != nullptr) {
-    const TKomponentenKennung& t = *tank->getKennungPtr();
+    TAbstractKomp* zapf = zapftank(bereiter, tank);
+    const TKomponentenKennung& t = *zapf->getKennungPtr();
+    // The consumer's pipe ends above the heater, and at least far enough
+    // above the tank for the tank's outlet to turn over to it.
+    const int32_t zapfY = std::min(b.Y, t.ZeichenY - ZapfleitungUeberTank);
     TPunkt verbraucherende;
-    const TPunkt v{t.ZeichenX + TankMitte - SchemaVerbraucherAnschluss.X, b.Y - SchemaVerbraucherAnschluss.Y};
+    const TPunkt v{t.ZeichenX + TankMitte - SchemaVerbraucherAnschluss.X, zapfY - SchemaVerbraucherAnschluss.Y};
     ZeichneKomponenteAn(verbraucher, v, verbraucherende);
     // Its hot water from the tank's outlet, on the system's picture and
     // over the heater's, which covers the system's where it lies, while
     // the tank's outlet stands out of it to the right.
     if (verbraucher != nullptr) {
-      const TPunkt anschluss{v.X + SchemaVerbraucherAnschluss.X, b.Y};
-      ZeichneZapfleitung(rohr, tank, anschluss);
-      ZeichneZapfleitung({bereiter->getBild(), b}, tank, anschluss);
+      const TPunkt anschluss{v.X + SchemaVerbraucherAnschluss.X, zapfY};
+      ZeichneZapfleitung(rohr, zapf, anschluss);
+      ZeichneZapfleitung({bereiter->getBild(), b}, zapf, anschluss);
     }
     ZeichneKaltwasserzulauf(rohr, tank);
   }

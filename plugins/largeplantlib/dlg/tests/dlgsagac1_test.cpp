@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <string>
@@ -14,11 +15,14 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/storagelib/wwbereitunghzg.h"
 
 namespace {
 
-constexpr size_t GAC1Speicher = 4;
+constexpr size_t GAC1Speicher = 4, GAC1Station = 5;
 
 class SAGAC1DlgTest : public AnlagenDlgUmgebung<TSAGAC1Dlg> {
  protected:
@@ -73,6 +77,45 @@ TEST_F(SAGAC1DlgTest, ChoosingAStoreFiltersByTheFirmAndRebindsIt) {
 TEST_F(SAGAC1DlgTest, TheButtonsOpenTheStoresAndTheStationsDialogs) {
   EXPECT_EQ(oeffnetDialoge("BtnParameter1"), std::vector<std::string>{"TSpeicher03Dlg"});
   EXPECT_EQ(oeffnetDialoge("Btnwwbereitung"), std::vector<std::string>{"TWWBereitungHzgDlg"});
+}
+
+// The station's hot water leaves its stand-by store (the upper one) at the
+// picture's top right corner, as a catalogue tank's does, and rises from
+// there over to the consumer's pipe: drawn with the program's pictures,
+// the pixels just above the corner and just below the consumer's picture
+// at its pipe are a pipe's.
+TEST_F(SAGAC1DlgTest, TheStandByStoresHotWaterRisesIntoTheConsumersPipe) {
+  TQtZeichenBackend backend;
+  SetzeZeichenBackend(&backend);
+  const std::string bitmaps = Pfade().StandardBitmapPfad;
+  Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
+  TPunkt ende;
+  anlage->initpaint({0, 0}, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  anlage->getBildgroesse(breite, hoehe);
+  QImage bild(breite, hoehe, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    TQtZeichenflaeche flaeche(bild);
+    anlage->resize({0, 0}, 1.0);
+    anlage->paint(&flaeche);
+  }
+  Pfade().StandardBitmapPfad = bitmaps;
+  SetzeZeichenBackend(nullptr);
+  const auto rohr = [&bild](int32_t x, int32_t y) {
+    for (int32_t dx = -1; dx <= 1; ++dx)
+      if (bild.valid(x + dx, y) && (bild.pixel(x + dx, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+    return false;
+  };
+  TAbstractKomp* tank = platz(GAC1Station)->getUnterkomponenten()[TwwbereiterundHzg::PlatzKesselstufe].get();
+  ASSERT_NE(tank, nullptr);
+  int32_t w = 0, h = 0;
+  tank->getBildgroesse(w, h);
+  const TKomponentenKennung& t = *tank->getKennungPtr();
+  EXPECT_TRUE(rohr(t.ZeichenX + w - SchemaRohrmitte, t.ZeichenY - 2)) << "above the store's outlet";
+  const TKomponentenKennung& v = *platz(1)->getKennungPtr();
+  EXPECT_TRUE(rohr(v.ZeichenX + SchemaVerbraucherAnschluss.X, v.ZeichenY + SchemaVerbraucherAnschluss.Y + 1))
+      << "below the consumer's pipe";
 }
 
 }  // namespace
