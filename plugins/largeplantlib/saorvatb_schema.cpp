@@ -22,8 +22,9 @@ constexpr int32_t BereiterAbstand = 40;  // the preparer right of the store [px]
 constexpr int32_t NachheizungAmSpeicher = 8;  // the store's reheating pair rises this far right of it [px]
 // The catalogue heater's layout puts the preparer's exchanger and store
 // this far below its drawing position, and the consumer above it needs
-// this much room [px].
-constexpr int32_t PlaetzeUnten = 50, UeberBereiter = 80;
+// this much room, its pipe rising from a stand-by store above the
+// preparer [px].
+constexpr int32_t PlaetzeUnten = 50, UeberBereiter = 92;
 
 // How far the preparer's places reach below its drawing position beyond
 // what the catalogue heater's layout expects of its exchanger and store
