@@ -4,28 +4,21 @@
 #pragma once
 
 #include <QImage>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/plantlib/tests/programmbilder.h"
 
 class Schemabild : public AnlagenJahr {
  protected:
   void SetUp() override {
     AnlagenJahr::SetUp();
-    SetzeZeichenBackend(&m_backend);
-    const std::string bilder = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/";
-    Pfade().BinBilderpfad = bilder;
-    Pfade().ExtraBitmapPfad = bilder + "extrabitmaps/";
-    Pfade().StandardBitmapPfad = bilder + "standardbitmaps/";
+    m_bilder.emplace();
   }
   void TearDown() override {
-    SetzeZeichenBackend(nullptr);
-    Pfade().BinBilderpfad.clear();
-    Pfade().ExtraBitmapPfad.clear();
-    Pfade().StandardBitmapPfad.clear();
+    m_bilder.reset();
     AnlagenJahr::TearDown();
   }
   // The last component of the class in the tree in pre-order, letter case
@@ -49,17 +42,10 @@ class Schemabild : public AnlagenJahr {
   // The scheme as the variant window shows it: the system's picture with
   // its pipes, every part's picture over it.
   static QImage gesamtbild(TAbstractKomp& a) {
-    zeichne(a);
-    int32_t breite = 0, hoehe = 0;
-    a.getBildgroesse(breite, hoehe);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    TQtZeichenflaeche flaeche(bild);
-    a.resize({0, 0}, 1.0);
-    a.paint(&flaeche);
-    return bild;
+    a.setBild(nullptr);
+    return GemaltesSchema(a);
   }
 
  private:
-  TQtZeichenBackend m_backend;
+  std::optional<TProgrammbilder> m_bilder;
 };

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/airlib/dlg/dlgsaair1.h"
 #include "plugins/airlib/luftanlagetww.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
+#include "plugins/plantlib/tests/programmbilder.h"
 
 namespace {
 
@@ -20,30 +20,15 @@ class LuftschemaTest : public AnlagenDlgUmgebung<TDlgSAAir1> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung::SetUp();
-    SetzeZeichenBackend(&m_backend);
-    m_bitmaps = Pfade().StandardBitmapPfad;
-    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
+    m_bilder.emplace();
     anlage = typenbeispiel(std::string("TSAAirTWW"));
     ASSERT_TRUE(anlage);
   }
   void TearDown() override {
-    Pfade().StandardBitmapPfad = m_bitmaps;
-    SetzeZeichenBackend(nullptr);
+    m_bilder.reset();
     AnlagenDlgUmgebung::TearDown();
   }
-  // The scheme as the variant window paints it.
-  QImage gemalt() {
-    TPunkt ende;
-    anlage->initpaint({0, 0}, ende, true);
-    int32_t breite = 0, hoehe = 0;
-    anlage->getBildgroesse(breite, hoehe);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    TQtZeichenflaeche flaeche(bild);
-    anlage->resize({0, 0}, 1.0);
-    anlage->paint(&flaeche);
-    return bild;
-  }
+  QImage gemalt() { return GemaltesSchema(*anlage); }
   TAbstractKomp* teil(const std::string& klasse) {
     for (const TKomponentenPlatz& p : anlage->getUnterkomponenten())
       if (p && p->getKennungPtr()->Klassenname.str() == klasse) return p.get();
@@ -51,8 +36,7 @@ class LuftschemaTest : public AnlagenDlgUmgebung<TDlgSAAir1> {
   }
 
  private:
-  TQtZeichenBackend m_backend;
-  std::string m_bitmaps;
+  std::optional<TProgrammbilder> m_bilder;
 };
 
 // The middle of what is drawn in column x over the background near row y

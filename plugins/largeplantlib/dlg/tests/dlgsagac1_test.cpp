@@ -15,9 +15,9 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
-#include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/tests/programmbilder.h"
 #include "plugins/storagelib/wwbereitunghzg.h"
 
 namespace {
@@ -85,23 +85,10 @@ TEST_F(SAGAC1DlgTest, TheButtonsOpenTheStoresAndTheStationsDialogs) {
 // the pixels just above the corner and just below the consumer's picture
 // at its pipe are a pipe's.
 TEST_F(SAGAC1DlgTest, TheStandByStoresHotWaterRisesIntoTheConsumersPipe) {
-  TQtZeichenBackend backend;
-  SetzeZeichenBackend(&backend);
-  const std::string bitmaps = Pfade().StandardBitmapPfad;
-  Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
-  TPunkt ende;
-  anlage->initpaint({0, 0}, ende, true);
-  int32_t breite = 0, hoehe = 0;
-  anlage->getBildgroesse(breite, hoehe);
-  QImage bild(breite, hoehe, QImage::Format_RGB32);
-  bild.fill(Qt::white);
-  {
-    TQtZeichenflaeche flaeche(bild);
-    anlage->resize({0, 0}, 1.0);
-    anlage->paint(&flaeche);
-  }
-  Pfade().StandardBitmapPfad = bitmaps;
-  SetzeZeichenBackend(nullptr);
+  const QImage bild = [&] {
+    TProgrammbilder bilder;
+    return GemaltesSchema(*anlage);
+  }();
   const auto rohr = [&bild](int32_t x, int32_t y) {
     for (int32_t dx = -1; dx <= 1; ++dx)
       if (bild.valid(x + dx, y) && (bild.pixel(x + dx, y) & 0xFFFFFF) != 0xFFFFFF) return true;

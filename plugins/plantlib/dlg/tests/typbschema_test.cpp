@@ -8,14 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypbdft.h"
+#include "plugins/plantlib/tests/programmbilder.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 
 namespace {
@@ -24,33 +25,17 @@ class TypBSchemaTest : public AnlagenDlgUmgebung<QDialog> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung<QDialog>::SetUp();
-    SetzeZeichenBackend(&m_backend);
-    m_bitmaps = Pfade().StandardBitmapPfad;
-    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
+    m_bilder.emplace();
   }
   void TearDown() override {
-    Pfade().StandardBitmapPfad = m_bitmaps;
-    SetzeZeichenBackend(nullptr);
+    m_bilder.reset();
     AnlagenDlgUmgebung<QDialog>::TearDown();
   }
-  // The scheme as the variant window paints it.
-  QImage gemalt() {
-    TPunkt ende;
-    anlage->initpaint({0, 0}, ende, true);
-    int32_t breite = 0, hoehe = 0;
-    anlage->getBildgroesse(breite, hoehe);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    TQtZeichenflaeche flaeche(bild);
-    anlage->resize({0, 0}, 1.0);
-    anlage->paint(&flaeche);
-    return bild;
-  }
+  QImage gemalt() { return GemaltesSchema(*anlage); }
   TAbstractKomp& platz(size_t i) { return *anlage->getUnterkomponenten()[i]; }
 
  private:
-  TQtZeichenBackend m_backend;
-  std::string m_bitmaps;
+  std::optional<TProgrammbilder> m_bilder;
 };
 
 struct TRechteckVon {
