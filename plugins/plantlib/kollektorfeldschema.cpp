@@ -34,6 +34,7 @@ constexpr int32_t FeldY = 190;              // the field below the origin [px]
 constexpr int32_t SpeicherUeberFeld = 170;  // the store's top above the field's bottom [px]
 constexpr int32_t SpeicherAbstand = 20;     // the store right of the collector side's pipes [px]
 constexpr int32_t KesselAbstand = 20;       // the boiler right of the store [px]
+constexpr int32_t BeinAbstand = 4;          // each of the two pipes' columns from their middle [px]
 
 }  // namespace
 
@@ -46,9 +47,13 @@ TKatalogAnschluesse ZeichneFeldMitKatalogspeicher(const TSchemarohre& rohr, TAbs
   const TKatalogAnschluesse s = ZeichneKatalogspeicher(speicher, {x, feldende.Y - SpeicherUeberFeld}, ende);
   if (kollektor.Vorhanden && s.Orte.Kollektor.Vorhanden) {
     const auto [oben, unten] = s.mitten(s.Orte.Kollektor);
+    // Each pipe turns in a column of its own: down to the store the lower
+    // pipe turns nearer the field, up to it the upper one, so that neither
+    // runs along the other nor crosses it.
     const int32_t bein = kollektor.Oben.X + SpeicherAbstand / 2;
-    rohr.ueber(kollektor.Oben, oben, bein);
-    rohr.ueber(kollektor.Unten, unten, bein);
+    const int32_t seite = oben.Y > kollektor.Oben.Y ? BeinAbstand : -BeinAbstand;
+    rohr.ueber(kollektor.Oben, oben, bein + seite);
+    rohr.ueber(kollektor.Unten, unten, bein - seite);
   }
   rechts = speicher != nullptr ? ende.X : x;
   return s;

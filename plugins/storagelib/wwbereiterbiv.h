@@ -311,6 +311,12 @@ class TWWbereiterBiv3 : public TWWbereiterBiv {
   void rechneSolarstufe(const TSimZeit& zeit, const TWWBereitungSchritt& s, double legionellenstrom);
   // The two stages' settings: connections, product filter, the exchanger's pumps.
   void bindeStufen(uint8_t legionellenBild, uint8_t legionellenOption);
+  // The boiler stage at `kesselstufe`, and the solar stage 55 pixels above
+  // the exchanger's corner `wtEcke` or, where the boiler stage's picture
+  // reaches further down, right below it, so the water flowing through
+  // leaves the solar stage's top into the boiler stage's bottom. The
+  // boiler stage's corner, or `kesselstufe` without one.
+  TPunkt zeichneStufen(TPunkt wtEcke, TPunkt kesselstufe, bool flag);
 
   OrvatSpeicherdaten m_solar{};  // step state
 };

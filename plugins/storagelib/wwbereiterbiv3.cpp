@@ -4,6 +4,7 @@
 // runs, the boiler heats the boiler stage's legionella connection and the
 // water goes on through the solar stage's back to the boiler, so the solar
 // stage, the coldest, decides when the phase has reached its temperature.
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/anlagen/maininfo.h"
@@ -152,14 +153,21 @@ void TWWbereiterBiv3::rechneSolarstufe(const TSimZeit& zeit, const TWWBereitungS
   if (TAbstractKomp* t = Platz(PlatzSolarstufe)) t->rechne(zeit, &solar);
 }
 
+TPunkt TWWbereiterBiv3::zeichneStufen(TPunkt wtEcke, TPunkt kesselstufe, bool flag) {
+  const TPunkt c = zeichnePlatz(PlatzKesselstufe, kesselstufe, kesselstufe, flag);
+  TPunkt solar{wtEcke.X, wtEcke.Y - 55};
+  if (Platz(PlatzKesselstufe) != nullptr) solar.Y = std::max(solar.Y, c.Y);
+  zeichnePlatz(PlatzSolarstufe, solar, wtEcke, flag);
+  return c;
+}
+
 void TWWbereiterBiv3::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   TPunkt c0{};
   bildAnlegen(ursprung, c0);
   const TPunkt wt{ursprung.X, c0.Y - 60};
   const TPunkt c1 = zeichnePlatz(PlatzWT, wt, wt, flag);
-  zeichnePlatz(PlatzSolarstufe, {c1.X, c1.Y - 55}, c1, flag);
+  const TPunkt c3 = zeichneStufen(c1, {c1.X, ursprung.Y}, flag);
   setzeWTAnTank(PlatzSolarstufe, wt, flag);
-  const TPunkt c3 = zeichnePlatz(PlatzKesselstufe, {c1.X, ursprung.Y}, {c1.X, ursprung.Y}, flag);
   zeichnePlatz(PlatzBrenner, {c3.X, ursprung.Y + 20}, c3, flag);
   setzeKesselAnTank(PlatzKesselstufe);
   untenRechts = {c0.X, c0.Y + 5};

@@ -198,9 +198,8 @@ void TwwbereiterundHzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   }
   const TPunkt wt{ursprung.X + 100, ursprung.Y + 105};
   const TPunkt c2 = zeichnePlatz(PlatzWT, wt, wt, flag);
-  zeichnePlatz(PlatzSolarstufe, {c2.X, c2.Y - 55}, c2, flag);
+  const TPunkt c4 = zeichneStufen(c2, {c2.X, ursprung.Y}, flag);
   setzeWTAnTank(PlatzSolarstufe, wt, flag);
-  const TPunkt c4 = zeichnePlatz(PlatzKesselstufe, {c2.X, ursprung.Y}, {c2.X, ursprung.Y}, flag);
   // The boiler stands beside the boiler stage, covering none of it, on the
   // side its reheating pair leaves: left of it the pair's pipes end at the
   // boiler's casing (which reaches its right edge), right of it they turn

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <string>
+#include <vector>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/abstraktkomp.h"
@@ -47,4 +50,38 @@ inline QImage GemaltesSchema(TAbstractKomp& anlage) {
   anlage.resize({0, 0}, 1.0);
   anlage.paint(&flaeche);
   return bild;
+}
+
+// Whether a pipe (any colour but white) runs through (x, y), give or take
+// a pixel sideways.
+inline bool IstRohr(const QImage& bild, int32_t x, int32_t y) {
+  for (int32_t dx = -1; dx <= 1; ++dx)
+    if (bild.valid(x + dx, y) && (bild.pixel(x + dx, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+  return false;
+}
+
+// Whether a pipe leads from a to b without leaving `bereich`: the pixels
+// that are not white, joined side by side.
+inline bool RohrVerbindet(const QImage& bild, QPoint a, QPoint b, const QRect& bereich) {
+  const auto rohr = [&](QPoint p) { return bereich.contains(p) && (bild.pixel(p) & 0xFFFFFF) != 0xFFFFFF; };
+  if (!rohr(a) || !rohr(b)) return false;
+  std::vector<bool> gesehen(static_cast<size_t>(bereich.width()) * bereich.height());
+  const auto index = [&](QPoint p) {
+    return static_cast<size_t>(p.y() - bereich.top()) * bereich.width() + (p.x() - bereich.left());
+  };
+  std::vector<QPoint> offen{a};
+  gesehen[index(a)] = true;
+  while (!offen.empty()) {
+    const QPoint p = offen.back();
+    offen.pop_back();
+    if (p == b) return true;
+    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+      const QPoint q = p + d;
+      if (rohr(q) && !gesehen[index(q)]) {
+        gesehen[index(q)] = true;
+        offen.push_back(q);
+      }
+    }
+  }
+  return false;
 }

@@ -18,11 +18,12 @@
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/tests/programmbilder.h"
+#include "plugins/largeplantlib/dlg/tests/stufenbild.h"
 #include "plugins/storagelib/wwbereitunghzg.h"
 
 namespace {
 
-constexpr size_t GAC1Speicher = 4, GAC1Station = 5;
+constexpr size_t GAC1Feld = 3, GAC1Speicher = 4, GAC1Station = 5;
 
 class SAGAC1DlgTest : public AnlagenDlgUmgebung<TSAGAC1Dlg> {
  protected:
@@ -89,11 +90,7 @@ TEST_F(SAGAC1DlgTest, TheStandByStoresHotWaterRisesIntoTheConsumersPipe) {
     TProgrammbilder bilder;
     return GemaltesSchema(*anlage);
   }();
-  const auto rohr = [&bild](int32_t x, int32_t y) {
-    for (int32_t dx = -1; dx <= 1; ++dx)
-      if (bild.valid(x + dx, y) && (bild.pixel(x + dx, y) & 0xFFFFFF) != 0xFFFFFF) return true;
-    return false;
-  };
+  const auto rohr = [&bild](int32_t x, int32_t y) { return IstRohr(bild, x, y); };
   TAbstractKomp* tank = platz(GAC1Station)->getUnterkomponenten()[TwwbereiterundHzg::PlatzKesselstufe].get();
   ASSERT_NE(tank, nullptr);
   int32_t w = 0, h = 0;
@@ -103,6 +100,51 @@ TEST_F(SAGAC1DlgTest, TheStandByStoresHotWaterRisesIntoTheConsumersPipe) {
   const TKomponentenKennung& v = *platz(1)->getKennungPtr();
   EXPECT_TRUE(rohr(v.ZeichenX + SchemaVerbraucherAnschluss.X, v.ZeichenY + SchemaVerbraucherAnschluss.Y + 1))
       << "below the consumer's pipe";
+}
+
+// The station's stores stand one on the other, the solar stage below.
+TEST_F(SAGAC1DlgTest, TheStationsStoresStandOneOnTheOther) {
+  TProgrammbilder bilder;
+  PruefeStufenUebereinander(GemaltesSchema(*anlage), *platz(GAC1Station));
+}
+
+// As the program shows the example, set up for a run, the field's pipes
+// run straight to the store's loading lance: between the field's picture
+// and the store's they are two pipes, each from one of the field's ends
+// to one of the store's, apart from each other.
+TEST_F(SAGAC1DlgTest, TheFieldsPipesRunApartToTheStore) {
+  bool bereit = true;
+  anlage->vorausrechne(nullptr, bereit, nullptr);
+  anlage->initrechne(false, nullptr);
+  const QImage bild = [&] {
+    TProgrammbilder bilder;
+    return GemaltesSchema(*anlage);
+  }();
+  int32_t w = 0, h = 0;
+  platz(GAC1Feld)->getBildgroesse(w, h);
+  const int32_t links = platz(GAC1Feld)->getKennungPtr()->ZeichenX + w;
+  const int32_t rechts = platz(GAC1Speicher)->getKennungPtr()->ZeichenX - 1;
+  const QRect bereich(QPoint(links, 0), QPoint(rechts, bild.height() - 1));
+  // The pipes' middles where they cross a column.
+  const auto rohre = [&](int32_t x) {
+    std::vector<QPoint> mitten;
+    for (int32_t y = 0, anfang = -1; y <= bild.height(); ++y) {
+      const bool rohr = y < bild.height() && (bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+      if (rohr && anfang < 0) anfang = y;
+      if (!rohr && anfang >= 0) {
+        mitten.emplace_back(x, (anfang + y - 1) / 2);
+        anfang = -1;
+      }
+    }
+    return mitten;
+  };
+  const std::vector<QPoint> feld = rohre(links), speicher = rohre(rechts);
+  ASSERT_EQ(feld.size(), 2u);
+  ASSERT_EQ(speicher.size(), 2u);
+  EXPECT_FALSE(RohrVerbindet(bild, feld[0], feld[1], bereich)) << "the flow runs into the return";
+  for (const QPoint& ende : feld)
+    EXPECT_NE(RohrVerbindet(bild, ende, speicher[0], bereich), RohrVerbindet(bild, ende, speicher[1], bereich))
+        << "from (" << ende.x() << ", " << ende.y() << ") to one of the store's ends";
 }
 
 }  // namespace

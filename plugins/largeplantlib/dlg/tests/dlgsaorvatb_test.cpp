@@ -21,6 +21,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "plugins/largeplantlib/dlg/tests/stufenbild.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 
 namespace {
@@ -136,6 +137,19 @@ TEST_F(SAOrvatBDlgTest, AChangeOfTheBoxReplacesThePreparer) {
     EXPECT_EQ(temporaereDateien(), vorher);
   }
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+}
+
+// With the preparer of two stores chosen, the scheme shows them one on the
+// other, the solar stage below.
+TEST_F(SAOrvatBDlgTest, ThePreparersTwoStoresStandOneOnTheOther) {
+  zeige([&](TSAOrvatBDlg& d) {
+    d.cbwwbereitung->setCurrentIndex(2);
+    d.cbwwbereitungChange();
+    d.BtnOK->click();
+  });
+  ASSERT_TRUE(GleichOhneGross(platz(PlatzBereiter)->getKennungPtr()->Klassenname.str(), "TWWbereiterBiv3"));
+  TProgrammbilder bilder;
+  PruefeStufenUebereinander(GemaltesSchema(*anlage), *platz(PlatzBereiter));
 }
 
 // A3 opens the same dialog; its preparer's button opens the preparer's.
