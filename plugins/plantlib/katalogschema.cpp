@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/bildladen.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/storagelib/externerwtsaetze.h"
+#include "plugins/storagelib/wwbereitungsaetze.h"
 
 namespace {
 
@@ -86,7 +88,10 @@ TBereiteranschluss ZeichneKatalogbereiter(const TSchemarohre& rohr, TAbstractKom
       ZeichneZapfleitung(rohr, zapf, anschluss);
       ZeichneZapfleitung({bereiter->getBild(), b}, zapf, anschluss);
     }
-    ZeichneKaltwasserzulauf(rohr, tank);
+    // A heater whose exchanger preheats the cold water leads it into the
+    // tank itself.
+    if (!GleichOhneGross(bereiter->getKennungPtr()->Klassenname.str(), WWVorwaermbereiterKlasse))
+      ZeichneKaltwasserzulauf(rohr, tank);
   }
   if (wt == nullptr) return {};
   const TKomponentenKennung& w = *wt->getKennungPtr();

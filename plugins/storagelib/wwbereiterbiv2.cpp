@@ -27,7 +27,7 @@ constexpr TPlatzregel Plaetze[] = {
 }  // namespace
 
 const TWWbereiterBiv::TKlasse& TWWbereiterBiv2::Klasse() const {
-  static const TKlasse k{22, "TWWbereiterBiv2", "Biv. Warmwasserbereitung mit sol. VorwaErmung des Frischwassers",
+  static const TKlasse k{22, WWVorwaermbereiterKlasse, "Biv. Warmwasserbereitung mit sol. VorwaErmung des Frischwassers",
                          Dialogname, 170, 170, 2, "%", Plaetze, false, true};
   return k;
 }

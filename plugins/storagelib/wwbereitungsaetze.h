@@ -139,6 +139,10 @@ static_assert(offsetof(TWWBereitungSchritt, Ungelesen) == 88 && offsetof(TWWBere
               offsetof(TWWBereitungSchritt, TPufferEin) == 96 && offsetof(TWWBereitungSchritt, QSolar) == 120 &&
               sizeof(TWWBereitungSchritt) == 128);
 
+// The class of the heater whose exchanger preheats the cold water on its
+// way into the tank.
+inline constexpr const char* WWVorwaermbereiterKlasse = "TWWbereiterBiv2";
+
 // What getparams hands back: the tank's value (the one-tank system's, else
 // 0), the variant (0 one tank, 1 preheating, 2 two tanks), the circulation
 // flag of the run and the legionella switch (two tanks only).

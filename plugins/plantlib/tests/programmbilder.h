@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,28 +61,31 @@ inline bool IstRohr(const QImage& bild, int32_t x, int32_t y) {
   return false;
 }
 
-// Whether a pipe leads from a to b without leaving `bereich`: the pixels
-// that are not white, joined side by side.
-inline bool RohrVerbindet(const QImage& bild, QPoint a, QPoint b, const QRect& bereich) {
+// The pipe through a, as far as it runs inside `bereich`: the pixels that
+// are not white, joined side by side (none when a is not on a pipe).
+inline std::vector<QPoint> Rohrverlauf(const QImage& bild, QPoint a, const QRect& bereich) {
   const auto rohr = [&](QPoint p) { return bereich.contains(p) && (bild.pixel(p) & 0xFFFFFF) != 0xFFFFFF; };
-  if (!rohr(a) || !rohr(b)) return false;
+  std::vector<QPoint> verlauf;
+  if (!rohr(a)) return verlauf;
   std::vector<bool> gesehen(static_cast<size_t>(bereich.width()) * bereich.height());
   const auto index = [&](QPoint p) {
     return static_cast<size_t>(p.y() - bereich.top()) * bereich.width() + (p.x() - bereich.left());
   };
-  std::vector<QPoint> offen{a};
   gesehen[index(a)] = true;
-  while (!offen.empty()) {
-    const QPoint p = offen.back();
-    offen.pop_back();
-    if (p == b) return true;
+  verlauf.push_back(a);
+  for (size_t i = 0; i < verlauf.size(); ++i)
     for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-      const QPoint q = p + d;
+      const QPoint q = verlauf[i] + d;
       if (rohr(q) && !gesehen[index(q)]) {
         gesehen[index(q)] = true;
-        offen.push_back(q);
+        verlauf.push_back(q);
       }
     }
-  }
-  return false;
+  return verlauf;
+}
+
+// Whether a pipe leads from a to b without leaving `bereich`.
+inline bool RohrVerbindet(const QImage& bild, QPoint a, QPoint b, const QRect& bereich) {
+  const std::vector<QPoint> verlauf = Rohrverlauf(bild, a, bereich);
+  return std::find(verlauf.begin(), verlauf.end(), b) != verlauf.end();
 }

@@ -152,6 +152,34 @@ TEST_F(SAOrvatBDlgTest, ThePreparersTwoStoresStandOneOnTheOther) {
   PruefeStufenUebereinander(GemaltesSchema(*anlage), *platz(PlatzBereiter));
 }
 
+// The preheating preparer's store takes its cold water from the exchanger
+// only, which the water enters with its arrow: below the store no pipe
+// leads from the store's bottom stub off to the right.
+TEST_F(SAOrvatBDlgTest, ThePreheatingPreparersStoreTakesNoColdWaterFromTheRight) {
+  zeige([&](TSAOrvatBDlg& d) {
+    d.cbwwbereitung->setCurrentIndex(1);
+    d.cbwwbereitungChange();
+    d.BtnOK->click();
+  });
+  const QImage bild = [&] {
+    TProgrammbilder bilder;
+    return GemaltesSchema(*anlage);
+  }();
+  TAbstractKomp* tank = platz(PlatzBereiter)->getUnterkomponenten()[1].get();
+  ASSERT_NE(tank, nullptr);
+  int32_t w = 0, h = 0;
+  tank->getBildgroesse(w, h);
+  const TKomponentenKennung& t = *tank->getKennungPtr();
+  // From the stub's last row in the store's picture down and along.
+  const QRect unten(QPoint(t.ZeichenX + w / 4, t.ZeichenY + h - 1), QPoint(t.ZeichenX + w - 1, bild.height() - 1));
+  QPoint stutzen(t.ZeichenX + w / 2 - 4, unten.top());
+  while (stutzen.x() < t.ZeichenX + w / 2 + 4 && (bild.pixel(stutzen) & 0xFFFFFF) == 0xFFFFFF) stutzen.rx()++;
+  const std::vector<QPoint> verlauf = Rohrverlauf(bild, stutzen, unten);
+  ASSERT_FALSE(verlauf.empty()) << "the store's stub";
+  for (const QPoint& p : verlauf)
+    ASSERT_LT(p.x(), t.ZeichenX + w * 3 / 4) << "a pipe off to the right at (" << p.x() << ", " << p.y() << ")";
+}
+
 // A3 opens the same dialog; its preparer's button opens the preparer's.
 TEST_F(SAOrvatBDlgTest, A3OpensTheSameDialogAndThePreparersButtonItsOwn) {
   EXPECT_EQ(oeffnetDialoge("Btnwwbereitung"), std::vector<std::string>{"TWWBereiterBiv1Dlg"});
