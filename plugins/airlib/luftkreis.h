@@ -185,7 +185,8 @@ class QuelarAirCircuit : public TStdKomp {
   // Marks the summary as an air-collector system: fans, flows, the field,
   // irradiation, heat and fan hours.
   void getmaininfo(TMainInfo& info) override;
-  // The picture "sasolair".
+  // The picture "sasolair", without hot water the one without the duct
+  // exchanger.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // The temperatures of the air leaving and entering during a run.
   void paintsimul(TZeichenflaeche* flaeche) override;

@@ -29,7 +29,9 @@ TRechteck skaliert(const TRechteck& r, double massstab) {
 
 void QuelarAirCircuit::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   setBild(nullptr);
-  m_bilddatei = "sasolair";
+  // Without hot water the duct exchanger is no part of the system: the
+  // picture leaves it and its water pipes out.
+  m_bilddatei = m_parameter.mitWarmwasser != 0 ? "sasolair" : "sasolair_ohne_tww";
   TStdKomp::initpaint(ursprung, untenRechts, flag);
 }
 

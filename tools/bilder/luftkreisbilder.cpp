@@ -7,7 +7,8 @@
 // this picture: the air leaving at (268..282, 83..102), (295..314,
 // 113..168) or (325..342, 83..102), the air entering at (295..314,
 // 270..295), (200..219, 340..359), (320..343, 310..329) or (260..283,
-// 310..329). Beside it the pictures of the air into the building, with and
+// 310..329). A circuit without hot water has a picture without the
+// exchanger and its ducts. Beside it the pictures of the air into the building, with and
 // without the duct back in recirculation, and with and without the room
 // the hot-water side takes.
 #include <QPolygonF>
@@ -40,7 +41,24 @@ void pfeil(QPainter& p, QPointF a, QPointF b) {
   p.drawPolygon(QPolygonF({b, b - 6 * e + 4 * n, b - 6 * e - 4 * n}));
 }
 
-void sasolair(QPainter& p) {
+// The duct down from the supply into the air-to-water exchanger and out of
+// it, the exchanger with its coil, and its water pipes to the picture's
+// right edge.
+void wasserTauscher(QPainter& p) {
+  kanal(p, QRectF(295, 102, 19, 68));
+  kanal(p, QRectF(295, 268, 19, 42));
+  p.setPen(QPen(Rahmen, 2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(282, 170, 45, 98));
+  p.setPen(QPen(Wasser, 3));
+  for (int y = 184; y < 260; y += 14) p.drawLine(QPointF(288, y), QPointF(321, y + 7));
+  p.setPen(QPen(Warm, 3));
+  p.drawLine(QPointF(327, 190), QPointF(360, 190));
+  p.setPen(QPen(Wasser, 3));
+  p.drawLine(QPointF(327, 250), QPointF(360, 250));
+}
+
+void sasolair(QPainter& p, bool warmwasser) {
   // The building's outer wall and its inside.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xF4, 0xF0, 0xE8));
@@ -57,21 +75,11 @@ void sasolair(QPainter& p) {
   p.setBrush(Absorber);
   p.drawPolygon(QPolygonF({QPointF(40, 290), QPointF(150, 92), QPointF(172, 102), QPointF(62, 300)}));
 
-  // Out of the collector's top into the building, past the exchanger, to
-  // the picture's right edge, where the air system's scheme carries it on.
+  // Out of the collector's top into the building, past the exchanger (with
+  // hot water), to the picture's right edge, where the air system's scheme
+  // carries it on.
   kanal(p, QRectF(160, 83, 200, 19));
-  // Down into the exchanger and out of it.
-  kanal(p, QRectF(295, 102, 19, 68));
-  kanal(p, QRectF(295, 268, 19, 42));
-  p.setPen(QPen(Rahmen, 2));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(282, 170, 45, 98));
-  p.setPen(QPen(Wasser, 3));
-  for (int y = 184; y < 260; y += 14) p.drawLine(QPointF(288, y), QPointF(321, y + 7));
-  p.setPen(QPen(Warm, 3));
-  p.drawLine(QPointF(327, 190), QPointF(360, 190));
-  p.setPen(QPen(Wasser, 3));
-  p.drawLine(QPointF(327, 250), QPointF(360, 250));
+  if (warmwasser) wasserTauscher(p);
 
   // Back to the collector: the room air and the exchanger's air along the
   // bottom, the fresh-air intake below, the fan outdoors.
@@ -117,7 +125,8 @@ std::vector<TBildzeichnung> Luftkreisbilder() {
     return [gebaeude, umluft](QPainter& p) { luftZumGebaeude(p, gebaeude, umluft); };
   };
   return {
-      {"standardbitmaps/sasolair.bmp", 360, 370, sasolair},
+      {"standardbitmaps/sasolair.bmp", 360, 370, [](QPainter& p) { sasolair(p, true); }},
+      {"standardbitmaps/sasolair_ohne_tww.bmp", 360, 370, [](QPainter& p) { sasolair(p, false); }},
       {"building_frischluft.bmp", Gebaeude + 50, LuftbildHoehe, luft(Gebaeude, false)},
       {"building_umluft.bmp", Gebaeude + 50, LuftbildHoehe, luft(Gebaeude, true)},
       {"building_frischluft_mit_tww.bmp", GebaeudeMitWarmwasser + 50, LuftbildHoehe, luft(GebaeudeMitWarmwasser, false)},

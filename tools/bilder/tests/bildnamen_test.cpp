@@ -141,8 +141,10 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   // The swimming pool and the hall drawn over an indoor pool.
   geladen.push_back("standardbitmaps/schwimmbad.bmp");
   geladen.push_back("standardbitmaps/Hallenbad.bmp");
-  // The air-collector circuit in its air system's scheme.
+  // The air-collector circuit in its air system's scheme, with and without
+  // hot water.
   geladen.push_back("standardbitmaps/sasolair.bmp");
+  geladen.push_back("standardbitmaps/sasolair_ohne_tww.bmp");
   // The air into the building of the air systems' schemes, in fresh air and
   // recirculation, without and with hot water.
   for (const char* name : {"building_frischluft.bmp", "building_umluft.bmp", "building_frischluft_mit_tww.bmp",

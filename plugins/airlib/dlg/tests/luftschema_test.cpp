@@ -1,7 +1,8 @@
-// The scheme of the air system with hot water on the bundled example, drawn
-// with the program's pictures: the water pipes between the circuit's duct
-// exchanger, the air-to-water exchanger and the store run on at the middle
-// of each part's stubs.
+// The schemes of the air systems on the bundled examples, drawn with the
+// program's pictures: with hot water the water pipes between the circuit's
+// duct exchanger, the air-to-water exchanger and the store run on at the
+// middle of each part's stubs; without hot water there is no duct
+// exchanger.
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,23 @@ TEST_F(LuftschemaTest, TheWaterPipesRunOnAtTheirStubsMiddle) {
     ASSERT_TRUE(rohr);
     EXPECT_NEAR(*rohr, *stummel, 0.5);
   }
+}
+
+// The air system without hot water, set up for a run as the program shows
+// it: the circuit's picture has no duct exchanger, so no water stub ends
+// at its right edge.
+TEST_F(LuftschemaTest, WithoutHotWaterNoWaterStubEndsAtTheCircuitsEdge) {
+  anlage = typenbeispiel(std::string("TSAAir1"));
+  ASSERT_TRUE(anlage);
+  bool bereit = true;
+  anlage->vorausrechne(nullptr, bereit, nullptr);
+  anlage->initrechne(false, nullptr);
+  const QImage b = gemalt();
+  TAbstractKomp* kreis = teil("QuelarAirCircuit");
+  ASSERT_NE(kreis, nullptr);
+  const TPunkt k{kreis->getKennungPtr()->ZeichenX, kreis->getKennungPtr()->ZeichenY};
+  const int32_t rand = k.X + kreis->getBild()->Breite() - 1;
+  for (const int32_t y : {190, 250}) EXPECT_FALSE(mitte(b, rand, k.Y + y)) << "a stub at row " << y;
 }
 
 }  // namespace
