@@ -12,6 +12,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/farben.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/kollektorfeldgemeinsam.h"
@@ -22,9 +23,6 @@ namespace {
 
 constexpr uint8_t DatenIdAlternativesBild = 33;
 
-// The collector loop, the hot-water exchanger and the heating exchanger;
-// both exchanger places may stay empty.
-enum TPlatz : size_t { PlatzKreis, PlatzWTWW, PlatzWTHzg };
 constexpr TPlatzregel Plaetze[] = {
     {ZeileKollkreis.Klassengruppe, ZeileKollkreis.Klassenname, KollektorfeldKreisName, true},
     {KollektorfeldWTGruppe, KollektorfeldWTKlasse, KollektorfeldWTName},
@@ -197,8 +195,19 @@ void TKollektorfelder2WT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
     const int32_t rechts = bild->Breite();
     zeichneRohr(flaeche, 8, 0, rechts, 41, rohrVoll);
     zeichneRohr(flaeche, 69, 0, rechts, 15, rohrVoll);
-    zeichneRohr(flaeche, 8, 0, rechts, 101, rohrVoll);
-    zeichneRohr(flaeche, 69, 0, rechts, 75, rohrVoll);
+    if (m_wtHzg != nullptr) {
+      // Down out of the picture's bottom towards the heating exchanger,
+      // which the scheme places below the field's end; the class picture's
+      // pair to the right edge goes first.
+      const int32_t unten = bild->Hoehe();
+      flaeche.FuelleRechteck({12, 101, rechts - 1, 103}, FarbeWeiss);
+      flaeche.FuelleRechteck({73, 75, rechts - 1, 77}, FarbeWeiss);
+      zeichneRohrUmweg(flaeche, 8, 0, Feld2WTHzgRuecklaufX, unten, rohrVoll, 101, 0);
+      zeichneRohrUmweg(flaeche, 69, 0, Feld2WTHzgVorlaufX, unten, rohrVoll, 75, 0);
+    } else {
+      zeichneRohr(flaeche, 8, 0, rechts, 101, rohrVoll);
+      zeichneRohr(flaeche, 69, 0, rechts, 75, rohrVoll);
+    }
     if (m_parameter.Drehzahlgeregelt != 0) ZeichneKeilsymbol(flaeche, {18, 5, 33, 15});
     if (!m_wtWW || !m_wtHzg) {
       std::unique_ptr<TBild> pumpe = NeuesBild(0, 0);

@@ -30,6 +30,10 @@
 #include "plugins/storagelib/externerwtsaetze.h"
 
 inline constexpr TKlassenzeile ZeileKollektorfelder2WT{"kollektorfelder2WT", "TKollektorfelder2WT", 5};
+// With a heating exchanger the field's second pair leaves the bottom of its
+// picture in these columns (a pipe's left edge), for the scheme to lead it
+// on into the exchanger [px].
+inline constexpr int32_t Feld2WTHzgVorlaufX = 76, Feld2WTHzgRuecklaufX = 70;
 
 #pragma pack(push, 1)
 // The field's stored parameters. Flows are per m² of collector reference
@@ -85,6 +89,9 @@ inline constexpr const char* PumpenBildLinks = "Pumpelinks.bmp";
 
 class TKollektorfelder2WT : public TStdKomp {
  public:
+  // The collector loop, the hot-water exchanger and the heating exchanger;
+  // both exchanger places may stay empty.
+  enum TPlatz : size_t { PlatzKreis, PlatzWTWW, PlatzWTHzg };
   // What a step changes, saved at the first pass of a minute and put back
   // when the same minute is computed again.
   struct TSchrittzustand {

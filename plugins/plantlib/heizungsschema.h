@@ -45,11 +45,19 @@ void ZeichnePufferrohre(TZeichenflaeche& flaeche, TPunkt a, TPunkt c, TPunkt kes
 // Those of the heating buffer.
 void ZeichneHeizungspufferrohre(TZeichenflaeche& flaeche, TPunkt a, TPunkt c, TPunkt kessel);
 
+// The field's heating exchanger, where the field shows one (the field with
+// two exchangers): drawn right of the field's end `feldende`, below the
+// store drawn at `speicherposition` and its label; else nullptr.
+TAbstractKomp* ZeichneHeizungstauscher(TAbstractKomp* feld, TPunkt feldende, TAbstractKomp* speicher,
+                                       TPunkt speicherposition);
 // The field's two pipe pairs from the origin's column, the field at `feld`:
 // the first into the solar connection of the store at `speicher`, the
-// second into that of the buffer at `puffer`, turning down beside it to
-// connections `solartiefe` pixels lower.
-void ZeichneFeldpaare(TBild& bild, TPunkt ursprung, TPunkt feld, TPunkt speicher, TPunkt puffer, int32_t solartiefe);
+// second into that of the buffer at `puffer`, turning beside it to
+// connections `solartiefe` pixels below the field's pair. With the field's
+// heating exchanger `tauscher` the second pair runs from the field's end
+// into the exchanger and from the exchanger on to the buffer.
+void ZeichneFeldpaare(TBild& bild, TPunkt ursprung, TPunkt feld, TPunkt speicher, TPunkt puffer, int32_t solartiefe,
+                      TAbstractKomp* tauscher);
 // A component of a scheme and where it stands, relative to the origin: its
 // picture's top left (for a buffer its top right) corner and where its
 // layout ends.

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int32_t SchemaBreite = 500, SchemaHoehe = 350;  // [px]
+// [px], tall enough for the field's heating exchanger below the store's
+// label.
+constexpr int32_t SchemaBreite = 500, SchemaHoehe = 360;
 
 }  // namespace
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int32_t SchemaBreite = 600, SchemaHoehe = 350;  // [px]
+// [px], tall enough for the field's heating exchanger below the store's
+// label.
+constexpr int32_t SchemaBreite = 600, SchemaHoehe = 360;
 constexpr int32_t SpeicherHoehe = 170;        // the solar store stands this far above the field's end [px]
 // The circuits' pipes join the boiler this far inside its right edge and
 // this far below its top, level with its flow [px].
@@ -37,6 +39,7 @@ void TSAtypB_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   const TPunkt solar{e.X, e.Y - SpeicherHoehe};
   const TKesselLage kessel =
       ZeichneTypBSpeicher(bild, ursprung, m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher, solar);
+  TAbstractKomp* tauscher = ZeichneHeizungstauscher(m_kollektorfeld, e, m_solarspeicher, solar);
   // The buffer right of the boiler, so that it covers none of it.
   const TPunkt puffer{kessel.Ende.X, solar.Y + PufferAbstand};
   TPunkt pufferEnde;
@@ -46,7 +49,7 @@ void TSAtypB_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   ZeichneKomponenteAn(m_heizkreis, kreis, kreisEnde);
   if (bild == nullptr) return;
   const auto relativ = [ursprung](TPunkt p) { return TPunkt{p.X - ursprung.X, p.Y - ursprung.Y}; };
-  if (m_kollektorfeld != nullptr) ZeichneFeldpaare(*bild, ursprung, feld, solar, puffer, 0);
+  if (m_kollektorfeld != nullptr) ZeichneFeldpaare(*bild, ursprung, feld, solar, puffer, 0, tauscher);
   const TPunkt anschluss = relativ({kessel.Ende.X - AnschlussEinzug, kessel.An.Y + AnschlussTiefe});
   ZeichneHeizkreisrohre(*bild, {m_heizkreis, relativ(kreis), relativ(kreisEnde)},
                         {m_puffer, relativ({pufferEnde.X, puffer.Y})}, anschluss,

@@ -2,10 +2,12 @@
 // pipe the scheme draws meets the part it joins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/plantlib/tests/schemabild.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 
 namespace {
@@ -90,6 +92,46 @@ TEST_F(Standardschema, TheStoresCoilPairTurnsInTwoColumns) {
   EXPECT_EQ(farbe(8, mitte), Rohrgrau);
   EXPECT_EQ(farbe(9, mitte), Rohrgrau);
   for (int32_t x = 0; x <= 4; ++x) EXPECT_EQ(farbe(x, h - 18), Rohrgrau) << x;  // the lower entry into its leg
+}
+
+
+// Set up for a run as the program shows it, the type-A system with heating
+// through the field's heating exchanger: the field's second pair comes out
+// of the field's picture at its bottom and runs on into the exchanger's
+// primary stubs, two pipes apart; from its secondary stubs the pair runs on
+// to the buffer.
+TEST_F(Standardschema, TheFieldsHeatingExchangerSitsInTheSecondPair) {
+  TAbstractKomp& a = neueAnlage("Tsatypa_WThzg");
+  bool bereit = true;
+  a.vorausrechne(nullptr, bereit, nullptr);
+  a.initrechne(false, nullptr);
+  const QImage b = gesamtbild(a);
+  TAbstractKomp* feld = teil(a, "TKollektorfelder2WT");
+  TAbstractKomp* wt = teil(a, "TexternerWT");
+  TAbstractKomp* puffer = teil(a, "Tpufferspeicherorvat");
+  ASSERT_TRUE(feld != nullptr && wt != nullptr && puffer != nullptr);
+  const TPunkt w = ort(wt), we = ecke(wt), f = ecke(feld);
+  // Below the field's picture, left of the exchanger; between the
+  // exchanger and the buffer.
+  const QRect links(QPoint(ort(feld).X, f.Y), QPoint(w.X - 1, b.height() - 1));
+  const QRect rechts(QPoint(we.X, 0), QPoint(ort(puffer).X, b.height() - 1));
+  const auto kleinstesY = [](const std::vector<QPoint>& v) {
+    return std::min_element(v.begin(), v.end(), [](QPoint p, QPoint q) { return p.y() < q.y(); })->y();
+  };
+  const auto groesstesX = [](const std::vector<QPoint>& v) {
+    return std::max_element(v.begin(), v.end(), [](QPoint p, QPoint q) { return p.x() < q.x(); })->x();
+  };
+  for (const int32_t zeile : {ExternerWTRohrObenY, ExternerWTRohrUntenY}) {
+    SCOPED_TRACE(zeile);
+    const std::vector<QPoint> zumFeld = Rohrverlauf(b, QPoint(w.X - 1, w.Y + zeile), links);
+    const std::vector<QPoint> zumPuffer = Rohrverlauf(b, QPoint(we.X, w.Y + zeile), rechts);
+    ASSERT_FALSE(zumFeld.empty()) << "the primary stub's pipe";
+    ASSERT_FALSE(zumPuffer.empty()) << "the secondary stub's pipe";
+    EXPECT_EQ(kleinstesY(zumFeld), f.Y) << "up to the field's picture";
+    EXPECT_EQ(groesstesX(zumPuffer), ort(puffer).X) << "on to the buffer";
+    const QPoint anderer(w.X - 1, w.Y + (zeile == ExternerWTRohrObenY ? ExternerWTRohrUntenY : ExternerWTRohrObenY));
+    EXPECT_EQ(std::find(zumFeld.begin(), zumFeld.end(), anderer), zumFeld.end()) << "apart from the other pipe";
+  }
 }
 
 }  // namespace

@@ -289,14 +289,14 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
   const TPunkt puffer = an(BHzgPlatzPuffer);
   EXPECT_TRUE(gleich(puffer, {ende(BHzgPlatzKessel).X, solar.Y + 60}));
   EXPECT_TRUE(gleich(an(BHzgPlatzHeizkreis), {ende(BHzgPlatzPuffer).X, puffer.Y - 150}));
-  // Everything inside the 600 x 350 picture.
+  // Everything inside the 600 x 360 picture.
   int32_t unten = 0;
   for (size_t i : {BHzgPlatzKollektorfeld, BHzgPlatzBereitschaftsspeicher, BHzgPlatzVerbraucher, BHzgPlatzPuffer,
                    BHzgPlatzHeizkreis}) {
     EXPECT_GE(an(i).Y, 0) << i;
     unten = std::max(unten, ende(i).Y);
   }
-  EXPECT_LE(unten, 350);
+  EXPECT_LE(unten, 360);
 
   const auto mit = [&](uint8_t erstes, uint8_t zweites) {
     p().Heizkreis1vorhanden = erstes;
@@ -330,7 +330,14 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
   anlage->initrechne(true, nullptr);
   EXPECT_EQ(p().Heizkreis1vorhanden, 0);
   EXPECT_EQ(p().Heizkreis2vorhanden, 1);
-  EXPECT_TRUE(rohre() == zweites);
+  // From the buffer's left edge on: left of it the field's second pair
+  // runs through the field's heating exchanger, which the new system has
+  // and the run's set-up removes.
+  const auto abPuffer = [&](const QImage& bild) {
+    const int32_t x = puffer.X - 10;
+    return bild.copy(x, 0, bild.width() - x, bild.height());
+  };
+  EXPECT_TRUE(abPuffer(rohre()) == abPuffer(zweites));
   Pfade().StandardBitmapPfad = bitmaps;
   SetzeZeichenBackend(nullptr);
 }
