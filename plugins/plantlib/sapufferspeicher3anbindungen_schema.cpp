@@ -36,7 +36,7 @@ constexpr int32_t WTVorlauf = ExternerWTRohrObenY, WTRuecklauf = ExternerWTRohrU
 constexpr int32_t SolarAbstand = 30;
 constexpr int32_t Kesselspeicherabstand = 40, Kesselspeicherhoehe = 128;  // its top above the solar store's
 constexpr int32_t ZulaufX = 20;  // the solar store's outflow rises there, right of it
-constexpr int32_t StationX = 40, HeizkreisX = 190, WTX = 40, KesselX = 300;
+constexpr int32_t StationX = 40, HeizkreisX = 200, WTX = 40, KesselX = 300;
 constexpr int32_t StationZulauf = 24, StationRuecklaufX = 12;  // the station's pipes turn there, left of it
 constexpr int32_t WTZulauf = 24, WTRuecklaufX = 12;            // the exchanger's likewise
 constexpr int32_t WTUnten = 30;                                // below the boiler store's top connections
@@ -44,6 +44,9 @@ constexpr int32_t HeizkreisAbstand = 10, StationAbstand = 6;   // their pictures
 // The supply leaves the boiler store's upper left, rises this far left of
 // it and runs right this far above the store's picture.
 constexpr int32_t VersorgungLinks = 10, VersorgungUeber = 2;
+// The exchanger's heated circulation water rises this far right of the
+// station's picture.
+constexpr int32_t ZirkulationAbstand = 6;
 // The boiler's return turns down 20 pixels left of it, runs this far below
 // the consumers' return line and up again 8 pixels right of the boiler store.
 constexpr int32_t KesselRuecklaufX = 20, KesselRuecklaufTiefe = 22, KesselRuecklaufSpeicher = 8;
@@ -58,9 +61,11 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
     uint8_t bild = Speicherbildart(kessel->getKennungPtr()->Typ.str());
     speicher->seturkompdata(DatenIdSpeicherbild, &bild);
   }
+  const bool zirkulationsWT = m_parameter.ZirkWT != 0 && WT_zirk != nullptr;
   if (FWstation != nullptr) {
-    uint8_t ein = 1;
+    uint8_t ein = 1, abgang = zirkulationsWT ? 1 : 0;
     FWstation->seturkompdata(DatenIdNurVerrohrung, &ein);
+    FWstation->seturkompdata(DatenIdZirkulationsabgang, &abgang);
   }
 
   setBild(nullptr);
@@ -123,12 +128,19 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
     abfluss(w.X, w.Y + StationRuecklauf, w.X - StationRuecklaufX);
   }
 
-  // The circulation exchanger below them while it serves.
-  if (m_parameter.ZirkWT != 0 && WT_zirk != nullptr) {
+  // The circulation exchanger below them while it serves; the water it
+  // heats rises right of the station into the station's hot-water line.
+  if (zirkulationsWT) {
     const TPunkt t{rechts + WTX, oben + WTUnten};
     ZeichneKomponenteAn(WT_zirk, t, a);
     zulauf(t.X, t.Y + WTVorlauf, t.X - WTZulauf);
     abfluss(t.X, t.Y + WTRuecklauf, t.X - WTRuecklaufX);
+    if (FWstation != nullptr) {
+      const TPunkt abgang{w.X + StationZirkulationsabgang.X, w.Y + StationZirkulationsabgang.Y};
+      const int32_t x = abgang.X + ZirkulationAbstand;
+      // A pipe leaves out its end's pixel: it ends one under the station.
+      zug({{a.X, t.Y + WTVorlauf}, {x, t.Y + WTVorlauf}, {x, abgang.Y}, {abgang.X - 1, abgang.Y}});
+    }
   }
 
   // The heating circuits above the supply line, each drawn branch's supply
