@@ -45,6 +45,7 @@ bool IstOmniTAR(TAbstractKomp* komponente) {
 void TWWstation::seturkompdata(uint8_t id, void* daten) {
   TStdKomp::seturkompdata(id, daten);
   if (id == DatenIdNurVerrohrung) m_nurVerrohrung = true;
+  if (id == DatenIdZirkulationsabgang) m_zirkulationsabgang = daten == nullptr || *static_cast<uint8_t*>(daten) != 0;
 }
 
 void TWWstation::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -53,7 +54,7 @@ void TWWstation::init(bool voll, const std::string& name, TFensterHandleRef fens
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  m_nurVerrohrung = false;
+  m_nurVerrohrung = m_zirkulationsabgang = false;
   RegistriereSchrittzustand(&m_ww, sizeof m_ww);
   if (!voll) return;
   Kennung.Hersteller = "";

@@ -67,6 +67,12 @@ bool IstOmniTAR(TAbstractKomp* komponente);
 
 // Data id of `seturkompdata` that has the station drawn with pipes only.
 inline constexpr uint8_t DatenIdNurVerrohrung = 28;
+// Data id of `seturkompdata` (a uint8_t, no datum: 1): whether the
+// station's hot-water line branches off to its picture's right edge, where
+// circulation water heated outside the station flows back into it; the
+// branch's centre line there [px from the picture's top left].
+inline constexpr uint8_t DatenIdZirkulationsabgang = 29;
+inline constexpr TPunkt StationZirkulationsabgang{140, 52};
 
 class TWWstation : public TStdKomp {
  public:
@@ -120,6 +126,7 @@ class TWWstation : public TStdKomp {
   TAbstractKomp* m_verbraucher = nullptr;  // place 0; owned there
   TAbstractKomp* m_wt = nullptr;           // place 1; owned there
   bool m_nurVerrohrung = false;            // drawn with pipes only
+  bool m_zirkulationsabgang = false;       // drawn with the branch for an outside circulation heater
   double m_umgebung = 20;                  // [°C]
   bool m_zirkAussen = false;
   TWWVerbraucherEinstellung m_einstellung{nullptr, 0, 1};

@@ -18,6 +18,10 @@ constexpr TPunkt Verbraucherort{18, -20};
 constexpr TPunkt Versorgungsende{76, 65};
 constexpr int32_t Steigrohr = 84;
 constexpr TFarbe Weiss = RGBFarbe(255, 255, 255);
+// The hot-water line to the consumer [px from the picture's top left], its
+// upper edge, and the branch from the riser along it to the right edge.
+constexpr int32_t Warmwasserleitung = Verbraucherort.Y + WWVerbraucherAnschluss.Y;
+static_assert(StationZirkulationsabgang.X == Bildbreite && StationZirkulationsabgang.Y == Warmwasserleitung + 2);
 
 }  // namespace
 
@@ -38,10 +42,10 @@ void TWWstation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
     // The supply rises beside the consumer and turns left under its
     // picture into the consumer's hot-water pipe (zeichneRohr takes the
     // pipes' upper left edges, two off their middles).
-    const TPunkt anschluss{Verbraucherort.X + WWVerbraucherAnschluss.X - 2,
-                           Verbraucherort.Y + WWVerbraucherAnschluss.Y};
+    const TPunkt anschluss{Verbraucherort.X + WWVerbraucherAnschluss.X - 2, Warmwasserleitung};
     TZeichenflaeche& f = bild->Zeichenflaeche();
     if (m_verbraucher != nullptr) zeichneRohr(f, anschluss.X, anschluss.Y, Steigrohr + 4, anschluss.Y, rohrVoll);
+    if (m_zirkulationsabgang) zeichneRohr(f, Steigrohr, anschluss.Y, Bildbreite, anschluss.Y, rohrVoll);
     zeichneRohr(f, Steigrohr, anschluss.Y, Versorgungsende.X, Versorgungsende.Y, rohrVoll);
     kopiereStandardbild(*bild, "Kaltwasseralt.bmp", 84, 90);
     if (m_wwAuslegung.Zirkulation != 0) kopiereStandardbild(*bild, "Zirkulation.bmp", 94, 90);

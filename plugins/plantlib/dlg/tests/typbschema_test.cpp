@@ -8,55 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
-#include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
+#include "plugins/plantlib/dlg/tests/beispielschema.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypbdft.h"
-#include "plugins/plantlib/tests/programmbilder.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 
 namespace {
 
-class TypBSchemaTest : public AnlagenDlgUmgebung<QDialog> {
- protected:
-  void SetUp() override {
-    AnlagenDlgUmgebung<QDialog>::SetUp();
-    m_bilder.emplace();
-  }
-  void TearDown() override {
-    m_bilder.reset();
-    AnlagenDlgUmgebung<QDialog>::TearDown();
-  }
-  QImage gemalt() { return GemaltesSchema(*anlage); }
-  TAbstractKomp& platz(size_t i) { return *anlage->getUnterkomponenten()[i]; }
-
- private:
-  std::optional<TProgrammbilder> m_bilder;
-};
-
-struct TRechteckVon {
-  int32_t links, oben, rechts, unten;
-};
-// The part's own picture.
-TRechteckVon bildVon(TAbstractKomp& k) {
-  const TKomponentenKennung& kennung = *k.getKennungPtr();
-  int32_t breite = 0, hoehe = 0;
-  k.getBildgroesse(breite, hoehe);
-  return {kennung.ZeichenX, kennung.ZeichenY, kennung.ZeichenX + breite, kennung.ZeichenY + hoehe};
-}
-// How far right the pictures of the part and all parts under it reach.
-int32_t rechterRand(TAbstractKomp& k) {
-  int32_t rand = bildVon(k).rechts;
-  for (const TKomponentenPlatz& p : k.getUnterkomponenten())
-    if (p) rand = std::max(rand, rechterRand(*p));
-  return rand;
-}
-
-bool weiss(const QImage& b, int32_t x, int32_t y) { return !b.valid(x, y) || (b.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
+class TypBSchemaTest : public BeispielschemaTest {};
 
 // The circuit's flow and return leave its pictures at its right and run on
 // into the solar store's collector connections, 45 and 19 pixels above the
