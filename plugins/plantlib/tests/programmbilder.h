@@ -62,8 +62,10 @@ inline bool IstRohr(const QImage& bild, int32_t x, int32_t y) {
 }
 
 // The pipe through a, as far as it runs inside `bereich`: the pixels that
-// are not white, joined side by side (none when a is not on a pipe).
-inline std::vector<QPoint> Rohrverlauf(const QImage& bild, QPoint a, const QRect& bereich) {
+// are not white, joined side by side (none when a is not on a pipe); with
+// `ueberNaht` also over the one-pixel seam a pipe's pale edge leaves where
+// two of its straight pieces meet at a corner.
+inline std::vector<QPoint> Rohrverlauf(const QImage& bild, QPoint a, const QRect& bereich, bool ueberNaht = false) {
   const auto rohr = [&](QPoint p) { return bereich.contains(p) && (bild.pixel(p) & 0xFFFFFF) != 0xFFFFFF; };
   std::vector<QPoint> verlauf;
   if (!rohr(a)) return verlauf;
@@ -73,9 +75,12 @@ inline std::vector<QPoint> Rohrverlauf(const QImage& bild, QPoint a, const QRect
   };
   gesehen[index(a)] = true;
   verlauf.push_back(a);
+  const QPoint schritte[] = {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1),  QPoint(0, -1),
+                             QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)};
+  const size_t anzahl = ueberNaht ? 8 : 4;
   for (size_t i = 0; i < verlauf.size(); ++i)
-    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-      const QPoint q = verlauf[i] + d;
+    for (size_t s = 0; s < anzahl; ++s) {
+      const QPoint q = verlauf[i] + schritte[s];
       if (rohr(q) && !gesehen[index(q)]) {
         gesehen[index(q)] = true;
         verlauf.push_back(q);
@@ -85,7 +90,7 @@ inline std::vector<QPoint> Rohrverlauf(const QImage& bild, QPoint a, const QRect
 }
 
 // Whether a pipe leads from a to b without leaving `bereich`.
-inline bool RohrVerbindet(const QImage& bild, QPoint a, QPoint b, const QRect& bereich) {
-  const std::vector<QPoint> verlauf = Rohrverlauf(bild, a, bereich);
+inline bool RohrVerbindet(const QImage& bild, QPoint a, QPoint b, const QRect& bereich, bool ueberNaht = false) {
+  const std::vector<QPoint> verlauf = Rohrverlauf(bild, a, bereich, ueberNaht);
   return std::find(verlauf.begin(), verlauf.end(), b) != verlauf.end();
 }

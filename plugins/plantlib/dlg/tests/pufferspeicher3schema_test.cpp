@@ -8,10 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
-#include <vector>
-
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/plantlib/dlg/tests/beispielschema.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
@@ -19,27 +15,6 @@
 namespace {
 
 class Pufferspeicher3SchemaTest : public BeispielschemaTest {};
-
-// Whether a pipe leads from a to z without leaving `bereich`, over the
-// one-pixel seam a pipe's pale edge leaves where two of its straight pieces
-// meet at a corner.
-bool rohrVerbindet(const QImage& b, QPoint a, QPoint z, const QRect& bereich) {
-  const auto rohr = [&](QPoint p) { return bereich.contains(p) && !weiss(b, p.x(), p.y()); };
-  if (!rohr(a)) return false;
-  std::set<std::pair<int, int>> gesehen{{a.x(), a.y()}};
-  std::vector<QPoint> offen{a};
-  while (!offen.empty()) {
-    const QPoint p = offen.back();
-    offen.pop_back();
-    if (p == z) return true;
-    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1), QPoint(2, 0), QPoint(-2, 0),
-                           QPoint(0, 2), QPoint(0, -2)}) {
-      const QPoint q = p + d;
-      if (rohr(q) && gesehen.insert({q.x(), q.y()}).second) offen.push_back(q);
-    }
-  }
-  return false;
-}
 
 // The compact store picture's four connections end at its edges, on their
 // centre lines 30 pixels below its top on both sides, 190 above on the
@@ -82,7 +57,7 @@ TEST_F(Pufferspeicher3SchemaTest, TheCirculationExchangersHeatedWaterReachesTheC
   const QPoint verbraucher(v.links + WWVerbraucherAnschluss.X, v.oben + WWVerbraucherAnschluss.Y + 2);
   const QRect bereich(QPoint(w.links + 20, v.oben), QPoint(bildVon(platz(Puffer3PlatzHeizkreis)).links - 1, wt.unten));
   EXPECT_TRUE(IstRohr(b, stutzen.x(), stutzen.y()));
-  EXPECT_TRUE(rohrVerbindet(b, stutzen, verbraucher, bereich));
+  EXPECT_TRUE(RohrVerbindet(b, stutzen, verbraucher, bereich, true));
 }
 
 }  // namespace
