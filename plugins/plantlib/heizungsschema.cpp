@@ -1,7 +1,7 @@
 #include "plugins/plantlib/heizungsschema.h"
 
 #include <algorithm>
-#include <utility>
+#include <iterator>
 
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/anlagenteile.h"
@@ -49,6 +49,8 @@ TAbstractKomp* ZeichneHeizungstauscher(TAbstractKomp* feld, TPunkt feldende, TAb
   if (wt == nullptr || wt->getBild() == nullptr) return nullptr;
   const int32_t unterSpeicher =
       speicher != nullptr && speicher->getBild() != nullptr ? speicherposition.Y + speicher->getBild()->Hoehe() : 0;
+  // Never higher than the field put it, so that it stays below the field's
+  // first pair.
   const TPunkt w{feldende.X, std::max(wt->getKennungPtr()->ZeichenY, unterSpeicher + SpeicherBeschriftung)};
   TPunkt ende;
   ZeichneKomponenteAn(wt, w, ende);

@@ -14,6 +14,7 @@
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/presetlib/wwstation.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 

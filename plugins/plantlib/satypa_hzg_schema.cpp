@@ -10,7 +10,7 @@ namespace {
 
 // [px], tall enough for the field's heating exchanger below the store's
 // label.
-constexpr int32_t SchemaBreite = 500, SchemaHoehe = 360;
+constexpr int32_t SchemaBreite = 500, SchemaHoehe = 380;
 
 }  // namespace
 

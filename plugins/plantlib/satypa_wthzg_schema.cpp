@@ -10,7 +10,7 @@ namespace {
 
 // [px], tall enough for the field's heating exchanger below the store's
 // label.
-constexpr int32_t SchemaBreite = 460, SchemaHoehe = 360;
+constexpr int32_t SchemaBreite = 460, SchemaHoehe = 380;
 // The catalogue buffer's picture is taller than the heating buffer's: it
 // stands higher, its solar connections lie below the field's second pair
 // and its three-way valve's port further down, and the circuits above it

@@ -15,7 +15,7 @@ namespace {
 
 // [px], tall enough for the field's heating exchanger below the store's
 // label.
-constexpr int32_t SchemaBreite = 600, SchemaHoehe = 360;
+constexpr int32_t SchemaBreite = 600, SchemaHoehe = 380;
 constexpr int32_t SpeicherHoehe = 170;        // the solar store stands this far above the field's end [px]
 // The circuits' pipes join the boiler this far inside its right edge and
 // this far below its top, level with its flow [px].

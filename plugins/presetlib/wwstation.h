@@ -71,7 +71,7 @@ inline constexpr uint8_t DatenIdNurVerrohrung = 28;
 // station's hot-water line branches off to its picture's right edge, where
 // circulation water heated outside the station flows back into it; the
 // branch's centre line there [px from the picture's top left].
-inline constexpr uint8_t DatenIdZirkulationsabgang = 29;
+inline constexpr uint8_t DatenIdZirkulationsabgang = 38;
 inline constexpr TPunkt StationZirkulationsabgang{140, 52};
 
 class TWWstation : public TStdKomp {

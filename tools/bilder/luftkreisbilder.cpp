@@ -8,9 +8,9 @@
 // 113..168) or (325..342, 83..102), the air entering at (295..314,
 // 270..295), (200..219, 340..359), (320..343, 310..329) or (260..283,
 // 310..329). A circuit without hot water has a picture without the
-// exchanger and its ducts. Beside it the pictures of the air into the building, with and
-// without the duct back in recirculation, and with and without the room
-// the hot-water side takes.
+// exchanger and its ducts. Beside it the pictures of the air into the
+// building, with and without the duct back in recirculation, and with and
+// without the room the hot-water side takes.
 #include <QPolygonF>
 #include <cmath>
 
@@ -81,8 +81,8 @@ void sasolair(QPainter& p, bool warmwasser) {
   kanal(p, QRectF(160, 83, 200, 19));
   if (warmwasser) wasserTauscher(p);
 
-  // Back to the collector: the room air and the exchanger's air along the
-  // bottom, the fresh-air intake below, the fan outdoors.
+  // Back to the collector: the room air and (with hot water) the
+  // exchanger's air along the bottom, the fresh-air intake below, the fan outdoors.
   kanal(p, QRectF(48, 310, 312, 19));
   kanal(p, QRectF(200, 329, 19, 36));
   p.setPen(QPen(Rahmen, 1));

@@ -53,11 +53,16 @@ inline QImage GemaltesSchema(TAbstractKomp& anlage) {
   return bild;
 }
 
+// Whether (x, y) is white, or off the picture.
+inline bool IstWeiss(const QImage& bild, int32_t x, int32_t y) {
+  return !bild.valid(x, y) || (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+}
+
 // Whether a pipe (any colour but white) runs through (x, y), give or take
 // a pixel sideways.
 inline bool IstRohr(const QImage& bild, int32_t x, int32_t y) {
   for (int32_t dx = -1; dx <= 1; ++dx)
-    if (bild.valid(x + dx, y) && (bild.pixel(x + dx, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+    if (!IstWeiss(bild, x + dx, y)) return true;
   return false;
 }
 
@@ -66,7 +71,7 @@ inline bool IstRohr(const QImage& bild, int32_t x, int32_t y) {
 // `ueberNaht` also over the one-pixel seam a pipe's pale edge leaves where
 // two of its straight pieces meet at a corner.
 inline std::vector<QPoint> Rohrverlauf(const QImage& bild, QPoint a, const QRect& bereich, bool ueberNaht = false) {
-  const auto rohr = [&](QPoint p) { return bereich.contains(p) && (bild.pixel(p) & 0xFFFFFF) != 0xFFFFFF; };
+  const auto rohr = [&](QPoint p) { return bereich.contains(p) && !IstWeiss(bild, p.x(), p.y()); };
   std::vector<QPoint> verlauf;
   if (!rohr(a)) return verlauf;
   std::vector<bool> gesehen(static_cast<size_t>(bereich.width()) * bereich.height());

@@ -641,7 +641,7 @@ TEST_F(SATypAHzgTest, NamesItsSchemeByManufacturerAndLance) {
   }
 }
 
-// The scheme of 500 x 360 pixels with stand-ins of 100 x 60: the field 190
+// The scheme of 500 x 380 pixels with stand-ins of 100 x 60: the field 190
 // below the origin, the store 170 above the field's end, the boiler 8 right
 // of the store's end and 26 below its top (its flow level with the store's
 // reheating flow), the consumer 86 right of the store and 69 above it (its
@@ -655,7 +655,7 @@ TEST_F(SATypAHzgTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   int32_t breite = 0, hoehe = 0;
   anlage().getPosition(breite, hoehe);
   EXPECT_EQ(breite, 500);
-  EXPECT_EQ(hoehe, 360);
+  EXPECT_EQ(hoehe, 380);
   const auto an = [](const TAttrappe& k) { return std::pair{k.Gezeichnet.X, k.Gezeichnet.Y}; };
   EXPECT_EQ(an(feld()), std::pair(10, 190));
   EXPECT_EQ(an(speicher()), std::pair(110, 80));

@@ -373,7 +373,7 @@ TEST_F(SATypAWTHzgTest, TheSchemeCodeFollowsTheMaker) {
   }
 }
 
-// The class itself draws its components into the scheme of 460 x 360
+// The class itself draws its components into the scheme of 460 x 380
 // pixels (stand-ins of 100 x 60, each layout continuing where the one
 // before ended): the buffer where the boiler ends and 10 below the
 // consumer's end, the circuits 30 left of the buffer's end and 90 above the consumer's. A
@@ -385,7 +385,7 @@ TEST_F(SATypAWTHzgTest, OnlyTheClassItselfDrawsItsComponents) {
     anlage.initpaint({10, 0}, ende, true);
     int32_t breite = 0, hoehe = 0;
     anlage.getPosition(breite, hoehe);
-    EXPECT_EQ(std::pair(breite, hoehe), std::pair(460, 360));
+    EXPECT_EQ(std::pair(breite, hoehe), std::pair(460, 380));
     std::vector<std::pair<int32_t, int32_t>> orte;
     for (const auto& k : anlage.getUnterkomponenten()) {
       const TPunkt p = static_cast<TAttrappe&>(*k).Gezeichnet;

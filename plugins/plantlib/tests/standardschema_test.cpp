@@ -94,7 +94,6 @@ TEST_F(Standardschema, TheStoresCoilPairTurnsInTwoColumns) {
   for (int32_t x = 0; x <= 4; ++x) EXPECT_EQ(farbe(x, h - 18), Rohrgrau) << x;  // the lower entry into its leg
 }
 
-
 // Set up for a run as the program shows it, the type-A system with heating
 // through the field's heating exchanger: the field's second pair comes out
 // of the field's picture at its bottom and runs on into the exchanger's

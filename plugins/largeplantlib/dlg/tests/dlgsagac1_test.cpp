@@ -15,10 +15,10 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "plugins/largeplantlib/dlg/tests/stufenbild.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/tests/programmbilder.h"
-#include "plugins/largeplantlib/dlg/tests/stufenbild.h"
 #include "plugins/storagelib/wwbereitunghzg.h"
 
 namespace {
@@ -129,7 +129,7 @@ TEST_F(SAGAC1DlgTest, TheFieldsPipesRunApartToTheStore) {
   const auto rohre = [&](int32_t x) {
     std::vector<QPoint> mitten;
     for (int32_t y = 0, anfang = -1; y <= bild.height(); ++y) {
-      const bool rohr = y < bild.height() && (bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+      const bool rohr = y < bild.height() && !IstWeiss(bild, x, y);
       if (rohr && anfang < 0) anfang = y;
       if (!rohr && anfang >= 0) {
         mitten.emplace_back(x, (anfang + y - 1) / 2);

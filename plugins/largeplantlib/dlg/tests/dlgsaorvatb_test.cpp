@@ -165,7 +165,7 @@ TEST_F(SAOrvatBDlgTest, ThePreheatingPreparersStoreTakesNoColdWaterFromTheRight)
     TProgrammbilder bilder;
     return GemaltesSchema(*anlage);
   }();
-  TAbstractKomp* tank = platz(PlatzBereiter)->getUnterkomponenten()[1].get();
+  TAbstractKomp* tank = platz(PlatzBereiter)->getUnterkomponenten()[TWWbereiterBiv2::PlatzTank].get();
   ASSERT_NE(tank, nullptr);
   int32_t w = 0, h = 0;
   tank->getBildgroesse(w, h);
@@ -173,7 +173,7 @@ TEST_F(SAOrvatBDlgTest, ThePreheatingPreparersStoreTakesNoColdWaterFromTheRight)
   // From the stub's last row in the store's picture down and along.
   const QRect unten(QPoint(t.ZeichenX + w / 4, t.ZeichenY + h - 1), QPoint(t.ZeichenX + w - 1, bild.height() - 1));
   QPoint stutzen(t.ZeichenX + w / 2 - 4, unten.top());
-  while (stutzen.x() < t.ZeichenX + w / 2 + 4 && (bild.pixel(stutzen) & 0xFFFFFF) == 0xFFFFFF) stutzen.rx()++;
+  while (stutzen.x() < t.ZeichenX + w / 2 + 4 && IstWeiss(bild, stutzen.x(), stutzen.y())) stutzen.rx()++;
   const std::vector<QPoint> verlauf = Rohrverlauf(bild, stutzen, unten);
   ASSERT_FALSE(verlauf.empty()) << "the store's stub";
   for (const QPoint& p : verlauf)

@@ -45,7 +45,3 @@ inline int32_t rechterRand(TAbstractKomp& k) {
     if (p) rand = std::max(rand, rechterRand(*p));
   return rand;
 }
-
-inline bool weiss(const QImage& b, int32_t x, int32_t y) {
-  return !b.valid(x, y) || (b.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-}

@@ -27,6 +27,7 @@
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/zeitedit.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/satypb_hzg.h"
 
@@ -289,14 +290,21 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
   const TPunkt puffer = an(BHzgPlatzPuffer);
   EXPECT_TRUE(gleich(puffer, {ende(BHzgPlatzKessel).X, solar.Y + 60}));
   EXPECT_TRUE(gleich(an(BHzgPlatzHeizkreis), {ende(BHzgPlatzPuffer).X, puffer.Y - 150}));
-  // Everything inside the 600 x 360 picture.
+  // Everything inside the 600 x 380 frame.
   int32_t unten = 0;
   for (size_t i : {BHzgPlatzKollektorfeld, BHzgPlatzBereitschaftsspeicher, BHzgPlatzVerbraucher, BHzgPlatzPuffer,
                    BHzgPlatzHeizkreis}) {
     EXPECT_GE(an(i).Y, 0) << i;
     unten = std::max(unten, ende(i).Y);
   }
-  EXPECT_LE(unten, 360);
+  // And the field's heating exchanger, where the whole scheme puts it.
+  rohre();
+  TAbstractKomp* wt = platzVon(BHzgPlatzKollektorfeld)->getUnterkomponenten()[TKollektorfelder2WT::PlatzWTHzg].get();
+  ASSERT_NE(wt, nullptr);
+  int32_t wtBreite = 0, wtHoehe = 0;
+  wt->getBildgroesse(wtBreite, wtHoehe);
+  unten = std::max(unten, wt->getKennungPtr()->ZeichenY + wtHoehe);
+  EXPECT_LE(unten, 380);
 
   const auto mit = [&](uint8_t erstes, uint8_t zweites) {
     p().Heizkreis1vorhanden = erstes;

@@ -43,7 +43,7 @@ TEST_F(TypBSchemaTest, TheCircuitsPipesMeetTheSolarStore) {
     const int32_t kreisRechts = rechterRand(kreis), kreisOben = bildVon(kreis).oben;
     const auto angeschlossen = [&](int32_t x, int32_t y, int32_t richtung) {
       for (int32_t dy = 0; dy <= 2; ++dy)
-        if (!weiss(b, x, y + 1 + richtung * dy)) return true;
+        if (!IstWeiss(b, x, y + 1 + richtung * dy)) return true;
       return false;
     };
     for (int32_t y : {SolarkreisVorlaufY, SolarkreisRuecklaufY})
@@ -68,8 +68,8 @@ TEST_F(TypBSchemaTest, TheStandbyStoresHotWaterReachesTheConsumer) {
   ASSERT_TRUE(wasser.Vorhanden);
   ASSERT_EQ(wasser.Oben.Y, 0);
   const TRechteckVon s = bildVon(speicher), v = bildVon(platz(DFTPlatzVerbraucher));
-  EXPECT_FALSE(weiss(b, s.links + wasser.Oben.X + 1, s.oben - 1)) << "above the store's hot-water stub";
-  EXPECT_FALSE(weiss(b, v.links + WWVerbraucherAnschluss.X, v.oben + WWVerbraucherAnschluss.Y))
+  EXPECT_FALSE(IstWeiss(b, s.links + wasser.Oben.X + 1, s.oben - 1)) << "above the store's hot-water stub";
+  EXPECT_FALSE(IstWeiss(b, v.links + WWVerbraucherAnschluss.X, v.oben + WWVerbraucherAnschluss.Y))
       << "below the consumer's pipe";
 }
 
