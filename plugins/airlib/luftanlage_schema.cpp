@@ -49,13 +49,11 @@ constexpr int32_t RohrArt = 1;
 // store right of it, its lower coil 45 and 19 pixels above its bottom (where
 // a pipe is drawn from). The pipes between them turn halfway between the
 // pictures, the exchanger's upper one right of its lower one, so that they
-// do not cross; a pipe's centre line lies this far below where it is drawn
-// from [px].
+// do not cross [px].
 constexpr TPunkt WTAbstand{380, 140};
 constexpr int32_t KreisWasserOben = 190, KreisWasserUnten = 250;
 constexpr int32_t SpeicherAbstand = 40, SpeicherOben = 180, SpeicherHoehe = 110;
 constexpr int32_t SpeicherSolarOben = 45, SpeicherSolarUnten = 19;
-constexpr int32_t Rohrmitte = 2;
 constexpr int32_t WarmwasserBreite = GebaeudeVersatzWW - GebaeudeVersatz;
 
 }  // namespace

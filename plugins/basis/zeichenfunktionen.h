@@ -36,6 +36,9 @@ void setzeRohrfarben(TRohrpalette& palette, int32_t art);
 // horizontally, with its corner at y2 (the lines nested so that they do not
 // cross). The surface's pen is as before afterwards.
 void zeichneRohr(TZeichenflaeche& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t art);
+// A four-line pipe's middle lies this far right of or below the point it
+// is drawn from [px].
+inline constexpr int32_t Rohrmitte = 2;
 
 // A pipe that leaves the straight way: with umwegX > 0 horizontally from the
 // end of smaller x to x = umwegX, along it and on to the other end; else with

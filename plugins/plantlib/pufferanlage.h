@@ -25,6 +25,7 @@
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -158,7 +159,7 @@ TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt u
                            bool flag, TPunkt groesse, TKollektoranschluss& kreis);
 
 // A pipe of a scheme lies this far on either side of its course [px].
-inline constexpr int32_t SchemaRohrmitte = 2;
+inline constexpr int32_t SchemaRohrmitte = Rohrmitte;
 // Where the pictures of the family's schemes connect [px from their top
 // left], as the picture tool draws them: the boiler's flow and return at
 // its left edge, the heating circuit's pipes at its bottom edge (supply,

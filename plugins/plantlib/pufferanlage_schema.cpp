@@ -28,7 +28,6 @@ constexpr uint8_t DatenIdSpeicherbild = 31;               // the store's picture
 constexpr int32_t SpeicherBreite = 140;
 constexpr int32_t SpeicherOben = 30, SpeicherUntenLinks = 190, SpeicherUntenRechts = 170;
 constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 110;
-constexpr int32_t Rohrmitte = SchemaRohrmitte;
 
 // The places right of the store [px from its right edge].
 constexpr int32_t SolarAbstand = 30;  // the store right of the circuit's pipes

@@ -30,7 +30,6 @@ constexpr int32_t TeileAbstand = 26;
 // The hot water rises this far over the standby store and turns this far
 // below the consumer into its pipe [px].
 constexpr int32_t UeberSpeicher = 6, UnterVerbraucher = 8;
-constexpr int32_t Rohrmitte = 2;  // a pipe's middle from its upper or left edge [px]
 
 constexpr std::array<THerstellercode, 7> Herstellercodes = {{
     {"Dressel & CO", TCodeRegel::Fest, "DRE A2"},

@@ -137,7 +137,6 @@ void TSAtypB_DFT_extWT::zeichneKomponenten(TPunkt ursprung) {
   // The hot water turns this far below the consumer's pipe, which the
   // standby store's top lies as far below again [px].
   constexpr int32_t UnterVerbraucher = 8;
-  constexpr int32_t Rohrmitte = 2;  // a pipe's middle from its left edge [px]
   TPunkt punkt;
   ZeichneKomponenteAn(m_kreis, ursprung, punkt);
   TPunkt solar{punkt.X + SpeicherAmSolarkreis.X, ursprung.Y};

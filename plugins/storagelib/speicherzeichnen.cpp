@@ -167,19 +167,19 @@ void ZeichneFuehler(TBild& bild, const std::vector<Sensormarke>& liste) {
 }
 
 void Zeichne3WegeVentil(TBild& bild, bool erster, bool zweiter, TPunkt p, TPunkt q) {
-  // zeichneRohr takes a pipe by its left or top edge, two before its middle.
-  const int32_t vorlauf = q.Y + KesselbildVorlauf - 2, ruecklauf = q.Y + KesselbildRuecklauf - 2;
+  // zeichneRohr takes a pipe by its left or top edge.
+  const int32_t vorlauf = q.Y + KesselbildVorlauf - Rohrmitte, ruecklauf = q.Y + KesselbildRuecklauf - Rohrmitte;
   const bool zweige[2] = {erster, zweiter};
   for (size_t i = 0; i < 2; ++i) {
     if (!zweige[i]) continue;
-    rohr(bild, p.X + HeizkreisbildRohre[i][0] - 2, p.Y, q.X, vorlauf);
-    rohr(bild, p.X + HeizkreisbildRohre[i][1] - 2, p.Y, q.X, ruecklauf);
+    rohr(bild, p.X + HeizkreisbildRohre[i][0] - Rohrmitte, p.Y, q.X, vorlauf);
+    rohr(bild, p.X + HeizkreisbildRohre[i][1] - Rohrmitte, p.Y, q.X, ruecklauf);
   }
   if (!erster && !zweiter) return;
   const int32_t mitte = q.X - VentilVorKessel;
-  rohr(bild, mitte - 2, vorlauf + 2, mitte - 2, ruecklauf);
+  rohr(bild, mitte - Rohrmitte, vorlauf + Rohrmitte, mitte - Rohrmitte, ruecklauf);
   const TSymbol s = symbol("3wegeventil.bmp");
-  s.setze(bild, mitte - s.w() / 2, vorlauf + 2 - s.b() / 2);
+  s.setze(bild, mitte - s.w() / 2, vorlauf + Rohrmitte - s.b() / 2);
 }
 
 void ZeichneSteuerleitungRechts(TBild& bild) {

@@ -23,6 +23,7 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/saelektro.h"
+#include "plugins/plantlib/tests/programmbilder.h"
 
 namespace {
 
@@ -126,11 +127,6 @@ TEST_P(SAElektroDlgTest, ThePriorityBoxRoundTripsByte9) {
   }
 }
 
-// A point outside the picture counts as white: nothing is drawn there.
-bool weiss(const QImage& bild, int x, int y) {
-  return !bild.valid(x, y) || (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-}
-
 // The scheme on the program's pictures: the components where the scheme
 // puts them, all inside the system's picture, the field's loop piped to the
 // store and no heater drawn.
@@ -192,11 +188,11 @@ TEST_P(SAElektroDlgTest, TheSchemeHoldsFieldOrCircuitStoreAndConsumer) {
     const QImage& speicherbild = dynamic_cast<TQtBild&>(*speicher()->getBild()).Bild();
     for (int y : {206, 232}) {
       SCOPED_TRACE(y);
-      EXPECT_FALSE(weiss(schema, 1, y));
-      EXPECT_FALSE(weiss(schema, sx - 10 - 2, y));
-      EXPECT_FALSE(weiss(speicherbild, 0, y - sy));
+      EXPECT_FALSE(IstWeiss(schema, 1, y));
+      EXPECT_FALSE(IstWeiss(schema, sx - 10 - 2, y));
+      EXPECT_FALSE(IstWeiss(speicherbild, 0, y - sy));
     }
-    EXPECT_TRUE(weiss(schema, 1, 220));
+    EXPECT_TRUE(IstWeiss(schema, 1, 220));
   }
   Pfade().StandardBitmapPfad = bitmaps;
   SetzeZeichenBackend(nullptr);

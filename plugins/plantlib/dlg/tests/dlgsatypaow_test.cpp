@@ -17,6 +17,7 @@
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypaow.h"
+#include "plugins/plantlib/tests/programmbilder.h"
 
 namespace {
 
@@ -64,11 +65,6 @@ class SATypAOWTest : public BeispielUmgebung {
     return solar ? solar->Jahr : 0.0;
   }
 };
-
-// A point outside the picture counts as white: nothing is drawn there.
-bool weiss(const QImage& bild, int x, int y) {
-  return !bild.valid(x, y) || (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-}
 
 const QImage& bildVon(TAbstractKomp& k) { return dynamic_cast<TQtBild&>(*k.getBild()).Bild(); }
 
@@ -137,9 +133,9 @@ TEST_F(SATypAOWTest, TheSchemeHoldsTheWholeSystemAndItsPipesMeet) {
     const QImage& speicherBild = bildVon(speicher());
     for (int32_t y : {SolarkreisVorlaufY + 1, SolarkreisRuecklaufY + 1}) {
       SCOPED_TRACE(y);
-      EXPECT_FALSE(weiss(vorBild, vorBild.width() - 1, y - v.ZeichenY));
+      EXPECT_FALSE(IstWeiss(vorBild, vorBild.width() - 1, y - v.ZeichenY));
       bool angeschlossen = false;
-      for (int32_t dy = 0; dy <= 2; ++dy) angeschlossen |= !weiss(speicherBild, 1, y + dy - s.ZeichenY);
+      for (int32_t dy = 0; dy <= 2; ++dy) angeschlossen |= !IstWeiss(speicherBild, 1, y + dy - s.ZeichenY);
       EXPECT_TRUE(angeschlossen);
     }
   }
