@@ -16,6 +16,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/warteanzeige.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/urkomp.h"
 
@@ -158,6 +159,7 @@ void ErzeugeBibliothekAusTabellen(const std::string& klassenteil) {
 }
 
 void FuehreErzeugungAus(std::span<const TErzeugungsschritt> schritte) {
+  const TWarten warten;
   erzeugeImSpiegel([&](const TBibliotheksbau& bau) {
     for (const TErzeugungsschritt& schritt : schritte) {
       const bool mitOrdner = schritt.Ordner.Unterordner != nullptr;
@@ -171,6 +173,7 @@ void FuehreErzeugungAus(std::span<const TErzeugungsschritt> schritte) {
 
 void ErzeugeSpeicherBibliotheken(bool fragen) {
   if (fragen) return FuehreErzeugungAus(Speicherschritte());
+  const TWarten warten;
   erzeugeImSpiegel([](const TBibliotheksbau&) {
     for (const TErzeugungsschritt& schritt : Speicherschritte()) {
       LoescheDateien(Ordnerpfad(schritt.Ordner), "kom", false);

@@ -10,6 +10,7 @@
 #include "app/ergebnisgrafik/auswahl/grafbaumform.h"
 #include "app/ergebnisgrafik/dlg/zeitachsedlg.h"
 #include "app/fenster/hauptfenster/mainform.h"
+#include "app/fenster/hauptfenster/messagetranslatedlg.h"
 #include "app/fenster/projektdialoge/formsplash.h"
 #include "app/fenster/vorschau/druckobjekt.h"
 #include "app/start/commandline.h"
@@ -40,8 +41,10 @@ class TFensterdienste {
     m_vorherigeAnzeige = SetzeBerichtanzeige(&m_berichte);
     m_vorherigeKurvenauswahl = SetzeKurvenauswahl(&m_kurvenauswahl);
     m_vorherigeZeitachsenDialoge = SetzeZeitachsenDialoge(&m_zeitachsenDialoge);
+    m_vorherigeWarteanzeige = SetzeWarteanzeige(&m_warteanzeige);
   }
   ~TFensterdienste() {
+    SetzeWarteanzeige(m_vorherigeWarteanzeige);
     SetzeZeitachsenDialoge(m_vorherigeZeitachsenDialoge);
     SetzeKurvenauswahl(m_vorherigeKurvenauswahl);
     SetzeBerichtanzeige(m_vorherigeAnzeige);
@@ -66,6 +69,8 @@ class TFensterdienste {
   TKurvenauswahl* m_vorherigeKurvenauswahl = nullptr;
   TQtZeitachsenDialoge m_zeitachsenDialoge;
   TZeitachsenDialoge* m_vorherigeZeitachsenDialoge = nullptr;
+  TQtWarteanzeige m_warteanzeige;
+  TWarteanzeige* m_vorherigeWarteanzeige = nullptr;
 };
 
 }  // namespace

@@ -7,7 +7,6 @@
 // tests and the screens tool call it in their own process with options.
 #pragma once
 
-#include <array>
 #include <functional>
 
 class TMainForm;
@@ -23,13 +22,6 @@ struct TFensterOptionen {
   // tests and the screens run without it.
   bool Updatepruefung = true;
 };
-
-// The seven window messages that an outside optimiser registers by name, in
-// their order. No window of this program reacts to them, so nothing is
-// registered; the names stay for the interface's documentation.
-inline constexpr std::array<const char*, 7> OptimiererNachrichten = {
-    "MSGStartWerteAnfordern", "MsgStartEvo",           "MsgStopEvo",        "MsgGetQualitaet",
-    "MsgQualitaetIstErmittelt", "MsgStartwerteErmittelt", "MsgZeigeErgebnisse"};
 
 // The windowed program with the process's arguments (argv[0] the program):
 // the start-up, the splash, the main window and its message loop. Returns 1

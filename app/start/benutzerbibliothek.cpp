@@ -13,6 +13,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/warteanzeige.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +24,9 @@ void erzeugeOrdner(const std::string& ordner) {
     MeldungsDialog(Format(_("Konnte Verzeichnis %s nicht erstellen."), {ordner}), mtInformation, mbOKOnly, 0, mbOK);
 }
 
-// Every file below `quelle` that is missing below `ziel`, with its folders.
-void ergaenze(const fs::path& quelle, const fs::path& ziel) {
+// Every file below `quelle` that is missing below `ziel`, with its folders;
+// the wait window shows from the first file copied.
+void ergaenze(const fs::path& quelle, const fs::path& ziel, TWarten& warten) {
   std::error_code fehler;
   for (fs::recursive_directory_iterator it(quelle, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
     const fs::path neu = ziel / it->path().lexically_relative(quelle);
@@ -33,6 +35,7 @@ void ergaenze(const fs::path& quelle, const fs::path& ziel) {
       continue;
     }
     if (!it->is_regular_file() || fs::exists(fs::symlink_status(neu))) continue;
+    warten.Beginne();
     try {
       KopiereDatei(it->path().string(), neu.string());
     } catch (const std::exception& f) {
@@ -54,14 +57,16 @@ void RichteBenutzerbibliothekEin(const TPfade& pfade, const TUnterOrdner& u) {
         &u.WaermetauscherOrdner, &u.MonoSpeicherOrdner, &u.BivSpeicherOrdner, &u.WWSpeicherOrdner,
         &u.HeizungspufferOrdner, &u.FrischwasserOrdner})
     erzeugeOrdner(komponenten + *unter);
-  ergaenze(pfade.Programmpfad + "Database/Components", komponenten);
-  ergaenze(pfade.Programmpfad + "Database/Profiles", profile);
+  TWarten warten(TWarten::Spaeter);
+  ergaenze(pfade.Programmpfad + "Database/Components", komponenten, warten);
+  ergaenze(pfade.Programmpfad + "Database/Profiles", profile, warten);
 }
 
 void RichteBeispielprojekteEin(const TPfade& pfade) {
   constexpr std::string_view Sektion = "Beispielprojekte";
   const std::string ini = ProgrammIniDatei();
   std::error_code fehler;
+  TWarten warten(TWarten::Spaeter);
   for (fs::directory_iterator it(pfade.Programmpfad + "Examples", fehler), ende; !fehler && it != ende;
        it.increment(fehler)) {
     const std::string name = it->path().filename().string();
@@ -71,7 +76,7 @@ void RichteBeispielprojekteEin(const TPfade& pfade) {
     const std::string ziel = MitPfadtrenner(pfade.Projektpfad) + name;
     if (!fs::exists(fs::symlink_status(ziel))) {
       erzeugeOrdner(ziel + "/");
-      ergaenze(it->path(), ziel);
+      ergaenze(it->path(), ziel, warten);
     }
     IniSchreibeInteger(ini, Sektion, name, 1);
   }

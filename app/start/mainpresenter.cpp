@@ -10,6 +10,7 @@
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/evopfade.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -121,6 +122,7 @@ void MainPresenter::SetzePfade(TPfade& pfade) {
   pfade.Rtfpfad = pfade.Programmpfad + "rtf/";
   pfade.Importpfad = pfade.Benutzerpfad + "Import/";
   pfade.Bilderpfad = pfade.Programmpfad + "Images/";
+  SetzeEvoPfade(pfade.Programmpfad);
 }
 
 void MainPresenter::GibModuleFrei() {

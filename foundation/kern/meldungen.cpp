@@ -8,6 +8,7 @@
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/warteanzeige.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ std::mutex& konsolenSperre() {
 template <typename F>
 auto mitAusgabe(F&& zeige) {
   if (threadAusgabe != nullptr) return zeige(*threadAusgabe);
-  if (std::this_thread::get_id() == hauptThread) return zeige(*aktuelleAusgabe().load());
+  if (std::this_thread::get_id() == hauptThread) {
+    const TWartenBeiseite beiseite;
+    return zeige(*aktuelleAusgabe().load());
+  }
   std::lock_guard<std::mutex> sperre(konsolenSperre());
   return zeige(static_cast<TMeldungsAusgabe&>(konsole()));
 }

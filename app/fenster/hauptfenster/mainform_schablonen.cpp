@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "app/bilanz/dlg/pruefbilanzdlg.h"
 #include "app/fenster/dateiwahl.h"
@@ -23,6 +24,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/warteanzeige.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/ui/dialogoeffner.h"
@@ -114,6 +116,9 @@ void TMainForm::VerarbeiteSchablonen(int32_t modus) {
   if (modus == 2) DebugMeldung(Format("Simuliere alle Schablonen aus: %s ", {ordner}));
   if (modus == 1) DebugMeldung(Format("Erstelle alle Schablonen Icons aus: %s ", {ordner}));
   TVariante& variante = aktiv->Variante();
+  // Simulating a folder of templates takes a while.
+  std::optional<TWarten> warten;
+  if (modus != 1) warten.emplace();
   try {
     for (size_t i = 0; i < dateien.size(); ++i) {
       const std::string& name = dateien[i].Name;

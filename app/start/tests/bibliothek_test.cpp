@@ -27,6 +27,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/warteanzeige.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -115,7 +116,11 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
 }
 
 TEST_F(BibliothekTest, AChangedCopySurvivesTheNextStartAndADeletedOneComesBack) {
+  // The wait window shows while files are copied, and only then.
+  TAufzeichnendeWarteanzeige warten;
+  TWarteanzeige* vorher = SetzeWarteanzeige(&warten);
   starte();
+  EXPECT_EQ(warten.Verlauf, "+-");
   presenter.GibModuleFrei();
   const std::string geaendert = benutzerdatei("Components/Boiler/StandardGaskessel  - 30.kom");
   const std::string geloescht = benutzerdatei("Components/Biv_DHW_Tank/StandardBivalent 500 l.kom");
@@ -124,6 +129,11 @@ TEST_F(BibliothekTest, AChangedCopySurvivesTheNextStartAndADeletedOneComesBack) 
   starte();
   EXPECT_EQ(lies(geaendert), "vom Nutzer");
   EXPECT_EQ(lies(geloescht), lies((Programmordner / "Database/Components/Biv_DHW_Tank/StandardBivalent 500 l.kom")));
+  EXPECT_EQ(warten.Verlauf, "+-+-");
+  presenter.GibModuleFrei();
+  starte();
+  EXPECT_EQ(warten.Verlauf, "+-+-");
+  SetzeWarteanzeige(vorher);
 }
 
 // Each standard profile draws when its name says: the peak hour of a

@@ -15,6 +15,7 @@
 #include "app/start/tests/batchanlage.h"
 #include "app/start/tests/konsole.h"
 #include "app/start/tests/startumgebung.h"
+#include "foundation/einstellungen/evopfade.h"
 #include "foundation/einstellungen/inilist.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -48,6 +49,8 @@ TEST_F(StartTest, AFirstStartMakesTheUserFoldersAndFindsThePluginsWithoutAnyMess
   EXPECT_EQ(p.Benutzerpfad, pfad("daten/Quelvo/Quelvo Pro 5.0/"));
   EXPECT_EQ(p.Temppfad, pfad("cache/Quelvo/quelpro/"));
   EXPECT_EQ(p.Dllpfad, pfad("programm/dlls/"));
+  EXPECT_EQ(EvoPfade().Programmpfad, p.Programmpfad);
+  EXPECT_EQ(EvoPfade().Evodatenpfad, pfad("programm/evodata/"));
   for (const std::string& ordner : {p.Benutzerpfad, p.Temppfad, p.Einheitenpfad, p.PictavoPfad, p.Projektpfad})
     EXPECT_TRUE(istOrdner(ordner)) << ordner;
   EXPECT_TRUE(fs::is_regular_file(EinheitenDatei()));

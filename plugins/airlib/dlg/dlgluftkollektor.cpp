@@ -219,6 +219,9 @@ void TDlgSolarAirCollector::BtnOKClick(int32_t knopf) {
   TParameterDlggross::BtnOKClick(knopf);
 }
 
+// Code -99 opens the dialog in the parameter variation's mode, as every
+// other component dialog of the program does (the variation chooses its
+// parameters in it), not as a mere read-only view.
 void ZeigeDlgSolarAirCollector(TAbstractKomp& komponente, int32_t& code, void*) {
   ZeigeGebundenenDialog<TDlgSolarAirCollector>(komponente, code);
 }

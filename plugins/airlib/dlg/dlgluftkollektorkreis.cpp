@@ -701,6 +701,9 @@ void TDlgSolarAirCircuit::done(int ergebnis) {
   TParameterDlggross::done(ergebnis);
 }
 
+// Code -99 opens the dialog in the parameter variation's mode, as every
+// other component dialog of the program does (the variation chooses its
+// parameters in it), not as a mere read-only view.
 void ZeigeDlgSolarAirCircuit(TAbstractKomp& komponente, int32_t& code, void*) {
   ZeigeGebundenenDialog<TDlgSolarAirCircuit>(komponente, code);
 }
