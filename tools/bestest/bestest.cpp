@@ -37,6 +37,13 @@ constexpr double WattProKW = 1000.0;
 // south window's transmission.
 constexpr const char* SonneHinterGlas = "GGlas";
 constexpr const char* SonneAufSuedwand = "GWand1";
+// The cases' double glazing lets 0.789 of the sun through at normal
+// incidence as heat (its solar heat gain coefficient, which the document's g
+// of 87.7 % gives with the window law's 0.9), of which 0.747 passes the panes
+// directly (two panes of 0.86156 with the reflections between them) and the
+// rest is absorbed in the panes and flows inward. The window law carries the
+// whole as one transmittance; the cases compare the direct part.
+constexpr double DirekterAnteil = 0.747 / 0.789;
 
 // The hourly means of a quantity stepped every minute: highest, lowest and
 // mean over the year.
@@ -197,7 +204,7 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   e.TMax = temperatur.Max();
   e.TMin = temperatur.Min();
   e.TMittel = temperatur.Mittel();
-  e.Transmission = sonneWand > 0.0 ? sonneGlas / sonneWand : 0.0;
+  e.Transmission = sonneWand > 0.0 ? DirekterAnteil * sonneGlas / sonneWand : 0.0;
   e.Meldungen = meldungen.Texte();
   return e;
 }
@@ -228,12 +235,16 @@ const char* const Modellunterschiede[] = {
     "as an explicit network has no node without capacity.",
     "The floor stands against the ground at 10 degC (situation 1), since a floor against outside air "
     "would be sunned as a horizontal roof.",
-    "All internal gains go to the room air.",
-    "The surface coefficients are fixed combined ones: 8.29 W/(m2 K) inside, 29.3 outside.",
+    "All internal gains go to the room air, and a tenth of the sun through the window warms it at once.",
+    "The surface coefficients are fixed combined ones: 8.29 W/(m2 K) inside, 29.3 outside. The inner surfaces "
+    "and the window's inner pane exchange no long-wave radiation with each other: each is joined to the room "
+    "air alone, which the thermostat holds, so none floats apart from it, and the window loses its heat from "
+    "the air at 3.0 W/(m2 K).",
     "0.5 air changes per hour at the site (air density factor 0.822) are taken as 0.411 per hour "
     "at the sea-level air capacity of the network.",
     "The window passes 0.9 x g x (1 - (1 - cos theta)^2) of the beam sun and 0.785 x g of the diffuse sun "
-    "(g = 87.7 %), as the program's window law does.",
+    "(g = 87.7 %), as the program's window law does; its transmission is that times 0.747 / 0.789, the "
+    "direct part of the glazing's solar heat gain at normal incidence.",
 };
 
 }  // namespace

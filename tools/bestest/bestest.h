@@ -41,7 +41,8 @@ struct TBestestErgebnis {
   double TMax = 0;
   double TMin = 0;
   double TMittel = 0;
-  // Annual sun behind the south window over the sun on the south wall [-].
+  // Annual sun passing the south window directly over the sun on the south
+  // wall [-].
   double Transmission = 0;
   // What the room group said while it ran (its calculation errors): none
   // for a valid year.
