@@ -235,11 +235,12 @@ const char* const Modellunterschiede[] = {
     "as an explicit network has no node without capacity.",
     "The floor stands against the ground at 10 degC (situation 1), since a floor against outside air "
     "would be sunned as a horizontal roof.",
-    "All internal gains go to the room air, and a tenth of the sun through the window warms it at once.",
-    "The surface coefficients are fixed combined ones: 8.29 W/(m2 K) inside, 29.3 outside. The inner surfaces "
-    "and the window's inner pane exchange no long-wave radiation with each other: each is joined to the room "
-    "air alone, which the thermostat holds, so none floats apart from it, and the window loses its heat from "
-    "the air at 3.0 W/(m2 K).",
+    "All internal gains go to the room air.",
+    "The surface coefficients are fixed: inside the convective 2.5 W/(m2 K) and a linearised long-wave exchange "
+    "of 5.2 W/(m2 K) among the inner surfaces and the window's inner pane, which see each other by their areas; "
+    "outside the combined 29.3 W/(m2 K), without an exchange with the sky.",
+    "The sun through the window falls on the floor (64 %), the ceiling (17 %) and the walls (19 %); none "
+    "leaves again through the window.",
     "0.5 air changes per hour at the site (air density factor 0.822) are taken as 0.411 per hour "
     "at the sea-level air capacity of the network.",
     "The window passes 0.9 x g x (1 - (1 - cos theta)^2) of the beam sun and 0.785 x g of the diffuse sun "

@@ -51,18 +51,10 @@ TEST_F(BestestDenver, EveryStepClosesItsBalanceOnTheFilesSplit) {
     EXPECT_TRUE(ergebnisse[i].Meldungen.empty()) << BestestFaelle[i].Name << ": " << ergebnisse[i].Meldungen.front();
 }
 
-// The ranges the model still misses: with the combined inside coefficient
-// the ideal thermostat holds every inner surface and the window's inner pane
-// close to the air, and no long-wave exchange lets the surfaces float apart
-// from it, so both loads and their peaks come out high (see the tool's list
-// of differences). Every other value lies inside its range.
-const std::set<std::string> NochAusserhalb = {
-    "600 annual heating",          "900 annual heating",
-    "600 annual sensible cooling", "900 annual sensible cooling",
-    "600 peak heating, hourly",    "900 peak heating, hourly",
-    "600 peak sensible cooling, hourly", "900 peak sensible cooling, hourly",
-    "900FF highest temperature, hourly",
-};
+// The range the model still misses: the heavy building's highest
+// free-floating temperature comes out a few tenths of a kelvin low. Every
+// other value lies inside its range.
+const std::set<std::string> NochAusserhalb = {"900FF highest temperature, hourly"};
 
 TEST_F(BestestDenver, ValuesLieInsideThePublishedRanges) {
   for (const TBestestBereich& b : BestestBereiche) {
@@ -111,19 +103,19 @@ TEST_F(BestestGebuendelt, MassNarrowsTheFreeFloatingSwingButNotItsMean) {
 }
 
 // A dark year at one outside temperature: the thermostat holds the air at
-// its set point, and its power is what the case's conductances carry there.
-// Case 600 to the outside air: walls 0.514392 W/(m² K) × 63.6 m², roof
-// 0.317665 × 48, window 3.0 × 12 and 0.411 air changes per hour of 129.6 m³
-// at 1210.844 J/(m³ K): 101.8789 W/K; the floor 0.039395 × 48 = 1.89096 W/K
-// to the ground at 10 °C; 200 W of gains.
+// its set point, and its power is what case 600's network carries there in
+// the steady state (its layers, films, long-wave exchange, window, air
+// change, the ground at 10 °C and 200 W of gains), as
+// plugins/buildinglib/tests/standardfaelle.py solves it: 2554.8696 W at
+// 20 °C inside and −10 °C outside, −1358.8887 W at 27 °C and 40 °C.
 TEST(IdealerThermostat, HoldsTheAirAtItsSetPointWithTheEnvelopesPower) {
   struct Fall {
     double tAussen;           // [°C]
     double heizung, kuehlung; // [kW]
   };
   const Fall faelle[] = {
-      {-10.0, 101.8789 * 30 / 1000 + 1.89096 * 10 / 1000 - 0.2, 0.0},
-      {40.0, 0.0, 101.8789 * 13 / 1000 - 1.89096 * 17 / 1000 + 0.2},
+      {-10.0, 2.5548696, 0.0},
+      {40.0, 0.0, 1.3588887},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.tAussen);
