@@ -41,6 +41,7 @@ const TKey Keys[] = {
     {Heating, "hNightSetBackPanelHeatingStop", &TCalcParams::hNightSetBackPanelHeatingStop},
     {General, "alphaHorizontalInside", &TCalcParams::alphaHorizontalInside},
     {General, "alphaVerticalInside", &TCalcParams::alphaVerticalInside},
+    {General, "alphaRadiationInside", &TCalcParams::alphaRadiationInside},
     {General, "alphaVerticalOutside", &TCalcParams::alphaVerticalOutside},
     {General, "alphaGround", &TCalcParams::alphaGround},
     {General, "UExtraCapacity", &TCalcParams::UExtraCapacity},
@@ -135,6 +136,7 @@ TConditions& uebernimmRechenparameter(const TCalcParams& p, TConditions& c) {
   c.hGround = p.alphaGround;
   c.hInsideHorizontal = p.alphaHorizontalInside;
   c.hInsideVertical = p.alphaVerticalInside;
+  c.hRadiationInside = p.alphaRadiationInside;
   c.absorption = p.fAbsorption;
   c.nSummerNight = p.NSummerNight;
   c.nFreeAirChange = p.NFreeAirChange;

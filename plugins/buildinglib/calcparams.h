@@ -38,6 +38,10 @@ class TCalcParams {
   // [General]
   double alphaHorizontalInside = 4.0;  // inside coefficient of floors and ceilings [W/(m² K)]
   double alphaVerticalInside = 4.0;    // inside coefficient of walls [W/(m² K)]
+  // The long-wave exchange of a room's inner surfaces and window panes
+  // [W/(m² K)]; 0: none, and the two inside coefficients above are combined
+  // ones; above 0 they are the convective ones (langwellenaustausch.h).
+  double alphaRadiationInside = 0.0;
   double alphaVerticalOutside = 8.0;   // outside coefficient [W/(m² K)]
   double alphaGround = 100.0;          // coefficient against the ground [W/(m² K)]
   double UExtraCapacity = 1.0;         // coupling of the additional room capacity [W/(m² K) of floor]

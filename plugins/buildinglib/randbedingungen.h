@@ -22,6 +22,9 @@ struct TConditions {
   double hGround = 0.0;                      // coefficient against the ground [W/(m² K)]
   double hInsideHorizontal = 0.0;            // inside coefficient of floors and ceilings [W/(m² K)]
   double hInsideVertical = 0.0;              // inside coefficient of walls [W/(m² K)]
+  // Long-wave exchange of the inner surfaces and window panes [W/(m² K)];
+  // 0: none, the inside coefficients are combined ones.
+  double hRadiationInside = 0.0;
   double absorption = 0.0;                   // solar absorptance of outer surfaces [-]
   std::vector<double> gains;                 // caller's gains factor at step start, then internal gains [W]
   std::vector<double> windowConductance;     // sum of window U × A × frame factor [W/K]

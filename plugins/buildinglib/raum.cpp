@@ -243,6 +243,7 @@ void TRoom::ComputeSun() {
       neu.gainsUnshaded += transmitted * wall.windowArea;
     }
   }
+  if (windowConductanceToAir >= 0.0) neu.windowConductance = windowConductanceToAir;
   // A measured radiation changes with every step and is not kept, nor is
   // the sun of a room without an orientation list (which has none).
   neu.stand = measuredHere || orientations == nullptr ? 0 : orientations->Stand();

@@ -103,6 +103,9 @@ public:
   TEdge* ventilationEdge = nullptr;
   TEdge* airHeatingCoolingEdge = nullptr;
   TEdge* windowLossesEdge = nullptr;
+  // With long-wave exchange, the part of the windows' conduction that the
+  // room air carries alone [W/K]; below 0 that of all its windows.
+  double windowConductanceToAir = -1.0;
 
   std::array<TWall, SurfaceCount> walls;  // 0 floor, 1 to 4 walls, 5 roof or ceiling
   double heatingDesignLoad = 0.0;         // [W]

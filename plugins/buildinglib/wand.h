@@ -62,6 +62,7 @@ public:
   double opaqueHeatingLoad = 0.0;   // [W]
   double opaqueCoolingLoad = 0.0;   // [W]
   double windowConductance = 0.0;   // U × area × frame factor [W/K]
+  double windowU = 0.0;             // the window's U, air to air [W/(m² K)]
   double windowTransmission = 0.0;  // g × frame factor [-]
   int32_t orientationIndex = -1;    // in the orientation list; −1 = not exposed to the sun
   double shadingFactor = 1.0;       // share of the window sun left when shaded [-]

@@ -8,6 +8,7 @@
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/kante.h"
 #include "plugins/buildinglib/knoten.h"
+#include "plugins/buildinglib/langwellenaustausch.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/randgesetze.h"
@@ -80,6 +81,55 @@ void TXMLToNodeModel::Build(IModelFactory& factory, TConditions& conditions, con
     if (conditions.summerNightVentilation && conditions.reportVentilationFlow)
       m_composite->totalFlow += room.mechanicalAirChangeRate * room.volume * rhoCAir;
   }
+  if (conditions.hRadiationInside > 0.0)
+    for (int32_t i = 0; i < m_roomCount; ++i) buildLongWaveExchange(i);
+}
+
+void TXMLToNodeModel::buildLongWaveExchange(int32_t i) {
+  TRoom& room = m_composite->Room(i);
+  std::vector<double> areas;
+  std::vector<int32_t> surfaces;
+  std::vector<TFensterscheibe> panes;
+  for (int32_t j = 0; j < TRoom::SurfaceCount; ++j) {
+    const TWall& wall = room.walls[static_cast<size_t>(j)];
+    if (wall.innerNode != nullptr && wall.netArea > 0.0) {
+      areas.push_back(wall.netArea);
+      surfaces.push_back(j);
+    }
+    // The windows the room's sun and conduction count (ComputeSun).
+    if (wall.orientationIndex >= 0 && wall.windowConductance > 0.0) {
+      // The frame factor takes its share off the area that conducts.
+      panes.push_back({wall.windowConductance / wall.windowU, wall.windowU, insideCoefficient(j)});
+    }
+  }
+  room.windowConductanceToAir = 0.0;
+  const auto node = [&](size_t place) { return room.walls[static_cast<size_t>(surfaces[place - ErsteFlaeche])].innerNode; };
+  const auto name = [&](size_t place, const std::string& suffix) {
+    return "R" + std::to_string(i) + "C" + std::to_string(surfaces[place - ErsteFlaeche]) + "LW" + suffix;
+  };
+  for (const TLangwellenGlied& g : Langwellenaustausch(areas, panes, m_conditions->hRadiationInside)) {
+    if (g.A == PlatzLuft && g.B == PlatzAussen) {
+      room.windowConductanceToAir = g.Leitwert;
+    } else if (g.A == PlatzLuft) {
+      MakeConductanceEdge(*m_factory, name(g.B, ""), room.airNode, node(g.B), g.Leitwert);
+    } else if (g.A == PlatzAussen) {
+      const int32_t j = surfaces[g.B - ErsteFlaeche];
+      auto law = std::make_unique<TOuterLayer>();
+      law->SetConditions(m_conditions);
+      law->SetRoom(i);
+      law->SetSurface(j);
+      law->SetOutside(true);
+      law->SetConductance(g.Leitwert);
+      TEdge* edge = m_factory->NewEdge();
+      edge->SetName(name(g.B, "Out"));
+      edge->AddNode(node(g.B));
+      edge->AddNode(room.outerLossesNode);
+      edge->SetApproach(std::move(law));
+    } else {
+      MakeConductanceEdge(*m_factory, name(g.A, std::to_string(surfaces[g.B - ErsteFlaeche])), node(g.A), node(g.B),
+                          g.Leitwert);
+    }
+  }
 }
 
 // The room's box and roof, its air change and its gains.
@@ -140,6 +190,7 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
     const TWindowData daten = m_database.GetWindowData(fenster.ID());
     wall.windowTransmission = daten.g * daten.frameFactor;
     wall.windowConductance = wall.windowArea * daten.U * daten.frameFactor;
+    wall.windowU = daten.U;
     wall.shadingFactor = fenster.Verschattungsfaktor();
   } else {
     wall.windowArea = 0.0;
@@ -160,7 +211,8 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
   wall.opaqueCoolingLoad = 0.0;
   if (surface.situation == SituationGround || surface.situation == SituationOutsideAir) {
     THeatTransmission transmission;
-    transmission.AddSurface(insideCoefficient(j));
+    // With long-wave exchange the inside film takes it beside the convection.
+    transmission.AddSurface(insideCoefficient(j) + C.hRadiationInside);
     const TXMLSchichtenList schichten = m_database.FindLayers(flaeche.KonstruktionsID(), i, j);
     for (int32_t t = 0; t < schichten.Count(); ++t) {
       const TXMLSchichten schicht = schichten.Item(t);

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
@@ -17,19 +19,31 @@
 #include "plugins/buildinglib/pcmkurve.h"
 #include "plugins/buildinglib/raumverbund.h"
 #include "plugins/presetlib/wetter.h"
+#include "plugins/wetterdateien/wbvkopf.h"
+#include "plugins/wetterdateien/wetterkomp2.h"
 #include "tools/bestest/gruppenjahr.h"
+#include "tools/bestest/idealthermostat.h"
 
 namespace {
 
 constexpr double THeizung = 20.0;        // heating set point of the cases [°C]
+constexpr double TKuehlung = 27.0;       // cooling set point of the cases [°C]
 constexpr double TAuslegungSommer = 32;  // read only by laws the cases do not use [°C]
 constexpr int32_t Vorlauftage = 31;      // the pre-run: December
 constexpr double JouleProMWh = 3.6e9;
+constexpr double WattProKW = 1000.0;
 
 // The records of the room group's first room whose annual sums give the
 // south window's transmission.
 constexpr const char* SonneHinterGlas = "GGlas";
 constexpr const char* SonneAufSuedwand = "GWand1";
+// The cases' double glazing lets 0.789 of the sun through at normal
+// incidence as heat (its solar heat gain coefficient, which the document's g
+// of 87.7 % gives with the window law's 0.9), of which 0.747 passes the panes
+// directly (two panes of 0.86156 with the reflections between them) and the
+// rest is absorbed in the panes and flows inward. The window law carries the
+// whole as one transmittance; the cases compare the direct part.
+constexpr double DirekterAnteil = 0.747 / 0.789;
 
 // The hourly means of a quantity stepped every minute: highest, lowest and
 // mean over the year.
@@ -96,6 +110,24 @@ TBestestWetter::TBestestWetter(const std::string& datei) : m_komponente(new TWet
     throw std::runtime_error("weather file not loaded: " + datei);
   }
   m_komponente->getparams(&m_daten);
+
+  TWetterKomp2 speicher;
+  bool mitDiffus = false;
+  for (const std::string& name : WetterSpaltennamen(speicher.SpaltenDerDatei(m_komponente->Parameter().Wetterdatei.str())))
+    mitDiffus = mitDiffus || GleichOhneGross(name, "GDiff");
+  if (!mitDiffus) return;
+  if (speicher.LeseWetterdatei(m_komponente->Parameter().Wetterdatei.str(), "G;GDiff") != WetterGelesen ||
+      speicher.ErsteStunde > 1 || speicher.LetzteStunde < StundenImJahr)
+    throw std::runtime_error("diffuse irradiance not loaded: " + datei);
+  m_block = std::make_unique<TStundenwerte>(**m_daten.Stundenwerte);
+  for (int32_t h = 0; h < StundenImJahr; ++h) {
+    const float* werte = speicher.GibStunde(h + 1);
+    const double global = werte[0], diffus = werte[1];
+    (*m_block)[static_cast<size_t>(ReiheDirekt * StundenImJahr + h)] = std::max(0.0, global - diffus);
+    (*m_block)[static_cast<size_t>(ReiheDiffus * StundenImJahr + h)] = diffus;
+  }
+  m_blockZeiger = m_block.get();
+  m_daten.Stundenwerte = &m_blockZeiger;
 }
 
 TBestestWetter::~TBestestWetter() {
@@ -134,62 +166,68 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   const Ergrec& glas = ergebnis(gruppe, SonneHinterGlas);
   const Ergrec& wand = ergebnis(gruppe, SonneAufSuedwand);
 
-  // Heating and the split unit all year: the heating-season flag holds the
-  // split unit off, so it is clear while both run and set for free floating.
+  // The owner's flags do not reach the thermostat; the heating-season flag
+  // keeps the group's split unit, which it replaces, from being read.
   TRaumverbundSchritt schritt;
-  schritt.Heizperiode = fall.Freischwebend ? 1 : 0;
-  schritt.HeizungAn = fall.Freischwebend ? 0 : 1;
+  schritt.Heizperiode = 1;
+  schritt.HeizungAn = 0;
   schritt.TZuluft = -1000.0;
   schritt.THeizungSoll = THeizung;
-  Stundenmittel temperatur;
+  std::optional<TIdealerThermostat> thermostat;
+  if (!fall.Freischwebend) thermostat.emplace(gruppe, THeizung, TKuehlung);
+  Stundenmittel temperatur, heizleistung, kuehlleistung;
   double heizung = 0.0, kuehlung = 0.0;      // [J]
   double sonneGlas = 0.0, sonneWand = 0.0;  // sums of the minutes' values [W/m²]
-  RechneGruppenjahr(gruppe, ausrichtungen, profile, wetter, schritt, Vorlauftage, nullptr, [&](const TSimZeit&) {
-    heizung += schritt.PHeizungSumme * 60.0;
-    kuehlung -= schritt.PKuehlungSumme * 60.0;
-    temperatur.Minute(schritt.TLuft[0]);
-    sonneGlas += glas.Wert;
-    sonneWand += wand.Wert;
-  });
+  const auto rechne = [&](const TSimZeit& zeit) {
+    if (thermostat) thermostat->Schritt(zeit, schritt);
+    else gruppe.rechne(zeit, &schritt);
+  };
+  RechneGruppenjahr(
+      gruppe, ausrichtungen, profile, wetter, schritt, Vorlauftage, nullptr,
+      [&](const TSimZeit&) {
+        heizung += schritt.PHeizungSumme * 60.0;
+        kuehlung -= schritt.PKuehlungSumme * 60.0;
+        heizleistung.Minute(schritt.PHeizungSumme);
+        kuehlleistung.Minute(-schritt.PKuehlungSumme);
+        temperatur.Minute(schritt.TLuft[0]);
+        sonneGlas += glas.Wert;
+        sonneWand += wand.Wert;
+      },
+      rechne);
   gruppe.nachrechne(0);
 
   TBestestErgebnis e;
   e.HeizungMWh = heizung / JouleProMWh;
   e.KuehlungMWh = kuehlung / JouleProMWh;
+  e.SpitzeHeizungKW = heizleistung.Max() / WattProKW;
+  e.SpitzeKuehlungKW = kuehlleistung.Max() / WattProKW;
   e.TMax = temperatur.Max();
   e.TMin = temperatur.Min();
   e.TMittel = temperatur.Mittel();
-  e.Transmission = sonneWand > 0.0 ? sonneGlas / sonneWand : 0.0;
+  e.Transmission = sonneWand > 0.0 ? DirekterAnteil * sonneGlas / sonneWand : 0.0;
   e.Meldungen = meldungen.Texte();
   return e;
 }
 
+const std::array<TBestestBereich, 15> BestestBereiche = {{
+    {"600", "annual heating", "MWh", &TBestestErgebnis::HeizungMWh, 3.993, 4.504, 3},
+    {"900", "annual heating", "MWh", &TBestestErgebnis::HeizungMWh, 1.379, 1.814, 3},
+    {"600", "annual sensible cooling", "MWh", &TBestestErgebnis::KuehlungMWh, 5.432, 6.162, 3},
+    {"900", "annual sensible cooling", "MWh", &TBestestErgebnis::KuehlungMWh, 2.267, 2.714, 3},
+    {"600", "peak heating, hourly", "kW", &TBestestErgebnis::SpitzeHeizungKW, 3.020, 3.359, 3},
+    {"900", "peak heating, hourly", "kW", &TBestestErgebnis::SpitzeHeizungKW, 2.443, 2.778, 3},
+    {"600", "peak sensible cooling, hourly", "kW", &TBestestErgebnis::SpitzeKuehlungKW, 5.422, 6.481, 3},
+    {"900", "peak sensible cooling, hourly", "kW", &TBestestErgebnis::SpitzeKuehlungKW, 2.556, 3.376, 3},
+    {"600FF", "highest temperature, hourly", "degC", &TBestestErgebnis::TMax, 62.37, 68.36, 2},
+    {"600FF", "lowest temperature, hourly", "degC", &TBestestErgebnis::TMin, -13.84, -9.90, 2},
+    {"600FF", "mean temperature", "degC", &TBestestErgebnis::TMittel, 24.26, 26.10, 2},
+    {"900FF", "highest temperature, hourly", "degC", &TBestestErgebnis::TMax, 43.25, 46.00, 2},
+    {"900FF", "lowest temperature, hourly", "degC", &TBestestErgebnis::TMin, 0.60, 2.17, 2},
+    {"900FF", "mean temperature", "degC", &TBestestErgebnis::TMittel, 24.46, 25.69, 2},
+    {"600", "south window transmitted / incident", "-", &TBestestErgebnis::Transmission, 0.587, 0.627, 3},
+}};
+
 namespace {
-
-// A range of the Standard's example programs (ANSI/ASHRAE Standard 140-2020,
-// informative Annex B8, Denver weather year).
-struct TBereich {
-  const char* Fall;
-  const char* Groesse;
-  const char* Einheit;
-  double TBestestErgebnis::*Wert;
-  double Von, Bis;
-  const char* Tabelle;
-};
-
-const TBereich Bereiche[] = {
-    {"600", "heating load", "MWh", &TBestestErgebnis::HeizungMWh, 3.993, 4.504, "B8-1"},
-    {"900", "heating load", "MWh", &TBestestErgebnis::HeizungMWh, 1.379, 1.814, "B8-1"},
-    {"600", "sensible cooling load", "MWh", &TBestestErgebnis::KuehlungMWh, 5.432, 6.162, "B8-2"},
-    {"900", "sensible cooling load", "MWh", &TBestestErgebnis::KuehlungMWh, 2.267, 2.714, "B8-2"},
-    {"600FF", "highest temperature", "degC", &TBestestErgebnis::TMax, 62.4, 68.4, "B8-5a"},
-    {"600FF", "lowest temperature", "degC", &TBestestErgebnis::TMin, -13.8, -9.9, "B8-5b"},
-    {"600FF", "mean temperature", "degC", &TBestestErgebnis::TMittel, 24.3, 26.1, "B8-5c"},
-    {"900FF", "highest temperature", "degC", &TBestestErgebnis::TMax, 43.3, 46.0, "B8-5a"},
-    {"900FF", "lowest temperature", "degC", &TBestestErgebnis::TMin, 0.6, 2.2, "B8-5b"},
-    {"900FF", "mean temperature", "degC", &TBestestErgebnis::TMittel, 24.5, 25.7, "B8-5c"},
-    {"600", "south window transmissivity", "-", &TBestestErgebnis::Transmission, 0.587, 0.627, "B8-11"},
-};
 
 // Where the model differs from the cases as the Standard gives them.
 const char* const Modellunterschiede[] = {
@@ -198,18 +236,21 @@ const char* const Modellunterschiede[] = {
     "The floor stands against the ground at 10 degC (situation 1), since a floor against outside air "
     "would be sunned as a horizontal roof.",
     "All internal gains go to the room air.",
-    "The surface coefficients are fixed combined ones: 8.29 W/(m2 K) inside, 29.3 outside.",
+    "The surface coefficients are fixed: inside the convective 2.5 W/(m2 K) and a linearised long-wave exchange "
+    "of 5.2 W/(m2 K) among the inner surfaces and the window's inner pane, which see each other by their areas; "
+    "outside the combined 29.3 W/(m2 K), without an exchange with the sky.",
+    "The sun through the window falls on the floor (64 %), the ceiling (17 %) and the walls (19 %); none "
+    "leaves again through the window.",
     "0.5 air changes per hour at the site (air density factor 0.822) are taken as 0.411 per hour "
     "at the sea-level air capacity of the network.",
-    "Heating is the staged power law with no hysteresis and its full power at any outside temperature; "
-    "cooling is the split unit with its built-in hysteresis of 1 K; both act all year.",
     "The window passes 0.9 x g x (1 - (1 - cos theta)^2) of the beam sun and 0.785 x g of the diffuse sun "
-    "(g = 87.7 %), as the program's window law does.",
+    "(g = 87.7 %), as the program's window law does; its transmission is that times 0.747 / 0.789, the "
+    "direct part of the glazing's solar heat gain at normal incidence.",
 };
 
 }  // namespace
 
-void SchreibeBericht(std::ostream& aus, const std::string& wetterdatei,
+void SchreibeBericht(std::ostream& aus, const std::string& wetterdatei, bool diffusAusDatei,
                      const std::array<TBestestErgebnis, BestestFaelle.size()>& ergebnisse) {
   const auto fallergebnis = [&](const char* name) -> const TBestestErgebnis& {
     for (size_t i = 0; i < BestestFaelle.size(); ++i)
@@ -218,28 +259,23 @@ void SchreibeBericht(std::ostream& aus, const std::string& wetterdatei,
   };
   aus << "ANSI/ASHRAE Standard 140, cases 600, 900, 600FF and 900FF\n";
   aus << "weather file: " << wetterdatei << "\n";
-  aus << "ranges of the example programs: Standard 140-2020, Annex B8, Denver weather year\n\n";
+  aus << (diffusAusDatei ? "beam and diffuse irradiance: the file's diffuse, beam = global - diffuse\n"
+                         : "beam and diffuse irradiance: the weather component's split of the global irradiance\n");
+  aus << "heating below 20 degC and cooling above 27 degC by an ideal thermostat: convective, unlimited, "
+         "no hysteresis\n";
+  aus << "ranges of the example programs: Standard 140-2020, Denver weather year\n\n";
   char zeile[200];
-  std::snprintf(zeile, sizeof zeile, "%-6s %-34s %10s %10s %10s %-6s %s\n", "case", "value", "model", "from", "to",
-                "table", "");
+  std::snprintf(zeile, sizeof zeile, "%-6s %-44s %9s %9s %9s  %s\n", "case", "value", "model", "from", "to", "");
   aus << zeile;
-  for (const TBereich& b : Bereiche) {
+  for (const TBestestBereich& b : BestestBereiche) {
     const double w = fallergebnis(b.Fall).*b.Wert;
-    // The range widened on both sides by a tenth of its mean.
-    const double rand = 0.1 * std::abs(b.Von + b.Bis) / 2.0;
-    const char* lage = w >= b.Von && w <= b.Bis                   ? "in range"
-                       : w >= b.Von - rand && w <= b.Bis + rand ? "in range widened by 10 %"
-                                                                  : "out of range";
     const std::string groesse = std::string(b.Groesse) + " [" + b.Einheit + "]";
-    std::snprintf(zeile, sizeof zeile, "%-6s %-34s %10.3f %10.3f %10.3f %-6s %s\n", b.Fall, groesse.c_str(), w,
-                  b.Von, b.Bis, b.Tabelle, lage);
+    std::snprintf(zeile, sizeof zeile, "%-6s %-44s %9.*f %9.*f %9.*f  %s\n", b.Fall, groesse.c_str(), b.Stellen, w,
+                  b.Stellen, b.Von, b.Stellen, b.Bis, b.Enthaelt(w) ? "in" : "out");
     aus << zeile;
   }
   aus << "\nwhere the model differs from the cases:\n";
   for (const char* u : Modellunterschiede) aus << "- " << u << "\n";
-  aus << "\ninputs from public records, still to be checked against the Standard's tables: the surface "
-         "coefficients 8.29 and 29.3 W/(m2 K), the exterior solar absorptance 0.6, and whether the window's "
-         "U of 3.0 W/(m2 K) includes the surface films (taken here as air to air).\n";
   for (size_t i = 0; i < BestestFaelle.size(); ++i)
     for (const std::string& m : ergebnisse[i].Meldungen) aus << "\ncase " << BestestFaelle[i].Name << ": " << m << "\n";
 }

@@ -4,8 +4,9 @@
 // ranges of the Standard's example programs.
 //
 // The cases are the documents fall600.xml and fall900.xml with the case
-// parameters fallparameter.ini of one folder; the free-floating cases are
-// the same buildings with heating and cooling switched off by the owner.
+// parameters fallparameter.ini of one folder. An ideal thermostat
+// (idealthermostat.h) holds the room air between 20 and 27 °C; the
+// free-floating cases are the same buildings without it.
 #pragma once
 
 #include <array>
@@ -33,11 +34,15 @@ inline constexpr std::array<TBestestFall, 4> BestestFaelle = {{
 struct TBestestErgebnis {
   double HeizungMWh = 0;   // annual heating load [MWh]
   double KuehlungMWh = 0;  // annual sensible cooling load [MWh]
+  // The highest hourly means of the heating and the cooling power [kW].
+  double SpitzeHeizungKW = 0;
+  double SpitzeKuehlungKW = 0;
   // Of the hourly means of the air temperature [°C].
   double TMax = 0;
   double TMin = 0;
   double TMittel = 0;
-  // Annual sun behind the south window over the sun on the south wall [-].
+  // Annual sun passing the south window directly over the sun on the south
+  // wall [-].
   double Transmission = 0;
   // What the room group said while it ran (its calculation errors): none
   // for a valid year.
@@ -54,10 +59,14 @@ class TBestestWetter {
   TBestestWetter& operator=(const TBestestWetter&) = delete;
 
   const TWetterDaten& Daten() const { return m_daten; }
+  // The file's diffuse irradiance is used.
+  bool DiffusAusDatei() const { return m_block != nullptr; }
 
  private:
   TWetter* m_komponente = nullptr;
   TWetterDaten m_daten;
+  std::unique_ptr<TStundenwerte> m_block;  // the component's hours with the file's split
+  const TStundenwerte* m_blockZeiger = nullptr;
 };
 
 // One case through a month of pre-run (December) and the year of `wetter`,
@@ -67,5 +76,19 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
 
 // The four cases' values (in the order of BestestFaelle) beside the
 // Standard's ranges, and the differences of the model.
-void SchreibeBericht(std::ostream& aus, const std::string& wetterdatei,
+void SchreibeBericht(std::ostream& aus, const std::string& wetterdatei, bool diffusAusDatei,
                      const std::array<TBestestErgebnis, BestestFaelle.size()>& ergebnisse);
+
+// A range of the Standard's example programs and whether a case's value
+// lies in it.
+struct TBestestBereich {
+  const char* Fall;      // "600", ...
+  const char* Groesse;   // what is compared
+  const char* Einheit;
+  double TBestestErgebnis::*Wert;
+  double Von, Bis;
+  int Stellen;  // decimals of the range
+  bool Enthaelt(double wert) const { return wert >= Von && wert <= Bis; }
+};
+// The ranges of the 2020 edition for the Denver year, as it gives them.
+extern const std::array<TBestestBereich, 15> BestestBereiche;

@@ -18,7 +18,9 @@ struct TWetterDaten;
 // `ausrichtungen` and the `profile` advance, the step record gets the hour's
 // outside temperature and `vorSchritt` sets what else the owner gives;
 // `nachSchritt` follows each step of the year, not those of the pre-run.
+// `rechne`, when given, computes each step in place of the group's rechne.
 void RechneGruppenjahr(TRaumverbund& gruppe, TEinstrahlungsListe& ausrichtungen, TProfiles& profile,
                        const TWetterDaten& wetter, TRaumverbundSchritt& schritt, int32_t vorlauftage,
                        const std::function<void(const TSimZeit&)>& vorSchritt,
-                       const std::function<void(const TSimZeit&)>& nachSchritt);
+                       const std::function<void(const TSimZeit&)>& nachSchritt,
+                       const std::function<void(const TSimZeit&)>& rechne = {});

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
       ergebnisse[i] = RechneFall(BestestFaelle[i], ordner, wetter.Daten());
       gueltig = gueltig && ergebnisse[i].Meldungen.empty();
     }
-    SchreibeBericht(std::cout, wetterdatei, ergebnisse);
+    SchreibeBericht(std::cout, wetterdatei, wetter.DiffusAusDatei(), ergebnisse);
     return gueltig ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bestest: %s\n", e.what());

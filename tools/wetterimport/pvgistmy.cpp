@@ -1,14 +1,12 @@
 #include "tools/wetterimport/pvgistmy.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
-#include "plugins/wetterdateien/wetterkomp2.h"
 
 namespace {
 
@@ -18,12 +16,6 @@ constexpr const char* Spalten[4] = {"T2m", "G(h)", "WS10m", "RH"};
 
 [[noreturn]] void fehler(const std::string& datei, size_t zeile, const std::string& was) {
   throw std::runtime_error(datei + ", Zeile " + std::to_string(zeile) + ": " + was);
-}
-
-// Days since 30 December 1899.
-double datumswert(int32_t jahr, unsigned monat, unsigned tag) {
-  using namespace std::chrono;
-  return static_cast<double>((sys_days{year{jahr} / month{monat} / day{tag}} - sys_days{year{1899} / 12 / 30}).count());
 }
 
 }  // namespace
@@ -64,42 +56,21 @@ TPvgisTmy LiesPvgisTmy(const std::string& datei) {
   return jahr;
 }
 
-void SchreibePvgisWbv(const TPvgisTmy& jahr, const TPvgisOrt& ort, const std::string& ziel) {
-  TWetterKomp2 speicher;
-  speicher.Standort = ort.Standort;
-  speicher.ErsteStunde = 1;
-  speicher.LetzteStunde = StundenImJahr;
-  speicher.Zeitzone = -ort.UtcVersatz;
-  speicher.Breite = ort.Breite;
-  speicher.Laenge = -ort.LaengeOst;
-  speicher.Zeitverschiebung = speicher.Zeitkorrektur();
-  speicher.AnzahlSpalten = 4;
+void SchreibePvgisWbv(const TPvgisTmy& jahr, const TWetterOrt& ort, const std::string& ziel) {
+  TWetterjahr lokal;
+  lokal.Spalten = "T;G;WGS;F";
+  // PVGIS gives each hour the irradiance of the sun a few minutes after its
+  // stamp, so a value stands for the start of its hour, not its middle.
+  lokal.Zeitbezug = 1;
+  lokal.ErstesJahr = jahr.ErstesJahr;
+  lokal.LetztesJahr = jahr.LetztesJahr;
   // Hour h of the local standard year begins UtcVersatz hours before hour h
   // of the UTC year; for Central European Time the year starts with the last
   // UTC hour of 31 December.
-  double summeG = 0, summeT = 0, summeWind = 0;
+  const auto versatz = static_cast<int32_t>(ort.UtcVersatz);
   for (int32_t h = 0; h < StundenImJahr; ++h) {
-    const int32_t quelle = ((h - ort.UtcVersatz) % StundenImJahr + StundenImJahr) % StundenImJahr;
-    const std::array<double, 4>& werte = jahr.Stunden.at(static_cast<size_t>(quelle));
-    for (double wert : werte) speicher.Daten.push_back(static_cast<float>(wert));
-    summeT += werte[0];
-    summeG += werte[1];
-    summeWind += werte[2];
+    const int32_t quelle = ((h - versatz) % StundenImJahr + StundenImJahr) % StundenImJahr;
+    for (double wert : jahr.Stunden.at(static_cast<size_t>(quelle))) lokal.Werte.push_back(static_cast<float>(wert));
   }
-  speicher.SchreibeWbv(ziel, "T;G;WGS;F", WbvStempel);
-
-  const std::string datei = ziel.substr(0, ziel.size() - 3) + "wbv";
-  AendereWbvKopf(datei, [&](TWbvKopf& kopf) {
-    kopf.Zeitzone = -ort.UtcVersatz;
-    // PVGIS gives each hour the irradiance of the sun a few minutes after its
-    // stamp, so a value stands for the start of its hour, not its middle.
-    kopf.Zeitbezug = 1;
-    kopf.Landeszeichen = ort.Landeszeichen;
-    kopf.Quelle = ort.Quelle;
-    kopf.Beginn = datumswert(jahr.ErstesJahr, 1, 1);
-    kopf.Ende = datumswert(jahr.LetztesJahr, 12, 31);
-    kopf.Einstrahlung = summeG;  // hourly means [W/m²] summed over the hours: [Wh/m²]
-    kopf.Mitteltemperatur = summeT / StundenImJahr;
-    kopf.Mittelwind = summeWind / StundenImJahr;
-  });
+  SchreibeWetterjahr(lokal, ort, ziel);
 }

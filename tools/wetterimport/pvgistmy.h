@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/wetterimport/wetterjahr.h"
+
 struct TPvgisTmy {
   // Per hour of the file, in its order: air temperature [°C], global
   // irradiance on the horizontal [W/m²], wind speed [m/s], humidity [%].
@@ -26,19 +28,7 @@ struct TPvgisTmy {
 // not as described raises std::runtime_error naming the line.
 TPvgisTmy LiesPvgisTmy(const std::string& datei);
 
-// What the CSV does not say about its site.
-struct TPvgisOrt {
-  std::string Standort;
-  double Breite = 0;       // north positive [°]
-  double LaengeOst = 0;    // east positive [°]
-  int32_t UtcVersatz = 0;  // offset of the local standard time from UTC [h] (1 for CET)
-  std::string Landeszeichen;
-  std::string Quelle;
-};
-
-// Writes the year as a binary weather file with the columns "T;G;WGS;F" in
-// the site's standard time, with every header field the data give: site,
-// position, time zone and time convention, the period the months were taken
-// from, annual irradiation, mean temperature and mean wind. The altitude is
-// not known and stays 0.
-void SchreibePvgisWbv(const TPvgisTmy& jahr, const TPvgisOrt& ort, const std::string& ziel);
+// Writes the year as a binary weather file (SchreibeWetterjahr) with the
+// columns "T;G;WGS;F", its hours moved from UTC into the site's standard time
+// by the whole hours of ort.UtcVersatz.
+void SchreibePvgisWbv(const TPvgisTmy& jahr, const TWetterOrt& ort, const std::string& ziel);

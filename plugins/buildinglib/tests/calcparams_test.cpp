@@ -113,7 +113,7 @@ TEST_F(CalcParamsTest, AReadOnlyFileWithMissingKeysIsReadCompletely) {
   EXPECT_EQ(lies(parameterDatei()), text);
 
   const std::vector<std::string>& log = meldungen.Nachrichten;
-  EXPECT_EQ(log.size(), 39u - 3u);  // the keys outside test mode less the three present
+  EXPECT_EQ(log.size(), 40u - 3u);  // the keys outside test mode less the three present
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "Not found or invalid: [General] ExternResults");
   EXPECT_EQ(log.back(), "Not found or invalid: [Cooling] GMinForShadowing");

@@ -35,8 +35,8 @@ struct Fall {
 };
 
 const Fall Faelle[] = {
-    {"fall600.xml", 0.514392, 0.317665, 0.039395, 4262.7444, 2.109567},
-    {"fall900.xml", 0.512132, 0.317665, 0.039407, 4256.7728, 2.112537},
+    {"fall600.xml", 0.511958, 0.316735, 0.039380, 4254.4385, 2.328407},
+    {"fall900.xml", 0.509719, 0.316735, 0.039392, 4248.5232, 2.324762},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.datei; }
@@ -127,8 +127,10 @@ TEST_P(Standardfall, UWerteMitDenFilmenDerFaelle) {
 }
 
 // Twenty days at 0 °C outside: the 200 W of gains and the ground's heat
-// leave through walls, roof, window and air change, so the network's
-// conductances are those of the U values; every step closes its balance.
+// leave through walls, roof, window and air change, the surfaces and the
+// window's pane exchanging long-wave radiation, so the network's
+// conductances are those of the layers, films and exchange; every step
+// closes its balance.
 TEST_P(Standardfall, StationaerDurchDieHuelle) {
   EXPECT_NEAR(laufe(20 * 1440, 0.0), GetParam().tStationaer, 1e-3);
   EXPECT_TRUE(gruppe->getFehlerliste().empty()) << gruppe->getFehlerliste().front().Meldung;

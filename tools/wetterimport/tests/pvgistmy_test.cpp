@@ -35,7 +35,7 @@ using PvgisTmy = TestMitOrdner;
 
 TEST_F(PvgisTmy, WritesTheYearInStandardTimeWithEveryHeaderField) {
   const std::string csv = schreibe("tmy.csv", pvgisCsv());
-  TPvgisOrt ort{"Testort", 45.0, 8.0, 1, "ITA", "PVGIS TMY, EC JRC"};
+  TWetterOrt ort{"Testort", 45.0, 8.0, 1, 0, "ITA", "PVGIS TMY, EC JRC"};
   SchreibePvgisWbv(LiesPvgisTmy(csv), ort, pfad("tmy.wbv"));
 
   TWetterKomp2 speicher;
