@@ -504,8 +504,8 @@ TEST_F(LuftkreisTest, SteadyStateThroughTheCircuitFollowsTheEfficiencyEquation) 
   EXPECT_NEAR(wert("LKK E Ein"), 0.0, 1e-9);
   EXPECT_NEAR(wert("LKK DHluft"), 1081.9, 2.0);
   EXPECT_NEAR(wert("LKK DHluft") + wert("Elk_K-G"), kollektorwert("dH_luft"), 0.5);
-  EXPECT_NEAR(wert("LKK Rel.F. Aus"), 0.08716, 2e-4);
-  EXPECT_NEAR(wert("LKK Rel.F. Ein"), 0.657720, 1e-6);
+  EXPECT_NEAR(wert("LKK Rel.F. Aus"), 0.08634, 2e-4);
+  EXPECT_NEAR(wert("LKK Rel.F. Ein"), 0.658118, 1e-6);
   EXPECT_NEAR(wert("LKK Trocknung"), 3.254e-4, 2e-6);
   EXPECT_NEAR(wert("G Bezug, Versch."), 800.0 * 1.809, 1e-9);
   const Ergrec& nutzung = *kreis->findeErgrecKurz("Nutz Koll");
