@@ -534,19 +534,9 @@ TEST_F(WetterTest, AMissingMeasuredDataFileFailsTheLoad) {
 // The relative humidity comes from the file's column "F", in per cent,
 // wherever the file has it among its columns; a file without it says so.
 TEST_F(WetterTest, TakesTheHourlyHumidityWhereTheFileHasIt) {
-  TWetterKomp2 speicher;
-  speicher.Standort = "Testort";
-  speicher.ErsteStunde = 1;
-  speicher.LetzteStunde = StundenImJahr;
-  speicher.Breite = 48.0;
-  speicher.Laenge = -10.0;
-  speicher.Zeitzone = -1;
-  speicher.AnzahlSpalten = 3;
-  for (int h = 0; h < StundenImJahr; ++h)
-    for (float wert : {40.0f + static_cast<float>(h % 50), 12.0f, 0.0f}) speicher.Daten.push_back(wert);
-  std::filesystem::create_directories(ordner / "wetter/land");
-  speicher.SchreibeWbv(pfad("wetter/land/feucht.wbv"), "F;T;G", WbvStempel);
-  ASSERT_TRUE(lade(pfad("wetter/land/feucht.wbv")));
+  ASSERT_TRUE(lade(schreibeSpalten("wetter/land/feucht.wbv", "F;T;G", [](int h) {
+    return std::vector<float>{40.0f + static_cast<float>(h % 50), 12.0f, 0.0f};
+  })));
   const TStundenwerte& b = *wetter->Stundenwerte();
   EXPECT_EQ(daten().MitFeuchte, 1);
   EXPECT_EQ(daten().MitWind, 0);
