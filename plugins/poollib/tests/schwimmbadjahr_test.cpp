@@ -61,7 +61,7 @@ struct TSaison {
   double Verdunstung = 0, Verluste = 0, Solar = 0;
   double Gemessen = 0;      // the measured pool's evaporation on the same steps
   double Einstrahlung = 0;  // the global irradiance on the water surface
-  double TAnfang = 0, TEnde = 0;  // the water at the season's first and last step [°C]
+  double TAnfang = 0, TEnde = 0;  // the water at the start of the first and the last step [°C]
   double Waermekapazitaet = 0;     // of the water [Wh/K]
 
   void addiere(const TSaison& s, double faktor) {
@@ -94,7 +94,7 @@ TSaison saisonVon(TBeckenanlage& anlage) {
     schritt.Einstrahlung = A * global * h;
     summen.addiere(schritt, 1.0);
     if (letzterZaehler < 0) summen.TAnfang = s.TWasser;
-    summen.TEnde = becken.LetzterSchritt().TWasser;
+    summen.TEnde = s.TWasser;
     summen.Waermekapazitaet = A * becken.Parameter.tiefe * 1000.0 * 4180.0 / 3600.0;
     letzter = schritt;
     letzterZaehler = zeit.Zaehler;
