@@ -108,10 +108,15 @@ inline double WaermeleitfaehigkeitFeuchteLuft(double T, double x) {
   return (WaermeleitfaehigkeitTrockeneLuft(T) * gL + WaermeleitfaehigkeitWasserdampf(T) * gW) / (gL + gW);
 }
 
-// Saturation pressure of water vapour [Pa] (about 2316 Pa at 20 °C).
+// Saturation pressure of water vapour [Pa]: over liquid water from 0 °C
+// (about 2339 Pa at 20 °C), over ice below it (about 103 Pa at -20 °C).
+// Both are fits exp(a / TK + b + c TK + d TK²) to the Hyland-Wexler
+// equations, within 0.03 % from -100 to 0 °C over ice and from 0 to 200 °C
+// over water.
 inline double Saettigungsdampfdruck(double T) {
   const double TK = T + T0K;
-  return std::exp(((3.55191e-7 * TK - 5.15584e-4) * TK + 0.272042) * TK - 36.6418);
+  if (T < 0) return std::exp(-5979.0359 / TK + 26.787104 + (0.0089335224 - 1.2370036e-5 * TK) * TK);
+  return std::exp(-6330.9462 / TK + 33.841746 + (1.2209784e-5 * TK - 0.018889264) * TK);
 }
 
 // Relative humidity [-] of air with mixing ratio x; values above 1 stay.

@@ -19,7 +19,7 @@ constexpr uint8_t DatenIdWetter = 27;         // TWetterDaten
 
 constexpr int32_t StundenImJahr = 8760;
 
-// The hourly block: 8 series of 8,760 values, hour h of series k at
+// The hourly block: 9 series of 8,760 values, hour h of series k at
 // index k * 8760 + h (h = 0 is 1 January 00:00 to 01:00).
 enum TWetterreihe : int32_t {
   ReiheTemperatur = 0,      // outside air temperature [°C]
@@ -30,7 +30,8 @@ enum TWetterreihe : int32_t {
   ReiheSonnenazimut = 5,    // sun azimuth, 0 = south, positive to the west [rad]
   ReiheWind = 6,            // wind speed [m/s]
   ReiheKlarheitsindex = 7,  // clearness index kt [-]
-  AnzahlWetterreihen = 8,
+  ReiheFeuchte = 8,         // relative humidity of the air [-], 0..1, where MitFeuchte says the file has it
+  AnzahlWetterreihen = 9,
 };
 using TStundenwerte = std::array<double, AnzahlWetterreihen * StundenImJahr>;
 
@@ -52,5 +53,6 @@ struct TWetterDaten {
   double MinSonnenhoehe = -1;        // noon sun altitude at the winter solstice [°], or -1
   const TDatenimportRec* Messdaten = nullptr;  // the system's measured-data settings, or nullptr
   uint8_t MitWind = 0;               // the file has a wind column
+  uint8_t MitFeuchte = 0;            // the file has a humidity column (series ReiheFeuchte)
   int32_t Zeitbezug = 0;             // 0: an hour's value stands for its middle, else its start
 };

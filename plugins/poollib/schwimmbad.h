@@ -72,6 +72,17 @@ class TSchwimmbad : public TStdKomp {
   // The time sums become the three shares of the block.
   void nachrechne(int32_t wert) override;
 
+  // The heat flows of the last step that was not refused [W], positive into
+  // the water, and the air its surface saw.
+  struct TSchrittwerte {
+    double Solar = 0, Verdunstung = 0, Konvektion = 0, Strahlung = 0, Erdreich = 0, Frischwasser = 0;
+    double TWasser = 0;  // the temperature the flows were computed at [°C]
+    double TLuft = 0;    // [°C]
+    double Feuchte = 0;  // relative humidity of the air [-]
+    double Wind = 0;     // air velocity over the water [m/s]
+  };
+  const TSchrittwerte& LetzterSchritt() const { return m_letzterSchritt; }
+
   SchwimmbadParameter Parameter{};
 
  private:
@@ -100,18 +111,21 @@ class TSchwimmbad : public TStdKomp {
   // The balance of one step; returns the temperature its flows were
   // computed at, NaN when a value came out not finite and the step was
   // refused (the water keeps its temperature).
+  // feuchte: the weather's relative humidity of the hour [-], a value
+  // outside 0..1 when it has none.
   double rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& zeit, double tLuft, double global,
-                            double sonnenhoeheGrad, double klarheit);
+                            double sonnenhoeheGrad, double klarheit, double feuchte);
   double reihe(TWetterreihe r, int32_t stunde) const;
   void meldeFehler(const TSimZeit& zeit, const char* text, bool& gemeldet);
 
   TZustand m_zustand;
+  TSchrittwerte m_letzterSchritt;
   SchwimmbadKopplung* m_kopplung = nullptr;
   const TWetterDaten* m_wetter = nullptr;
   double m_kwKlimaFebruar = 0, m_kwKlimaAugust = 0;
   bool m_klimaBekannt = false;
   // Fixed for a run by initrechne.
-  double m_masse = 0, m_A = 0, m_AWandBoden = 0, m_L = 0;
+  double m_masse = 0, m_A = 0, m_AWandBoden = 0;
   double m_c = 0;  // share of the surface a cover closes
   double m_tauAbdeckung = 1, m_uAbdeckung = 1;
   bool m_mitAbdeckung = false;

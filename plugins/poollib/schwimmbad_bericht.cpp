@@ -45,7 +45,7 @@ std::string abdeckungsname(int32_t art) {
 }
 
 double beckenflaeche(const SchwimmbadParameter& p) {
-  return beckenflaechen(p.beckenform, p.laenge, p.breite, p.flaeche, p.tiefe, 0).A;
+  return beckenflaechen(p.beckenform, p.laenge, p.breite, p.flaeche, p.tiefe).A;
 }
 
 }  // namespace

@@ -25,13 +25,11 @@ constexpr double Ruecklaufzuschlag = 2.0;   // [K] offered back to the heat sour
 constexpr double UErdreich = 0.27;          // walls and floor to the ground [W/(m² K)]
 constexpr double VerdunstungUnterAbdeckung = 0.05;
 constexpr double StrahlungUnterAbdeckung = 0.8;
+// The lowest relative humidity taken from the weather: its dew point stays
+// finite for the sky.
+constexpr double KleinsteFeuchte = 0.01;
 // The cover schedule and the fresh water go by the weekday alone.
 const TFeiertagstabelle KeineFeiertage{};
-
-double feuchtegehalt(double dampfdruck, double phi) {
-  if (dampfdruck == Luftdruck) return 1.0;
-  return Feuchtefaktor * phi * dampfdruck / (Luftdruck - dampfdruck);
-}
 
 bool endlich(double a, double b, double c, double d, double e, double f) {
   return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
@@ -66,6 +64,7 @@ void TSchwimmbad::initrechne(bool voll, void* daten) {
   SchwimmbadParameter& p = Parameter;
   auto* start = static_cast<SchwimmbadStartwerte*>(daten);
   m_zustand = TZustand{};
+  m_letzterSchritt = TSchrittwerte{};
   m_strahlungGemeldet = false;
   if (start != nullptr) p.nachheizungSichtbar = start->nachheizungMoeglich;
   m_vorlauf = p.zehnTageVorlauf != 0 ? VorlaufMinuten : 0;
@@ -80,10 +79,9 @@ void TSchwimmbad::initrechne(bool voll, void* daten) {
     m_uAbdeckung = Abdeckungen[static_cast<size_t>(p.abdeckungsart)].Waermeuebergang;
   }
 
-  const TBeckenflaechen f = beckenflaechen(p.beckenform, p.laenge, p.breite, p.flaeche, p.tiefe, m_L);
+  const TBeckenflaechen f = beckenflaechen(p.beckenform, p.laenge, p.breite, p.flaeche, p.tiefe);
   m_A = f.A;
   m_AWandBoden = f.AWandBoden;
-  m_L = f.L;
   m_masse = m_A * p.tiefe * DichteWasser;
   m_c = 1.0 - p.spaltverlust / 100.0;
   m_absorption = absorptionsgrad(std::clamp(p.fliesenfarbe, 0, 3), p.tiefe);
@@ -141,9 +139,11 @@ void TSchwimmbad::rechne(const TSimZeit& zeit, void* schritt) {
   zustandSichern(zeit);
   const int32_t h = zeit.MinuteDesJahres / 60;
   if (k.massenstromSolar < 0) k.massenstromSolar = 0;
+  const bool mitFeuchte = m_wetter != nullptr && m_wetter->MitFeuchte != 0;
   const double tFluss = rechneBeckenbilanz(k, zeit, reihe(ReiheTemperatur, h), reihe(ReiheGlobal, h),
                                            reihe(ReiheSonnenhoehe, h) * 180.0 / std::numbers::pi,
-                                           reihe(ReiheKlarheitsindex, h));
+                                           reihe(ReiheKlarheitsindex, h),
+                                           mitFeuchte ? reihe(ReiheFeuchte, h) : -1.0);
   if (!std::isfinite(tFluss)) return;  // the step was refused
   const SchwimmbadParameter& p = Parameter;
   const bool mitVorlauf = inSaison(p, zeit.MinuteDesJahres, m_vorlauf);
@@ -156,7 +156,7 @@ void TSchwimmbad::rechne(const TSimZeit& zeit, void* schritt) {
 }
 
 double TSchwimmbad::rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& zeit, double tLuft, double global,
-                                       double sonnenhoeheGrad, double klarheit) {
+                                       double sonnenhoeheGrad, double klarheit, double feuchte) {
   const SchwimmbadParameter& p = Parameter;
   TZustand& z = m_zustand;
   const bool freibad = p.freibad != 0;
@@ -183,15 +183,23 @@ double TSchwimmbad::rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& ze
                         : (freibad ? reihe(ReiheWind, std::max(stundeWind, 0)) * m_faktorLage * m_faktorWindschutz
                                    : 0.1);
   const double ta = freibad ? tLuft : p.tHalle;
-  const TLuftstoffwerte luft = luftstoffwerte(ta);
+  // Without the weather's humidity the air's dew point is estimated each
+  // morning and held for the day.
   if (zeit.Stunde == 6) z.Taupunkt = taupunkt(ta, freibad);
   if (z.Taupunkt > ta) z.Taupunkt = ta;
-  const double td = z.Taupunkt;
 
-  const double ps = saettigungsdruck(tp), pa = saettigungsdruck(ta), pd = saettigungsdruck(td);
-  const double phi = freibad ? (pa > 0 ? pd / pa : 0.0) : p.phiHalle;
-  const double xs = feuchtegehalt(ps, 1.0);
-  const double xa = feuchtegehalt(pa, phi);
+  // The vapour pressure of the air: the hall's humidity, the weather's
+  // humidity of the hour, or that of the estimated dew point.
+  const double pa = saettigungsdruck(ta);
+  double pd = 0, td = z.Taupunkt;
+  if (!freibad) {
+    pd = p.phiHalle * pa;
+  } else if (feuchte >= 0 && feuchte <= 1) {
+    pd = std::max(feuchte, KleinsteFeuchte) * pa;
+    td = taupunktAusDampfdruck(pd);
+  } else {
+    pd = saettigungsdruck(td);
+  }
 
   double fEv = 1, fRad = 1, fSol = 1;
   if (abgedecktJetzt) {
@@ -199,16 +207,14 @@ double TSchwimmbad::rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& ze
     fRad = StrahlungUnterAbdeckung * m_c + (1 - m_c);
     fSol = m_tauAbdeckung * m_c + (1 - m_c);
   }
-  const double alphaE = alphaErzwungen(v, m_L, luft);
-  const double alphaF = alphaFrei(ta, tp, ps, pd, luft);
-  const double alpha = alphaE > alphaF ? alphaE : alphaF;
-  const double hKonv = abgedecktJetzt ? (1 - m_c) * alpha + m_c * m_uAbdeckung : alpha;
+  const TOberflaeche oberflaeche = offeneOberflaeche(tp, ta, pd, v);
+  const double alpha = oberflaeche.Alpha;
+  const double hKonv = abgedecktJetzt ? (1 - m_c) * alpha + m_c * alphaAbgedeckt(m_uAbdeckung, alpha) : alpha;
 
-  double qEv = -Verdampfungswaerme * dt * m_A * (alpha / CpLuft) * fEv * (xs - xa);
-  if (qEv > 0) qEv = 0;
+  double qEv = -dt * m_A * fEv * oberflaeche.Verdunstung;
   double qSol = 0, qRad = 0;
   if (freibad) {
-    qSol = dt * m_A * 0.5 * fSol * m_absorption * eindringanteil(sonnenhoeheGrad) * global;
+    qSol = dt * m_A * fSol * m_absorption * eindringanteil(sonnenhoeheGrad) * global;
     const TStrahlungsaustausch s = strahlungsaustausch(klarheit, ta, tp, td);
     if (!s.Gueltig) meldeFehler(zeit, "Langwelliger Strahlungsaustausch nicht berechenbar", m_strahlungGemeldet);
     qRad = -fRad * m_A * dt * s.Waermestrom;
@@ -238,7 +244,7 @@ double TSchwimmbad::rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& ze
     if (p.neuFuellen != 0) {
       T = 0;
       anforderung = 0;
-      qSol = summe = verluste = 0;
+      qSol = qKonv = qRad = qEv = qErd = qFw = summe = verluste = 0;
     } else {
       T += summe / waerme;
     }
@@ -265,6 +271,7 @@ double TSchwimmbad::rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& ze
   if (!endlich(T, eInhalt, wv, eStrahlung, angerechnet, dt * T)) {
     return std::numeric_limits<double>::quiet_NaN();
   }
+  m_letzterSchritt = {qSol / dt, qEv / dt, qKonv / dt, qRad / dt, qErd / dt, qFw / dt, tp, ta, pd / pa, v};
   z.T = T;
   k.nachheizAnforderung = anforderung;
   k.qSolarAngerechnet = angerechnet;

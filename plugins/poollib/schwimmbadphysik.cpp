@@ -13,8 +13,12 @@ constexpr double Kelvin = 273.15;
 // 2 pi / 365: one period per year of days.
 constexpr double Jahreskreisfrequenz = 0.01721420632103996;
 
-// Saturation pressure at which the free-convection formula is singular [Pa].
+// Saturation pressure at which the free-convection formula is singular [Pa]:
+// about the normal pressure over 0.378, the vapour's lightening of moist air.
 constexpr double GrenzdruckFreieKonvektion = 268000.0;
+
+// Le^(2/3) of water vapour in air, Le = Sc / Pr = 0.60 / 0.715.
+constexpr double LewisZahlHoch23 = 0.89;
 
 // A cosine through the year between a February and an August value, with
 // its maximum on day 225 (mid-August).
@@ -39,7 +43,7 @@ int32_t gerundetIn(double x, int32_t lo, int32_t hi) {
 }  // namespace
 
 TBeckenflaechen beckenflaechen(int32_t beckenform, double laenge, double breite, double flaeche,
-                               double tiefe, double lBisher) {
+                               double tiefe) {
   TBeckenflaechen f;
   if (beckenform == 0) {
     f.A = laenge * breite;
@@ -48,7 +52,6 @@ TBeckenflaechen beckenflaechen(int32_t beckenform, double laenge, double breite,
     f.A = flaeche;
     f.AWandBoden = f.A + std::numbers::pi * laenge * tiefe;
   }
-  f.L = f.A > 0 ? std::sqrt(4.0 * f.A / std::numbers::pi) : lBisher;
   return f;
 }
 
@@ -87,6 +90,16 @@ double windUeberBecken(bool freibad, const double* windProStunde, int32_t stunde
 
 double saettigungsdruck(double t) { return 611.0 * std::exp(17.1 * t / (234.2 + t)); }
 
+double taupunktAusDampfdruck(double pd) {
+  const double y = std::log(pd / 611.0);
+  return 234.2 * y / (17.1 - y);
+}
+
+double feuchtegehalt(double pd) {
+  if (pd == Luftdruck) return 1.0;
+  return Feuchtefaktor * pd / (Luftdruck - pd);
+}
+
 double taupunkt(double t, bool freibad) {
   const double phi = freibad ? 0.9 : 0.6;
   if (t == 0) t = 0.0001;
@@ -95,23 +108,34 @@ double taupunkt(double t, bool freibad) {
   return 1.0 / y - Kelvin;
 }
 
-double alphaErzwungen(double v, double L, const TLuftstoffwerte& luft) {
-  if (v * L == 0) return 0;
-  const double re = v * L / luft.Viskositaet;
-  const double nu = 0.036 * std::pow(0.715, 0.33) * std::pow(re, 0.8);
-  return nu * luft.Waermeleitfaehigkeit / L;
-}
+double alphaErzwungen(double v) { return 3.1 + 4.1 * v; }
 
 double alphaFrei(double ta, double tp, double ps, double pd, const TLuftstoffwerte& luft) {
   const double dT = std::fabs(tp - ta);
   if (dT == 0 || ps == GrenzdruckFreieKonvektion) return 0;
-  const double dTeff = dT + (ps - pd) * tp / (GrenzdruckFreieKonvektion - ps);
+  const double dTeff = dT + (ps - pd) * (tp + Kelvin) / (GrenzdruckFreieKonvektion - ps);
   const double g = 2.737 * quadrat(1.0 + 400.0 / dT) * vierte(dT / 200.0) * 1e9 * dTeff;
   // Air heavier above than below the surface drives no free convection; a
   // root of a negative number would carry NaN into the coefficient.
   if (!(g > 0)) return 0;
   return 0.14 * luft.Waermeleitfaehigkeit * std::pow(g, 0.33);
 }
+
+double verdunstungsstrom(double alpha, double xs, double xa) {
+  return xs > xa ? alpha / (CpLuft * LewisZahlHoch23) * (xs - xa) : 0.0;
+}
+
+double verdampfungswaerme(double t) { return 2501000.0 - 2370.0 * t; }
+
+TOberflaeche offeneOberflaeche(double tp, double ta, double pd, double v) {
+  const double ps = saettigungsdruck(tp);
+  const double alphaE = alphaErzwungen(v);
+  const double alphaF = alphaFrei(ta, tp, ps, pd, luftstoffwerte(ta));
+  const double alpha = alphaE > alphaF ? alphaE : alphaF;
+  return {alpha, verdampfungswaerme(tp) * verdunstungsstrom(alpha, feuchtegehalt(ps), feuchtegehalt(pd))};
+}
+
+double alphaAbgedeckt(double u, double alpha) { return u * alpha / (u + alpha); }
 
 double himmelsemissionsgrad(double td) {
   const double x = td / 100.0;

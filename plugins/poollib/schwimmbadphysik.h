@@ -4,11 +4,12 @@
 // The pool is one fully mixed water mass. Its surface exchanges heat with
 // the air by forced or free convection and loses water by evaporation, whose
 // mass flow follows from the convective coefficient by the Lewis analogy
-// (alpha / cp of air times the difference of the humidity ratios); an
-// outdoor surface also exchanges long-wave radiation with a sky whose
-// temperature lies between the air's and the clear sky's by the clearness
-// index. The walls and the floor lose heat to the ground, whose temperature
-// follows the year as a cosine, as the fresh water's does.
+// (alpha / (cp of air Le^(2/3)) times the difference of the humidity
+// ratios); an outdoor surface also exchanges long-wave radiation with a sky
+// whose temperature lies between the air's and the clear sky's by the
+// clearness index. A cover adds its own coefficient in series with the
+// surface's. The walls and the floor lose heat to the ground, whose
+// temperature follows the year as a cosine, as the fresh water's does.
 #pragma once
 
 #include <cstdint>
@@ -17,18 +18,16 @@
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/poollib/schwimmbadtabellen.h"
 
-// The areas of the basin and the characteristic length of its surface.
+// The areas of the basin.
 struct TBeckenflaechen {
   double A = 0;           // water surface [m²]
   double AWandBoden = 0;  // walls and floor [m²]
-  double L = 0;           // characteristic length sqrt(4 A / pi) [m]
 };
 
 // Areas of a basin of shape `beckenform` (0 rectangle: laenge x breite; 1
 // round and 2 free form: the given flaeche with walls pi x laenge x tiefe).
-// The characteristic length is lBisher when the area is not positive.
 TBeckenflaechen beckenflaechen(int32_t beckenform, double laenge, double breite, double flaeche,
-                               double tiefe, double lBisher);
+                               double tiefe);
 
 // True while the minute of the year lies in the bathing season, which starts
 // `vorlauf` minutes before 00:00 of betriebsbeginn and ends at the end of the
@@ -57,9 +56,15 @@ TLuftstoffwerte luftstoffwerte(double t);
 double windUeberBecken(bool freibad, const double* windProStunde, int32_t stunde, double faktorLage,
                        double faktorWindschutz);
 
-// Saturation pressure of water vapour [Pa] at t [°C] (a Magnus formula):
-//   611 exp(17.1 t / (234.2 + t)).
+// Saturation pressure of water vapour over water [Pa] at t [°C] (a Magnus
+// formula): 611 exp(17.1 t / (234.2 + t)).
 double saettigungsdruck(double t);
+// Its inverse: the dew point [°C] of air whose vapour pressure is pd [Pa].
+double taupunktAusDampfdruck(double pd);
+
+// Humidity ratio [kg/kg] of air of the pool's total pressure whose vapour
+// pressure is pd [Pa]: 0.6222 pd / (98000 - pd); 1.0 at pd = 98000 Pa.
+double feuchtegehalt(double pd);
 
 // Dew point [°C] of air at t [°C] with the relative humidity assumed for
 // the pool's surroundings (0.9 outdoors, 0.6 in a hall), from the
@@ -67,21 +72,47 @@ double saettigungsdruck(double t);
 //   1 / (1 / (t + 273.15) - 1.85e-4 ln phi) - 273.15.
 double taupunkt(double t, bool freibad);
 
-// Forced-convection coefficient of a flat surface of length L [m] in air of
-// velocity v [m/s] [W/(m² K)], for a turbulent boundary layer:
-//   Re = v L / nu,  Nu = 0.036 Pr^0.33 Re^0.8 with Pr = 0.715,  alpha = Nu lambda / L.
-// 0 when v L is 0.
-double alphaErzwungen(double v, double L, const TLuftstoffwerte& luft);
+// Convective coefficient of an open water surface under wind of velocity v
+// [m/s] over it [W/(m² K)], the linear wind function of outdoor pools:
+//   alpha = 3.1 + 4.1 v.
+// Its part without wind stands for the gusts and eddies a mean wind of 0
+// still brings; a smooth plate's boundary-layer correlation gives less than
+// half the transfer measured over pools.
+double alphaErzwungen(double v);
 
 // Free-convection coefficient over water at tp under air at ta [°C]
 // [W/(m² K)], with the buoyancy of the vapour folded into an effective
-// temperature difference; ps and pd are the saturation pressures at the
-// water's temperature and at the air's dew point [Pa]:
-//   dTeff = |tp - ta| + (ps - pd) tp / (268000 - ps),
+// temperature difference (the rise of the virtual temperature, with the
+// water's absolute temperature); ps and pd are the vapour pressures at the
+// water's surface and in the air [Pa]:
+//   dTeff = |tp - ta| + (ps - pd) (tp + 273.15) / (268000 - ps),
 //   g = 2.737 (1 + 400 / dT)² (dT / 200)^4 1e9 dTeff,  alpha = 0.14 lambda g^0.33.
 // 0 without a temperature difference, at ps = 268000 Pa, and when the
 // effective difference drives no buoyancy (g not positive).
 double alphaFrei(double ta, double tp, double ps, double pd, const TLuftstoffwerte& luft);
+
+// Mass flow evaporating from an open surface [kg/(m² s)] of convective
+// coefficient alpha [W/(m² K)] between the humidity ratios at the surface
+// xs and of the air xa, by the Lewis analogy with the Lewis number of
+// water vapour in air (Le = Sc / Pr = 0.60 / 0.715, Le^(2/3) = 0.89):
+//   alpha / (1007 Le^(2/3)) (xs - xa); 0 when the air is the moister.
+double verdunstungsstrom(double alpha, double xs, double xa);
+
+// Latent heat of evaporation of water at t [°C] [J/kg]: 2501000 - 2370 t.
+double verdampfungswaerme(double t);
+
+// What an open water surface at tp [°C] exchanges with air at ta [°C] of
+// vapour pressure pd [Pa] that moves over it at v [m/s].
+struct TOberflaeche {
+  double Alpha = 0;        // convective coefficient: the larger of forced and free [W/(m² K)]
+  double Verdunstung = 0;  // heat carried off by evaporation, >= 0 [W/m²]
+};
+TOberflaeche offeneOberflaeche(double tp, double ta, double pd, double v);
+
+// Coefficient of a covered surface [W/(m² K)]: the cover's own coefficient
+// u in series with the surface coefficient alpha above it,
+//   1 / (1 / u + 1 / alpha).
+double alphaAbgedeckt(double u, double alpha);
 
 // Emissivity of the clear sky from the dew point td [°C] (a Berdahl-Martin
 // fit): 0.711 + 0.56 (td / 100) + 0.73 (td / 100)², 0.001 instead of a

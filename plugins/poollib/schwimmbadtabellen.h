@@ -8,8 +8,8 @@
 #include <cstddef>
 
 // One cover kind: its name (the dialog's and the report's), the share of the
-// irradiance it lets through, and the heat-transfer coefficient that takes
-// the place of the surface coefficient on the covered share.
+// irradiance it lets through, and its own heat-transfer coefficient, which
+// lies in series with the surface coefficient on the covered share.
 struct TAbdeckung {
   const char* Name;
   double Transmission;           // solar transmittance [-]
@@ -53,23 +53,18 @@ inline constexpr std::array<double, 3> Windschutzfaktoren = {1.0, 0.8, 0.6};
 // Air properties of one temperature band.
 struct TLuftstoffwerte {
   double Waermeleitfaehigkeit;  // lambda [W/(m K)]
-  double Viskositaet;           // kinematic viscosity nu [m²/s]
 };
 
 // The four bands: T <= 0, 0 < T < 10, 10 <= T <= 20, T > 20 [°C].
 inline constexpr std::array<TLuftstoffwerte, 4> Luftstoffwertebaender = {{
-    {0.02263, 1.178e-5},
-    {0.02418, 1.352e-5},
-    {0.02569, 1.535e-5},
-    {0.02716, 1.726e-5},
+    {0.02263},
+    {0.02418},
+    {0.02569},
+    {0.02716},
 }};
-
-// The kinematic viscosity before the first step [m²/s].
-inline constexpr double ViskositaetVorErstemSchritt = 1.53e-5;
 
 inline constexpr double CpWasser = 4180.0;            // specific heat of water [J/(kg K)]
 inline constexpr double DichteWasser = 1000.0;        // [kg/m³]
-inline constexpr double Verdampfungswaerme = 2256000.0;  // latent heat of evaporation [J/kg]
 inline constexpr double CpLuft = 1007.0;              // specific heat of air [J/(kg K)]
 inline constexpr double Luftdruck = 98000.0;          // total air pressure [Pa]
 inline constexpr double Feuchtefaktor = 0.6222;       // molar mass ratio water / dry air [-]

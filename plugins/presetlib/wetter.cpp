@@ -197,6 +197,7 @@ void TWetter::getparams(TSatz daten) {
   }
   w.Messdaten = m_messdaten;
   w.MitWind = m_mitWind ? 1 : 0;
+  w.MitFeuchte = m_mitFeuchte ? 1 : 0;
 }
 
 void TWetter::done() {

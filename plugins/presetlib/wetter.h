@@ -3,11 +3,12 @@
 // TWetter loads one weather file (".wbv", ".wbs", ".wet", ".dat", ".try")
 // for the hours 1 to 8760 of the 365-day year, places the sun for every hour
 // and splits the horizontal global irradiance into beam and diffuse
-// (strahlungsaufteilung.h), and keeps eight hourly series in one block. In
-// a run it is the first component a system steps: it serves the values of
-// the current hour, the same for every minute step of that hour. Before a
-// run the system hands the site data, summaries and the address of the
-// hourly block to all components in TWetterDaten (exchange id 27).
+// (strahlungsaufteilung.h), and keeps nine hourly series in one block (the
+// relative humidity only from a file that has it). In a run it is the first
+// component a system steps: it serves the values of the current hour, the
+// same for every minute step of that hour. Before a run the system hands
+// the site data, summaries and the address of the hourly block to all
+// components in TWetterDaten (exchange id 27).
 //
 // Measured outside temperature, global irradiance and wind speed of the
 // system's measured-data import can replace the file's series hour by hour;
@@ -142,6 +143,7 @@ private:
   const TDatenimportRec* m_messdaten = nullptr;  // the system's settings, not owned
   double m_zeitzone = 0;                 // time zone of the file [h]
   bool m_mitWind = false;                // the file has a wind column
+  bool m_mitFeuchte = false;             // the file has a humidity column
   bool m_windBedienen = false;           // serve the wind speed
   // Annual mean temperature [°C] and sums of global and diffuse irradiance
   // [Wh/m²] after measured data were merged.

@@ -165,12 +165,20 @@ bool TWetter::ladeDatei(const std::string& datei) {
     if (endung == ".dat" || endung == ".try") spalten = "T;G;WGS";
     else if (endung == ".wet") spalten = "T;G";
   }
-  m_mitWind = false;
-  for (const std::string& name : WetterSpaltennamen(spalten)) m_mitWind = m_mitWind || GleichOhneGross(name, "WGS");
+  m_mitWind = m_mitFeuchte = false;
+  for (const std::string& name : WetterSpaltennamen(spalten)) {
+    m_mitWind = m_mitWind || GleichOhneGross(name, "WGS");
+    m_mitFeuchte = m_mitFeuchte || GleichOhneGross(name, "F");
+  }
 
   // The columns are asked for by name, so the store's records hold
-  // temperature, irradiance and wind in this order whatever the file's order.
-  if (speicher.LeseWetterdatei(datei, m_mitWind ? "T;G;WGS" : "T;G") != WetterGelesen) return false;
+  // temperature, irradiance, wind and humidity in this order whatever the
+  // file's order; a column the file lacks is left out.
+  std::string gewuenscht = "T;G";
+  if (m_mitWind) gewuenscht += ";WGS";
+  if (m_mitFeuchte) gewuenscht += ";F";
+  if (speicher.LeseWetterdatei(datei, gewuenscht) != WetterGelesen) return false;
+  const size_t spalteFeuchte = m_mitWind ? 3 : 2;
   if (speicher.ErsteStunde > 1 || speicher.LetzteStunde < StundenImJahr) {
     MeldungsDialog(_("Die ausgewaEhlten klimatischen Daten enthalten nicht") + "\r\n" +
                        _("alle benoEtigten Informationen!") + "\r\n" + datei,
@@ -199,6 +207,8 @@ bool TWetter::ladeDatei(const std::string& datei) {
     reihe(*block, ReiheKlarheitsindex, h) = sonne.kt;
     reihe(*block, ReiheWind, h) =
         m_mitWind ? werte[2] : m_parameter.WindMonat[static_cast<size_t>(MonatDerStunde(h + 1))];
+    // The files give the relative humidity in per cent.
+    reihe(*block, ReiheFeuchte, h) = m_mitFeuchte ? werte[spalteFeuchte] / 100.0 : 0.0;
     summeT += temperatur;
     summeG += global;
     summeD += sonne.diffuse;

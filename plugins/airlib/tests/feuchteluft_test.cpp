@@ -6,8 +6,10 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/tests/hylandwexler.h"
 #include "plugins/airlib/feuchteluft.h"
 
 namespace {
@@ -35,15 +37,16 @@ TEST(FeuchteLuftTest, TheFitsGiveTheirValues) {
       {"cp vapour 20 °C", [] { return CpWasserdampf(20); }, 1792.14, 0.005},
       {"cp vapour 220 °C", [] { return CpWasserdampf(220); }, 291.906, 0.005},
       {"cp vapour 221 °C", [] { return CpWasserdampf(221); }, -1, 0},
-      {"p_s 20 °C [Pa]", [] { return Saettigungsdampfdruck(20); }, 2316.3, 0.05},
-      {"p_s 100 °C [Pa]", [] { return Saettigungsdampfdruck(100); }, 102253.0, 0.05},
-      {"x_s 10 °C", [] { return MischungsverhaeltnisAusRelFeuchte(10, pNorm, 1); }, 0.0076340, 5e-8},
-      {"x 50 % 20 °C", [] { return MischungsverhaeltnisAusRelFeuchte(20, pNorm, 0.5); }, 0.0071901, 5e-8},
+      {"p_s 20 °C [Pa]", [] { return Saettigungsdampfdruck(20); }, 2338.724, 0.005},
+      {"p_s 100 °C [Pa]", [] { return Saettigungsdampfdruck(100); }, 101427.09, 0.05},
+      {"p_s over ice -20 °C [Pa]", [] { return Saettigungsdampfdruck(-20); }, 103.2695, 5e-4},
+      {"x_s 10 °C", [] { return MischungsverhaeltnisAusRelFeuchte(10, pNorm, 1); }, 0.0076293, 5e-8},
+      {"x 50 % 20 °C", [] { return MischungsverhaeltnisAusRelFeuchte(20, pNorm, 0.5); }, 0.0072605, 5e-8},
       {"phi of x 50 % 20 °C",
        [] { return RelativeFeuchte(20, pNorm, MischungsverhaeltnisAusRelFeuchte(20, pNorm, 0.5)); }, 0.5, 1e-12},
       // Above saturation the fraction is not cut.
       {"phi of 2 x_s 30 °C",
-       [] { return RelativeFeuchte(30, pNorm, 2 * MischungsverhaeltnisAusRelFeuchte(30, pNorm, 1)); }, 1.92054, 5e-6},
+       [] { return RelativeFeuchte(30, pNorm, 2 * MischungsverhaeltnisAusRelFeuchte(30, pNorm, 1)); }, 1.91957, 5e-6},
       {"V of 0.1 kg/s 20 °C x 0.01 [m³/h]", [] { return VolumenstromAusMassenstrom(0.1, 20, pNorm, 0.01); }, 300.72,
        0.005},
       // Back again, the other molar-mass expression gives 0.225 % more.
@@ -167,6 +170,21 @@ TEST(FeuchteLuftTest, TheFitsStayNearTheHandbookTables) {
       {"k dry 350 K", [] { return WaermeleitfaehigkeitTrockeneLuft(350 - T0K); }, 0.0300, 0.015},
   };
   for (const Fall& f : faelle) EXPECT_NEAR(f.fit() / f.referenz, 1.0, f.toleranz) << f.was;
+}
+
+// The saturation pressure against the Hyland-Wexler equations of the
+// ASHRAE Handbook - Fundamentals (foundation/tests/hylandwexler.h), over ice
+// below 0 °C and over water from 0 °C, every 5 K from -40 to 80 °C and on
+// either side of 0 °C: within 0.5 %.
+TEST(FeuchteLuftTest, TheSaturationPressureIsHylandWexlersOverIceAndWater) {
+  std::vector<double> temperaturen = {-0.01, 0.01};
+  for (int t = -40; t <= 80; t += 5) temperaturen.push_back(t);
+  for (double t : temperaturen) {
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(Saettigungsdampfdruck(t) / HylandWexler::Saettigungsdruck(t), 1.0, 0.005);
+  }
+  // Over ice, not over supercooled water, which lies 10 % higher at -10 °C.
+  EXPECT_LT(Saettigungsdampfdruck(-10), 0.95 * HylandWexler::UeberWasser(-10));
 }
 
 }  // namespace

@@ -285,8 +285,8 @@ TEST(Trocknungspotenzial, FromTheSaturationTheAirReachesByEvaporation) {
     double m, x, t, w;  // [kg/s], [kg/kg], [°C], [kg/s]
   };
   const Fall faelle[] = {
-      {0.1, 0.005, 40.0, 9.176197e-4}, {0.1, 0.005, 60.0, 1.549366e-3}, {0.1, 0.005, 100.0, 2.959936e-3},
-      {0.1, 0.02, 30.0, 1.616263e-4},  {0.1, 0.005, 0.2, 2.254181e-6},  {0.1, 0.005, 0.05, 0.0},
+      {0.1, 0.005, 40.0, 9.211422e-4}, {0.1, 0.005, 60.0, 1.557292e-3}, {0.1, 0.005, 100.0, 2.968743e-3},
+      {0.1, 0.02, 30.0, 1.696409e-4},  {0.1, 0.005, 0.2, 2.254181e-6},  {0.1, 0.005, 0.05, 0.0},
       {0.1, 0.005, 0.04, 0.0},         {0.1, 0.005, -5.0, 0.0},         {0.0, 0.005, 40.0, 0.0},
       {-0.1, 0.005, 40.0, 0.0},        {0.1, 1.0, 40.0, 0.0},
   };
@@ -504,8 +504,8 @@ TEST_F(LuftkreisTest, SteadyStateThroughTheCircuitFollowsTheEfficiencyEquation) 
   EXPECT_NEAR(wert("LKK E Ein"), 0.0, 1e-9);
   EXPECT_NEAR(wert("LKK DHluft"), 1081.9, 2.0);
   EXPECT_NEAR(wert("LKK DHluft") + wert("Elk_K-G"), kollektorwert("dH_luft"), 0.5);
-  EXPECT_NEAR(wert("LKK Rel.F. Aus"), 0.08716, 2e-4);
-  EXPECT_NEAR(wert("LKK Rel.F. Ein"), 0.657720, 1e-6);
+  EXPECT_NEAR(wert("LKK Rel.F. Aus"), 0.08634, 2e-4);
+  EXPECT_NEAR(wert("LKK Rel.F. Ein"), 0.658118, 1e-6);
   EXPECT_NEAR(wert("LKK Trocknung"), 3.254e-4, 2e-6);
   EXPECT_NEAR(wert("G Bezug, Versch."), 800.0 * 1.809, 1e-9);
   const Ergrec& nutzung = *kreis->findeErgrecKurz("Nutz Koll");

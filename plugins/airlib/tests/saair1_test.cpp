@@ -16,11 +16,11 @@
 namespace {
 
 // Saturated air and air of 50 % relative humidity at 101325 Pa [kg/kg],
-// from the Magnus-type fit of the moist-air functions, worked out apart.
-constexpr double XSatt5 = 0.005453496593081802;
-constexpr double XSatt2 = 0.00443559117713662;
-constexpr double XSatt10 = 0.0076339671399201624;
-constexpr double XHalb20 = 0.007190085407609298;
+// from the saturation fit of the moist-air functions, worked out apart.
+constexpr double XSatt5 = 0.005401659504971902;
+constexpr double XSatt2 = 0.0043635467219011355;
+constexpr double XSatt10 = 0.007629290497824875;
+constexpr double XHalb20 = 0.007260500481326251;
 
 class SAAir1Test : public LuftanlageTest {
  protected:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -25,6 +26,9 @@ class TBeckentreiber : public TStdKompNonUI {
   SchwimmbadKopplung K;
   // Sets the streams of the step into K before the pool's step; nullptr: none.
   void (*Stroeme)(const TSimZeit& zeit, SchwimmbadKopplung& k) = nullptr;
+  // Sees every step after the pool's, with the pool's last step; empty: none.
+  // A minute the year loop repeats is seen again.
+  std::function<void(const TSimZeit& zeit, const TSchwimmbad& becken)> NachSchritt;
   double TBeckenMax = 0;  // the highest water temperature of the year [°C]
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -56,6 +60,7 @@ class TBeckentreiber : public TStdKompNonUI {
     if (Stroeme != nullptr) Stroeme(zeit, K);
     Becken->rechne(zeit, &K);
     TBeckenMax = std::max(TBeckenMax, K.tBecken);
+    if (NachSchritt) NachSchritt(zeit, *Becken);
   }
 };
 

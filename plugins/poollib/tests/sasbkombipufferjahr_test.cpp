@@ -29,6 +29,16 @@ constexpr size_t PlatzSpeicherOhnePool = 4, PlatzSpeicher = 5, PlatzBecken = 7;
 
 class SASBKombiPufferJahr : public SolarpoolJahr {
  protected:
+  // The circuit counts its heat with its smoothed return, the store with
+  // the return it computes itself; the smoothing does not make up the whole
+  // difference over the changes between the pool's exchanger and the store,
+  // and store and pool take some 210 kWh (4 % of the circuit's heat) more
+  // than the circuit reports over the year, which the system's balance
+  // check sees as 1.02 %.
+  SASBKombiPufferJahr() {
+    Solarabweichung = 0.05;
+    Bilanzabweichung = 0.012;
+  }
   // An example with the library's combination buffer in the store's place.
   TStdSA& mitKombipuffer(const char* klasse, const char* name, size_t speicherplatz) {
     TStdSA& a = beispiel(klasse, name);

@@ -203,12 +203,12 @@ TEST(Schwimmbadlauf, OneStepGivesTheRecomputedBalance) {
     double global, t, wv, strahlung, tEnde;
   };
   // Outdoors: air 15 °C, wind 2 m/s (x 0.8 x 0.8), 800 W/m² at 60° sun,
-  // clearness 0.5, dew point 3.5 °C. In the hall: 25 °C and 60 %, air
-  // 0.1 m/s, dew point 18.721 °C, and neither sun nor sky.
+  // clearness 0.5, dew point 3.500 °C (the weather has no humidity). In the
+  // hall: 25 °C and 60 %, air 0.1 m/s, and neither sun nor sky.
   const Fall faelle[] = {
-      {"outdoor", true, 12, 0, 800.0, 24.0, 9424.339, 11038.608, 24.0023171},
-      {"indoor", false, 12, 0, 800.0, 26.0, 777.51607, 0.0, 25.9988839},
-      {"outdoor, covered at 22:00", true, 22, 4, 0.0, 24.0, 5238.7281, 0.0, 23.9924803},
+      {"outdoor", true, 12, 0, 800.0, 24.0, 15436.296, 22077.216, 24.0095324},
+      {"indoor", false, 12, 0, 800.0, 26.0, 3277.5216, 0.0, 25.9952954},
+      {"outdoor, covered at 22:00", true, 22, 4, 0.0, 24.0, 5293.6607, 0.0, 23.9924014},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -217,7 +217,8 @@ TEST(Schwimmbadlauf, OneStepGivesTheRecomputedBalance) {
     festeTemperaturen(p, f.t);
     p.freibad = f.freibad ? 1 : 0;
     // The transparent film: 90 % of the surface closed, transmittance 0.5,
-    // 7 W/(m² K) on the closed share; no fresh water in a covered hour.
+    // 7 W/(m² K) in series with the surface's coefficient on the closed
+    // share; no fresh water in a covered hour.
     p.abdeckungsart = f.abdeckung;
     u.setzeWetter(ReiheGlobal, f.global);
     u.setzeWetter(ReiheSonnenhoehe, 60.0 * std::numbers::pi / 180.0);
@@ -395,12 +396,11 @@ TEST(Schwimmbadlauf, StepThatComesOutNotFiniteIsRefused) {
 // 18 % by convection. One night step of a 30 m² pool at 26 °C under air at
 // 18 °C (dew point 16.357 °C, relative humidity 0.9011), wind 2.24 m/s with
 // both wind factors 1, no sun, no cover, ground and fresh water at the
-// water's temperature. Recomputed by hand: L = 6.18039 m, forced
-// convection 7.78209 W/(m² K), evaporation 0.280494 kg/(m² h) (5,273.29 W),
-// convection 1,867.70 W, radiation 3,252.21 W at clearness 1 and 1,273.81 W
-// at clearness 0. The model evaporates about half as much as the measured
-// pool; it must stay within a band of the ASHRAE value that a unit or
-// property slip would leave.
+// water's temperature. Recomputed by hand: convection 12.284 W/(m² K),
+// evaporation 0.498754 kg/(m² h) at 2,439.38 kJ/kg (10,138.74 W),
+// convection 2,948.16 W, radiation 3,252.21 W at clearness 1 and
+// 1,273.81 W at clearness 0. The model evaporates what the measured pool
+// did, within 20 %.
 TEST(Schwimmbadlauf, EvaporationAndNightLossesAgainstAMeasuredPool) {
   constexpr double A = 30.0, tWasser = 26.0, tLuft = 18.0, v = 2.24;
   const double td = taupunkt(tLuft, true);
@@ -410,11 +410,10 @@ TEST(Schwimmbadlauf, EvaporationAndNightLossesAgainstAMeasuredPool) {
       (saettigungsdruck(tWasser) - phi * saettigungsdruck(tLuft)) / 1000.0 * (0.089 + 0.0782 * v) / 2400.0 * 3600.0;
   EXPECT_NEAR(ashrae, 0.597542, 1e-5);  // [kg/(m² h)]
 
-  constexpr double verdunstungModell = 0.280494;  // [kg/(m² h)]
-  EXPECT_GT(verdunstungModell, 0.4 * ashrae);
-  EXPECT_LT(verdunstungModell, 1.0 * ashrae);
-  const double qVerdunstung = verdunstungModell / 3600.0 * A * Verdampfungswaerme;
-  constexpr double qKonvektion = 1867.701, qStrahlungKlar = 3252.205, qStrahlungTruebe = 1273.808;  // [W]
+  constexpr double verdunstungModell = 0.498754;  // [kg/(m² h)]
+  EXPECT_NEAR(verdunstungModell / (0.84 * ashrae), 1.0, 0.2);
+  const double qVerdunstung = verdunstungModell / 3600.0 * A * 2439.38e3;
+  constexpr double qKonvektion = 2948.16, qStrahlungKlar = 3252.205, qStrahlungTruebe = 1273.808;  // [W]
 
   struct Fall {
     double klarheit, qStrahlung;

@@ -6,11 +6,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "foundation/kern/simzeit.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/schwimmbadphysik.h"
+#include "plugins/poollib/tests/gemessenesbecken.h"
 
 namespace {
 
@@ -38,7 +40,6 @@ TSimZeit zeitAm(int32_t minuteDesJahres) {
 
 TEST(Schwimmbadphysik, FormulasGiveTheRecomputedValues) {
   SchwimmbadParameter p = standardbecken();
-  const TBeckenflaechen f = beckenflaechen(0, 10.0, 3.0, 0.0, 2.0, 0.0);
   const double wind[1] = {2.0};
   const double v = windUeberBecken(true, wind, 0, Lagefaktoren[1], Windschutzfaktoren[1]);
   const TStrahlungsaustausch s = strahlungsaustausch(0.5, 20.0, 24.0, 10.0);
@@ -57,11 +58,24 @@ TEST(Schwimmbadphysik, FormulasGiveTheRecomputedValues) {
       {"jahresgang day 225, the maximum", jahresgang(p, 225), 10.000},
       {"jahresgang day 134", jahresgang(p, 134), 9.004},
       {"jahresgang day 124", jahresgang(p, 124), 8.833},
-      {"characteristic length of 10 x 3 m", f.L, 6.1804},
       {"wind 2 m/s open, partly protected", v, 1.28},
-      {"alphaErzwungen at 15 °C air", alphaErzwungen(v, f.L, luftstoffwerte(15)), 4.97},
+      {"alphaErzwungen at 1.28 m/s", alphaErzwungen(v), 8.348},
+      {"alphaErzwungen without wind", alphaErzwungen(0), 3.1},
       {"alphaFrei water 26 °C, air 18 °C, dew point 16.357 °C",
-       alphaFrei(18, 26, saettigungsdruck(26), saettigungsdruck(16.357), luftstoffwerte(18)), 1.7888},
+       alphaFrei(18, 26, saettigungsdruck(26), saettigungsdruck(16.357), luftstoffwerte(18)), 1.8950},
+      {"dew point of the saturation pressure at 15 °C", taupunktAusDampfdruck(saettigungsdruck(15)), 15.0},
+      {"dew point of air at 20 °C and 50 %", taupunktAusDampfdruck(0.5 * saettigungsdruck(20)), 9.2874},
+      {"humidity ratio at 2000 Pa", feuchtegehalt(2000), 0.0129625},
+      {"latent heat at 25 °C [J/kg]", verdampfungswaerme(25), 2441750},
+      {"film of 7 W/(m² K) over a surface of 5", alphaAbgedeckt(7, 5), 2.91667},
+      // Water 26 °C, air 18 °C at 60 %, 1 m/s: the wind's coefficient.
+      {"open surface: coefficient", offeneOberflaeche(26, 18, 0.6 * saettigungsdruck(18), 1.0).Alpha, 7.2},
+      {"open surface: evaporation [W/m²]", offeneOberflaeche(26, 18, 0.6 * saettigungsdruck(18), 1.0).Verdunstung,
+       278.180},
+      // Water 30 °C, air 15 °C at 50 %, still: free convection outweighs.
+      {"still air: free coefficient", offeneOberflaeche(30, 15, 0.5 * saettigungsdruck(15), 0.0).Alpha, 3.6165},
+      {"still air: evaporation [W/m²]", offeneOberflaeche(30, 15, 0.5 * saettigungsdruck(15), 0.0).Verdunstung,
+       223.487},
       {"sky emissivity at dew point 10 °C", himmelsemissionsgrad(10), 0.7743},
       {"long-wave emission of water at 24 °C [W/m²]", s.Waermestrom, 66.29},
   };
@@ -71,18 +85,36 @@ TEST(Schwimmbadphysik, FormulasGiveTheRecomputedValues) {
   }
 }
 
+// The open surface evaporates per m² what the measured outdoor pool did,
+// within 20 %, over the states of an outdoor pool's season: water 22 to
+// 30 °C, air 15 to 30 °C at 40 to 80 %, still air to 3 m/s over the water.
+// States where the air is nearly as moist as the surface (less than 20 W/m²
+// by the measured pool) are left out: there a fraction of a per cent in the
+// saturation pressure is the whole difference.
+TEST(Schwimmbadphysik, OpenSurfaceEvaporatesAsTheMeasuredPool) {
+  int verglichen = 0;
+  for (double tWasser : {22.0, 26.0, 30.0})
+    for (double tLuft : {15.0, 22.0, 30.0})
+      for (double phi : {0.4, 0.6, 0.8})
+        for (double v : {0.0, 0.5, 1.0, 2.24, 3.0}) {
+          const double gemessen = GemesseneVerdunstung(tWasser, tLuft, phi, v);
+          if (gemessen < 20.0) continue;
+          SCOPED_TRACE(std::to_string(tWasser) + " °C water, " + std::to_string(tLuft) + " °C air at " +
+                       std::to_string(phi) + ", " + std::to_string(v) + " m/s");
+          const double modell = offeneOberflaeche(tWasser, tLuft, phi * saettigungsdruck(tLuft), v).Verdunstung;
+          EXPECT_NEAR(modell / gemessen, 1.0, 0.2) << modell << " W/m² against " << gemessen;
+          ++verglichen;
+        }
+  EXPECT_GT(verglichen, 120);
+}
+
 TEST(Schwimmbadphysik, BasinAreasFollowTheShape) {
-  const TBeckenflaechen rechteck = beckenflaechen(0, 10.0, 3.0, 99.0, 2.0, 0.0);
+  const TBeckenflaechen rechteck = beckenflaechen(0, 10.0, 3.0, 99.0, 2.0);
   EXPECT_DOUBLE_EQ(rechteck.A, 30.0);
   EXPECT_DOUBLE_EQ(rechteck.AWandBoden, 30.0 + 2.0 * (2.0 * 3.0 + 10.0 * 2.0));
-  const TBeckenflaechen rund = beckenflaechen(1, 10.0, 3.0, 50.0, 1.5, 0.0);
+  const TBeckenflaechen rund = beckenflaechen(1, 10.0, 3.0, 50.0, 1.5);
   EXPECT_DOUBLE_EQ(rund.A, 50.0);
   EXPECT_NEAR(rund.AWandBoden, 50.0 + 47.1239, 1e-4);
-  EXPECT_NEAR(rund.L, 7.9788, 1e-4);
-  // Without water surface the length of before stays (no square root of a
-  // negative area).
-  EXPECT_DOUBLE_EQ(beckenflaechen(2, 10.0, 3.0, 0.0, 1.5, 4.2).L, 4.2);
-  EXPECT_DOUBLE_EQ(beckenflaechen(0, -10.0, 3.0, 0.0, 1.5, 4.2).L, 4.2);
 }
 
 TEST(Schwimmbadphysik, SeasonIncludesItsLastDayWhole) {
@@ -162,7 +194,6 @@ TEST(Schwimmbadphysik, TablesAreIndexedWithinTheirBounds) {
   const Band baender[] = {{-5, 0}, {0, 0}, {0.01, 1}, {9.99, 1}, {10, 2}, {20, 2}, {20.01, 3}};
   for (const Band& b : baender) {
     SCOPED_TRACE(b.t);
-    EXPECT_EQ(luftstoffwerte(b.t).Viskositaet, Luftstoffwertebaender[b.band].Viskositaet);
     EXPECT_EQ(luftstoffwerte(b.t).Waermeleitfaehigkeit, Luftstoffwertebaender[b.band].Waermeleitfaehigkeit);
   }
 
@@ -207,8 +238,9 @@ TEST(Schwimmbadphysik, TablesAreIndexedWithinTheirBounds) {
 
 TEST(Schwimmbadphysik, SingularCasesGiveNoHeatFlowInsteadOfNaN) {
   const TLuftstoffwerte luft = luftstoffwerte(18);
-  EXPECT_EQ(alphaErzwungen(0.0, 6.18, luft), 0.0);
-  EXPECT_EQ(alphaErzwungen(1.0, 0.0, luft), 0.0);
+  // Air moister than the water's surface gives no condensation gain.
+  EXPECT_EQ(verdunstungsstrom(5.0, 0.010, 0.012), 0.0);
+  EXPECT_EQ(offeneOberflaeche(15, 25, saettigungsdruck(20), 1.0).Verdunstung, 0.0);
   EXPECT_EQ(alphaFrei(20, 20, saettigungsdruck(20), saettigungsdruck(15), luft), 0.0);
   EXPECT_EQ(alphaFrei(20, 25, 268000.0, saettigungsdruck(15), luft), 0.0);
   // Water a little colder than air of a far higher vapour pressure: the

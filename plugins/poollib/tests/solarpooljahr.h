@@ -37,6 +37,11 @@
 
 class SolarpoolJahr : public AnlagenJahr {
  protected:
+  // How far the heat the store and the pool took may lie from the
+  // circuit's, and the system's balance check from closing [-].
+  double Solarabweichung = 0.03;
+  double Bilanzabweichung = 0.01;
+
   // A new system with its defaults, its circuit keeping one loop.
   TStdSA& beispiel(const char* klasse, const char* name) {
     auto& a = static_cast<TStdSA&>(neueAnlage(klasse, name));
@@ -102,7 +107,8 @@ class SolarpoolJahr : public AnlagenJahr {
   // The bands every such year keeps: the pool gets a few hundred to a few
   // thousand kWh in its season only and is warmer than alone (`tAllein`) by
   // no more than a few kelvin; without auxiliary heating it takes no boiler
-  // heat; the store's and the pool's solar heat make the system's.
+  // heat; the store's and the pool's solar heat make the system's, within
+  // Solarabweichung.
   Poolanteile erwartePoolanteile(TStdSA& anlage, size_t platzBecken, double tAllein) {
     const Poolanteile a{quotient(anlage, "Deckung Ges."), kWh(anlage, "E-Solar"),
                         kWh(anlage, "E-Solar an Schwimmbad"), kWh(anlage, "E-Solar an Speicher"),
@@ -119,7 +125,7 @@ class SolarpoolJahr : public AnlagenJahr {
     EXPECT_GE(a.TPool, tAllein);
     EXPECT_LE(a.TPool, tAllein + 3.0);
     EXPECT_EQ(jahr(anlage, "E-Kess SB"), 0.0) << "the example's pool has no auxiliary heating";
-    EXPECT_NEAR(a.SolarSpeicher + a.SolarSB, a.Solar, 0.03 * a.Solar);
+    EXPECT_NEAR(a.SolarSpeicher + a.SolarSB, a.Solar, Solarabweichung * a.Solar);
     return a;
   }
   // The main info of such a year: its fraction, no auxiliary heating of the
@@ -140,12 +146,13 @@ class SolarpoolJahr : public AnlagenJahr {
     loop.getDetailschluessel(schluessel);
     return jahr(loop, KomponentenBezeichnung("E-KK", schluessel, loop.getDetailindex()).c_str());
   }
-  // The system's balance check and the balance window's close within 1 %.
+  // The system's balance check closes within Bilanzabweichung, the balance
+  // window's within 1 %.
   void erwarteSchliessendeBilanzen(TStdSA& anlage) {
     Bilanzpruefsatz satz;
     anlage.bilanzpruefen(&satz);
     RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
-    EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
+    EXPECT_LT(std::fabs(satz.RelativeDifferenz), Bilanzabweichung)
         << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
     TBilanzTabelle tabelle;
     tabelle.InitTabelle(anlage.getKennungPtr()->Name.str(), EinheitenDatei());

@@ -102,6 +102,22 @@ protected:
   std::string schreibeWetter(const std::string& name, std::function<double(int)> temperatur,
                              std::function<double(int)> global, bool mitWind = true, double breite = 48.0,
                              double laenge = -10.0, std::function<void(TWbvKopf&)> kopf = {}) const {
+    const std::string datei = schreibeSpalten(
+        name, mitWind ? "T;G;WGS" : "T;G",
+        [&](int h) {
+          std::vector<float> werte = {static_cast<float>(temperatur(h)), static_cast<float>(global(h))};
+          if (mitWind) werte.push_back(2.5f);
+          return werte;
+        },
+        breite, laenge);
+    if (kopf) AendereWbvKopf(datei, kopf);
+    return datei;
+  }
+  // Likewise with the columns `spalten` (names separated by ";"), hour h
+  // holding the values `werte` gives, one for each column.
+  std::string schreibeSpalten(const std::string& name, const std::string& spalten,
+                              const std::function<std::vector<float>(int)>& werte, double breite = 48.0,
+                              double laenge = -10.0) const {
     TWetterKomp2 speicher;
     speicher.Standort = "Testort";
     speicher.ErsteStunde = 1;
@@ -109,16 +125,14 @@ protected:
     speicher.Breite = breite;
     speicher.Laenge = laenge;
     speicher.Zeitzone = -1;
-    speicher.AnzahlSpalten = mitWind ? 3 : 2;
     for (int h = 0; h < StundenImJahr; ++h) {
-      speicher.Daten.push_back(static_cast<float>(temperatur(h)));
-      speicher.Daten.push_back(static_cast<float>(global(h)));
-      if (mitWind) speicher.Daten.push_back(2.5f);
+      const std::vector<float> stunde = werte(h);
+      speicher.AnzahlSpalten = static_cast<int32_t>(stunde.size());
+      speicher.Daten.insert(speicher.Daten.end(), stunde.begin(), stunde.end());
     }
     const std::string datei = pfad(name);
     std::filesystem::create_directories(std::filesystem::path(datei).parent_path());
-    speicher.SchreibeWbv(datei, mitWind ? "T;G;WGS" : "T;G", WbvStempel);
-    if (kopf) AendereWbvKopf(datei, kopf);
+    speicher.SchreibeWbv(datei, spalten, WbvStempel);
     return datei;
   }
 

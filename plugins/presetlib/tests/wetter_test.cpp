@@ -531,6 +531,24 @@ TEST_F(WetterTest, AMissingMeasuredDataFileFailsTheLoad) {
   EXPECT_NE(meldungen.Nachrichten[0].find("fehlt.mes"), std::string::npos);
 }
 
+// The relative humidity comes from the file's column "F", in per cent,
+// wherever the file has it among its columns; a file without it says so.
+TEST_F(WetterTest, TakesTheHourlyHumidityWhereTheFileHasIt) {
+  ASSERT_TRUE(lade(schreibeSpalten("wetter/land/feucht.wbv", "F;T;G", [](int h) {
+    return std::vector<float>{40.0f + static_cast<float>(h % 50), 12.0f, 0.0f};
+  })));
+  const TStundenwerte& b = *wetter->Stundenwerte();
+  EXPECT_EQ(daten().MitFeuchte, 1);
+  EXPECT_EQ(daten().MitWind, 0);
+  EXPECT_DOUBLE_EQ(reihe(b, ReiheFeuchte, 0), 0.40);
+  EXPECT_DOUBLE_EQ(reihe(b, ReiheFeuchte, 8759), (40.0 + 8759 % 50) / 100.0);
+  EXPECT_EQ(reihe(b, ReiheTemperatur, 8759), 12.0);
+
+  Freigeben(wetter);
+  ASSERT_TRUE(lade(schreibeWetter("wetter/land/trocken.wbv", [](int) { return 5.0; }, sonnig)));
+  EXPECT_EQ(daten().MitFeuchte, 0);
+}
+
 TEST_F(WetterTest, AFileWithoutWindTakesTheMonthlyWind) {
   wetter = NeueKomponente<TWetter>("Wetter");
   for (int m = 0; m < 12; ++m) wetter->Parameter().WindMonat[m] = m + 1;
