@@ -37,7 +37,7 @@ const TNFeld felder[] = {
 
 // Bad values refuse with the component, the field and the reason; values
 // that only break a soft limit (the dialog asks and lets the planner keep
-// them) pass.
+// them) pass with a warning that names the same.
 TEST(Feldpruefung, RefusesWhatTheDialogRefusesAndNamesComponentAndField) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   struct Fall {
@@ -48,7 +48,8 @@ TEST(Feldpruefung, RefusesWhatTheDialogRefusesAndNamesComponentAndField) {
   };
   const Fall faelle[] = {
       {"the defaults", [](TBlock&) {}, "", ""},
-      {"above a soft limit", [](TBlock& b) { b.Flaeche = 500; }, "", ""},
+      {"above a soft limit", [](TBlock& b) { b.Flaeche = 500; }, "", "Eingegebener Wert > 100"},
+      {"below a soft limit", [](TBlock& b) { b.Flaeche = 0.5; }, "", "Eingegebener Wert < 1"},
       {"a volume of 0 where 0 is allowed", [](TBlock& b) { b.Volumen = 0; }, "", ""},
       {"a negative value where any sign goes", [](TBlock& b) { b.Spreizung = -20; }, "", ""},
       {"an area that is no number", [](TBlock& b) { b.Flaeche = nan; }, "nflaeche", "keine Zahl"},
@@ -69,7 +70,17 @@ TEST(Feldpruefung, RefusesWhatTheDialogRefusesAndNamesComponentAndField) {
     const bool gut = PruefeFeldwerte(felder, block, "Kollektor 1", fehler);
     EXPECT_EQ(gut, std::string(f.feld).empty());
     if (gut) {
-      EXPECT_TRUE(fehler.empty());
+      if (std::string(f.grund).empty()) {
+        EXPECT_TRUE(fehler.empty());
+        continue;
+      }
+      ASSERT_EQ(fehler.size(), 1u);
+      EXPECT_EQ(fehler[0].Nummer, HinweisFeldgrenze);
+      EXPECT_EQ(fehler[0].Name2, "nflaeche");
+      EXPECT_EQ(fehler[0].Meldung.rfind("Komponente \"Kollektor 1\", Feld \"BruttoflaEche\" (nflaeche): der Wert ", 0),
+                0u)
+          << fehler[0].Meldung;
+      EXPECT_NE(fehler[0].Meldung.find(f.grund), std::string::npos) << fehler[0].Meldung;
       continue;
     }
     ASSERT_EQ(fehler.size(), 1u);
