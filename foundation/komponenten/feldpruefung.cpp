@@ -104,7 +104,8 @@ bool PruefeFeldwert(const TNFeld& feld, double wert, const std::string& ort, con
                     TFehlerliste& fehler) {
   const std::string schluessel = std::string(feld.Name) + "@" + ort;
   std::erase_if(fehler, [&](const TErrorRec& f) { return istFeldbefund(f) && f.Name1 == komponente && f.Name2 == schluessel; });
-  return befunde(feld, wert, schluessel, std::string(feld.Name) + ", " + ort, komponente, fehler);
+  return befunde(feld, wert, schluessel, ort.empty() ? std::string(feld.Name) : std::string(feld.Name) + ", " + ort,
+                 komponente, fehler);
 }
 
 std::string KomponentenName(TAbstractKomp& komponente) {
