@@ -103,7 +103,8 @@ bool PruefeFeldwerte(std::span<const TNFeld> felder, const std::byte* block, siz
 bool PruefeFeldwert(const TNFeld& feld, double wert, const std::string& ort, const std::string& komponente,
                     TFehlerliste& fehler) {
   const std::string schluessel = std::string(feld.Name) + "@" + ort;
-  std::erase_if(fehler, [&](const TErrorRec& f) { return istFeldbefund(f) && f.Name1 == komponente && f.Name2 == schluessel; });
+  std::erase_if(fehler,
+                [&](const TErrorRec& f) { return istFeldbefund(f) && f.Name1 == komponente && f.Name2 == schluessel; });
   return befunde(feld, wert, schluessel, ort.empty() ? std::string(feld.Name) : std::string(feld.Name) + ", " + ort,
                  komponente, fehler);
 }

@@ -35,6 +35,11 @@ std::string Feldgrenzenhinweis(const TNFeld& feld, double wert);
 // earlier check of the component left for these fields are removed first.
 bool PruefeFeldwerte(std::span<const TNFeld> felder, const std::byte* block, size_t groesse,
                      const std::string& komponente, TFehlerliste& fehler);
+// The rule of a value that lies outside a block, for PruefeFeldwert.
+constexpr TNFeld Wertregel(const char* name, const char* beschriftung, TFormelstring groesse, const char* minimum,
+                           const char* maximum, TWertebereich bereich) {
+  return {name, beschriftung, groesse, minimum, maximum, bereich, 0, TFeldtyp::Double};
+}
 // One value that lies outside a block (a document's entry): checked against
 // the rule of `feld` (its place in a block unused) as PruefeFeldwerte checks
 // a field; `ort` says where the value stands and is named with the field.

@@ -8,8 +8,8 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "foundation/kern/simzeit.h"
 #include "foundation/komponenten/komponentenfenster.h"
@@ -17,7 +17,7 @@
 class TAbstractKomp;
 
 class TLauffenster : public TKomponentenFenster {
-public:
+ public:
   // `variante`: the file named in the components' messages (may be empty).
   explicit TLauffenster(std::string variante = {}) : m_variante(std::move(variante)) {}
 
@@ -37,7 +37,7 @@ public:
   // year. Empty without an error.
   std::string Rechenfehlertext() const;
 
-private:
+ private:
   std::string m_variante;
   std::optional<TRechenfehler> m_fehler;
 };

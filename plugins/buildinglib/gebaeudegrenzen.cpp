@@ -48,32 +48,29 @@ const TNFeld lauf[] = {
      QUEL_FELD(P, HeizperiodeBis)},
 };
 
-// The rules of the document's values; their place in a block is unused.
-const TNFeld Lambda{"Lambda", N_("WaErmeleitfaEhigkeit"), F::WaermeDurchgKoeff_l, "0", "0", Positiv, 0,
-                    TFeldtyp::Double};
-const TNFeld Dichte{"Dichte", N_("Dichte"), F::Pseudoeinheit, "0", "0", Positiv, 0, TFeldtyp::Double};
-const TNFeld Cp{"Cp", N_("spezifische WaErmekapazitaEt"), F::spez_WaermeKap_kg, "0", "0", Positiv, 0,
-                TFeldtyp::Double};
-const TNFeld Dicke{"Dicke", N_("Dicke"), F::Laenge, "0", "0", Positiv, 0, TFeldtyp::Double};
-const TNFeld UWert{"UWert", N_("U-Wert"), F::Pseudoeinheit, "0", "0", Positiv, 0, TFeldtyp::Double};
+// The rules of the document's values, checked one at a time.
+const TNFeld Lambda = Wertregel("Lambda", N_("WaErmeleitfaEhigkeit"), F::WaermeDurchgKoeff_l, "0", "0", Positiv);
+const TNFeld Dichte = Wertregel("Dichte", N_("Dichte"), F::Pseudoeinheit, "0", "0", Positiv);
+const TNFeld Cp = Wertregel("Cp", N_("spezifische WaErmekapazitaEt"), F::spez_WaermeKap_kg, "0", "0", Positiv);
+const TNFeld Dicke = Wertregel("Dicke", N_("Dicke"), F::Laenge, "0", "0", Positiv);
+const TNFeld UWert = Wertregel("UWert", N_("U-Wert"), F::Pseudoeinheit, "0", "0", Positiv);
 // In per cent of the glazing.
-const TNFeld GWert{"GWert", N_("g-Wert"), F::Pseudoeinheit, "0", "100", Streng, 0, TFeldtyp::Double};
-const TNFeld Rahmen{"MinderungRahmen", N_("Minderung durch den Rahmen"), F::Pseudoeinheit, "0", "100", Streng, 0,
-                    TFeldtyp::Double};
+const TNFeld GWert = Wertregel("GWert", N_("g-Wert"), F::Pseudoeinheit, "0", "100", Streng);
+const TNFeld Rahmen =
+    Wertregel("MinderungRahmen", N_("Minderung durch den Rahmen"), F::Pseudoeinheit, "0", "100", Streng);
 
 // A room needs a size; what it holds, shades or exchanges is not negative.
-const TNFeld RaumLaenge{"Laenge", N_("LaEnge"), F::Laenge, "0", "0", Positiv, 0, TFeldtyp::Double};
-const TNFeld RaumBreite{"Breite", N_("Breite"), F::Laenge, "0", "0", Positiv, 0, TFeldtyp::Double};
-const TNFeld RaumHoehe{"LichteHoehe", N_("Lichte HoEhe"), F::Laenge, "0", "0", Positiv, 0, TFeldtyp::Double};
-const TNFeld Zusatzkapazitaet{"Zusatzkapazitaet", N_("ZusatzkapazitaEt"), F::Pseudoeinheit, "0", "0",
-                              StandardWertebereich, 0, TFeldtyp::Double};
-const TNFeld Flaeche{"Flaeche", N_("FlaEche"), F::Flaeche, "0", "0", StandardWertebereich, 0, TFeldtyp::Double};
-const TNFeld Verschattung{"Verschattungsfaktor", N_("Verschattungsfaktor"), F::Pseudoeinheit, "0", "1", Streng, 0,
-                          TFeldtyp::Double};
-const TNFeld Luftwechsel{"Wert", N_("freier Luftwechsel"), F::Luftwechsel, "0", "0", StandardWertebereich, 0,
-                         TFeldtyp::Double};
-const TNFeld Haeufigkeit{"Haeufigkeit", N_("HaEufigkeit"), F::Pseudoeinheit, "0", "0", StandardWertebereich, 0,
-                         TFeldtyp::Double};
+const TNFeld RaumLaenge = Wertregel("Laenge", N_("LaEnge"), F::Laenge, "0", "0", Positiv);
+const TNFeld RaumBreite = Wertregel("Breite", N_("Breite"), F::Laenge, "0", "0", Positiv);
+const TNFeld RaumHoehe = Wertregel("LichteHoehe", N_("Lichte HoEhe"), F::Laenge, "0", "0", Positiv);
+const TNFeld Zusatzkapazitaet =
+    Wertregel("Zusatzkapazitaet", N_("ZusatzkapazitaEt"), F::Pseudoeinheit, "0", "0", StandardWertebereich);
+const TNFeld Flaeche = Wertregel("Flaeche", N_("FlaEche"), F::Flaeche, "0", "0", StandardWertebereich);
+const TNFeld Verschattung =
+    Wertregel("Verschattungsfaktor", N_("Verschattungsfaktor"), F::Pseudoeinheit, "0", "1", Streng);
+const TNFeld Luftwechsel = Wertregel("Wert", N_("freier Luftwechsel"), F::Luftwechsel, "0", "0", StandardWertebereich);
+const TNFeld Haeufigkeit =
+    Wertregel("Haeufigkeit", N_("HaEufigkeit"), F::Pseudoeinheit, "0", "0", StandardWertebereich);
 
 // The value of the child `feld.Name` when the element holds one.
 bool pruefe(const TXMLElement& element, const TNFeld& feld, const std::string& ort, const std::string& komponente,

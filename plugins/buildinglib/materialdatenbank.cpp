@@ -179,10 +179,11 @@ bool TXMLDatabase::IsLayerOK(const TXMLSchichten& schicht) const {
   // Named with the layer's values: a density or heat capacity of 0 makes
   // any layer unstable, not only a thin one.
   if (!(fourier < Stabilitaetsgrenze))
-    throw EInitialization("TXMLDatabase.isLayerOK: Schicht aus \"%s\" mit der Dicke %.6g m (Dichte %.6g, "
-                          "WaErmeleitfaEhigkeit %.6g, WaErmekapazitaEt %.6g) ist fuEr den Zeitschritt nicht stabil "
-                          "zu rechnen",
-                          {schicht.BaustoffFlaechenID(), d, baustoff.Dichte(), baustoff.Lambda(), c});
+    throw EInitialization(
+        "TXMLDatabase.isLayerOK: Schicht aus \"%s\" mit der Dicke %.6g m (Dichte %.6g, "
+        "WaErmeleitfaEhigkeit %.6g, WaErmekapazitaEt %.6g) ist fuEr den Zeitschritt nicht stabil "
+        "zu rechnen",
+        {schicht.BaustoffFlaechenID(), d, baustoff.Dichte(), baustoff.Lambda(), c});
   return fourier * (Grobschritt / Feinschritt) < Stabilitaetsgrenze;
 }
 

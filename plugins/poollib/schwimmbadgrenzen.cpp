@@ -81,10 +81,10 @@ std::vector<TNFeld> SchwimmbadfelderInGebrauch(const SchwimmbadParameter& p) {
 const TNFeld& Schwimmbadfeld(std::string_view name) {
   static const std::vector<TNFeld> alle = [] {
     std::vector<TNFeld> felder;
-    for (const auto& tabelle : {std::span<const TNFeld>(immer), std::span<const TNFeld>(kaltwasser),
-                                std::span<const TNFeld>(erdreich), std::span<const TNFeld>(rechteck),
-                                std::span<const TNFeld>(flaeche), std::span<const TNFeld>(halle),
-                                std::span<const TNFeld>(solarBis)})
+    for (const auto& tabelle :
+         {std::span<const TNFeld>(immer), std::span<const TNFeld>(kaltwasser), std::span<const TNFeld>(erdreich),
+          std::span<const TNFeld>(rechteck), std::span<const TNFeld>(flaeche), std::span<const TNFeld>(halle),
+          std::span<const TNFeld>(solarBis)})
       felder.insert(felder.end(), tabelle.begin(), tabelle.end());
     return felder;
   }();

@@ -17,13 +17,12 @@ constexpr TWertebereich StrengOhneVorzeichen{TWertebereichArt::positiv, TWertebe
                                              TWertebereichArt::strengePruefung};
 using F = TFormelstring;
 
-const TNFeld Breite{"Breitengrad", N_("Breitengrad"), F::Grad, "-90", "90", Streng, 0, TFeldtyp::Double};
-const TNFeld Laenge{"Laengengrad", N_("LaEngengrad"), F::Grad, "-180", "180", Streng, 0, TFeldtyp::Double};
-// The world's clocks lie from 12 hours behind to 14 ahead of universal time.
-const TNFeld Zeitzone{"Zeitzone", N_("Zeitzone"), F::Pseudoeinheit, "-14", "14", Streng, 0, TFeldtyp::Double};
-// The measured data store a zone behind universal time plus 24.
-const TNFeld MessZeitzone{"Zeitzone", N_("Zeitzone"), F::Pseudoeinheit, "0", "24", StrengOhneVorzeichen, 0,
-                          TFeldtyp::Double};
+const TNFeld Breite = Wertregel("Breitengrad", N_("Breitengrad"), F::Grad, "-90", "90", Streng);
+const TNFeld Laenge = Wertregel("Laengengrad", N_("LaEngengrad"), F::Grad, "-180", "180", Streng);
+// The world's clocks lie from 12 hours behind to 14 ahead of universal time [h].
+const TNFeld Zeitzone = Wertregel("Zeitzone", N_("Zeitzone"), F::Pseudoeinheit, "-14", "14", Streng);
+// The measured data store a zone behind universal time plus 24 [h].
+const TNFeld MessZeitzone = Wertregel("Zeitzone", N_("Zeitzone"), F::Pseudoeinheit, "0", "24", StrengOhneVorzeichen);
 
 }  // namespace
 

@@ -12,16 +12,14 @@ constexpr TWertebereich PositivOderNull = StandardWertebereich;
 
 const TNFeld block[] = {
     {"NVolumenfest", N_("Volumen:"), F::Fluessigkeiten, "0.1", "100", Positiv, QUEL_FELD(P, Volumenfest)},
-    {"Nanzahlspeicher", N_("Anzahl der Speicher:"), F::Pseudoeinheit, "1", "10", Positiv,
-     QUEL_FELD(P, anzahlspeicher)},
+    {"Nanzahlspeicher", N_("Anzahl der Speicher:"), F::Pseudoeinheit, "1", "10", Positiv, QUEL_FELD(P, anzahlspeicher)},
     {"NVolumenspezKoll", N_("pro KollektorflaEche"), F::VolumenProFlaeche, "0", "0", PositivOderNull,
      QUEL_FELD(P, VolumenSpezKoll)},
     {"NVolumenspezVerbr", N_("des Tagesverbrauchs"), F::Prozent, "0", "0", PositivOderNull,
      QUEL_FELD(P, VolumenSpezVerbr)},
     {"NHdurchD", N_("HoEhe ="), F::Pseudoeinheit, "0.1", "20", Positiv, QUEL_FELD(P, HdurchD)},
     {"NDaemmdicke", N_("StaErke der DaEmmung:"), F::Laenge, "0.01", "1", Positiv, QUEL_FELD(P, daemmdicke)},
-    {"NDaemmlambda", N_("WaErmeleitwert:"), F::Verlust_pro_Meter, "0", "1", PositivOderNull,
-     QUEL_FELD(P, daemmlambda)},
+    {"NDaemmlambda", N_("WaErmeleitwert:"), F::Verlust_pro_Meter, "0", "1", PositivOderNull, QUEL_FELD(P, daemmlambda)},
 };
 enum : size_t { Fest, Anzahl, SpezKoll, SpezVerbr, Zylinder };
 

@@ -26,8 +26,10 @@ constexpr TWertebereich Beliebig{TWertebereichArt::positiv, TWertebereichArt::ne
 constexpr TWertebereich Hoehe{TWertebereichArt::positiv, TWertebereichArt::zero, TWertebereichArt::strengePruefung};
 
 // A height is a share of the tank's; 0 is its bottom, 1 its top.
-#define QUEL_HOEHE(name, text, feld) {name, text, F::Prozent, "0", "1", Hoehe, QUEL_FELD(P, feld)}
-#define QUEL_VERLUST(name, feld) {name, N_("Verluste"), F::spez_Verluste, "0", "0", StandardWertebereich, QUEL_FELD(P, feld)}
+#define QUEL_HOEHE(name, text, feld) \
+  { name, text, F::Prozent, "0", "1", Hoehe, QUEL_FELD(P, feld) }
+#define QUEL_VERLUST(name, feld) \
+  { name, N_("Verluste"), F::spez_Verluste, "0", "0", StandardWertebereich, QUEL_FELD(P, feld) }
 const TNFeld anschluesse[] = {
     QUEL_HOEHE("nHWToRL", N_("RuEcklauf WaErmetauscher Nachheizung"), HWToRL),
     QUEL_HOEHE("nHWToVL", N_("Vorlauf WaErmetauscher Nachheizung"), HWToVL),

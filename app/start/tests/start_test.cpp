@@ -311,8 +311,7 @@ TEST_F(BatchTest, AVariantThatCannotRunIsReportedAndNothingIsWritten) {
     std::string datei;
     std::string text;
   } const faelle[] = {
-      {"not ready", variante("nichtbereit.var", [](TBatchAnlage& a) { a.Neu<TNichtBereit>("N"); }),
-       textNichtBereit},
+      {"not ready", variante("nichtbereit.var", [](TBatchAnlage& a) { a.Neu<TNichtBereit>("N"); }), textNichtBereit},
       {"calculation error", variante("nan.var", [](TBatchAnlage& a) { a.Neu<TFehlerSonde>("F"); }), "keine Zahl"},
       {"annual sums that overflow", variante("inf.var", [](TBatchAnlage& a) { a.Neu<TUeberlaufSonde>("U"); }),
        "Jahreswert"},

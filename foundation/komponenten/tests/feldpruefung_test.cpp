@@ -8,6 +8,7 @@
 
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/feldpruefung.h"
+#include "foundation/tests/testkomponenten.h"
 
 namespace {
 
@@ -115,4 +116,55 @@ TEST(Feldpruefung, AReCheckReplacesItsEarlierFinding) {
   EXPECT_TRUE(PruefeFeldwerte(felder, block, "K", fehler));
   ASSERT_EQ(fehler.size(), 1u);
   EXPECT_EQ(fehler[0].Nummer, 6001);
+}
+
+namespace {
+
+// A component that checks its block against two tables, as the components
+// check the fields of their settings in groups, and one value outside it.
+class TGeprueft : public TTestKomp {
+ public:
+  bool pruefeDaten(int32_t wert) override {
+    if (!TTestKomp::pruefeDaten(wert)) return false;
+    const std::span<const TNFeld> alle(felder);
+    return PruefeFeldwerte(alle.first(1), Block, "Geprueft", m_fehler) &&
+           PruefeFeldwerte(alle.subspan(1), Block, "Geprueft", m_fehler) &&
+           PruefeFeldwert(felder[0], Einzelwert, "Dokument \"A\"", "Geprueft", m_fehler);
+  }
+  TBlock Block;
+  double Einzelwert = 2.0;
+};
+
+}  // namespace
+
+// Before a run: the refusal of the first field that breaks a rule, the
+// warnings of every table checked before it, and nothing left over from an
+// earlier check once the value is mended, however often the check runs.
+TEST(Feldpruefung, TheCheckBeforeARunNamesTheRefusalAndEveryWarningOnce) {
+  TGeprueft k;
+  k.init(true, "Geprueft", nullptr, nullptr, 0, 0);
+  k.Block.Flaeche = 500;   // soft limit, first table
+  k.Block.Spreizung = 80;  // soft limit, second table
+  std::vector<std::string> hinweise;
+  EXPECT_EQ(PruefeVorDemLauf(k, &hinweise), "");
+  EXPECT_EQ(PruefeVorDemLauf(k, &hinweise), "");
+  ASSERT_EQ(hinweise.size(), 4u) << "two warnings per check";
+  EXPECT_NE(hinweise[0].find("(nflaeche): der Wert 500 liegt"), std::string::npos) << hinweise[0];
+  EXPECT_NE(hinweise[1].find("(nspreizung): der Wert 80 liegt"), std::string::npos) << hinweise[1];
+
+  k.Einzelwert = -1;
+  hinweise.clear();
+  const std::string meldung = PruefeVorDemLauf(k, &hinweise);
+  EXPECT_NE(meldung.find("Feld \"BruttoflaEche\" (nflaeche, Dokument \"A\"): der Wert -1 ist nicht zulaEssig"),
+            std::string::npos)
+      << meldung;
+  EXPECT_EQ(hinweise.size(), 2u);
+
+  k.Einzelwert = 2;
+  k.Block.Flaeche = 2;
+  k.Block.Spreizung = 5;
+  hinweise.clear();
+  EXPECT_EQ(PruefeVorDemLauf(k, &hinweise), "");
+  EXPECT_TRUE(hinweise.empty());
+  EXPECT_TRUE(k.getFehlerliste().empty());
 }

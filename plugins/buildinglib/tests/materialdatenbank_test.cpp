@@ -83,7 +83,8 @@ TEST(Materialdatenbank, TellsALayersStabilityForBothSteps) {
     const char* text;
   };
   const Fall faelle[] = {
-      {"2 mm steel", schichtXml("Stahl", "0.002"), Fehler, "TXMLDatabase.isLayerOK: Schicht aus \"Stahl\" mit der Dicke 0.002 m (Dichte 7800, WaErmeleitfaEhigkeit 50, "
+      {"2 mm steel", schichtXml("Stahl", "0.002"), Fehler,
+       "TXMLDatabase.isLayerOK: Schicht aus \"Stahl\" mit der Dicke 0.002 m (Dichte 7800, WaErmeleitfaEhigkeit 50, "
        "WaErmekapazitaEt 450) ist fuEr den Zeitschritt nicht stabil zu rechnen"},
       {"29.1 mm steel just unstable for 60 s", schichtXml("Stahl", "0.0291"), Fehler,
        "TXMLDatabase.isLayerOK: Schicht aus \"Stahl\" mit der Dicke 0.0291 m (Dichte 7800, WaErmeleitfaEhigkeit 50, "
