@@ -203,11 +203,6 @@ std::string TVariante::Simulationszeitraumtext() const {
                                                            std::to_string(ende.Tag), std::to_string(ende.Monat)});
 }
 
-std::string TVariante::MeldeRechenfehler() {
-  m_abbruch = true;
-  return Variantenpfad();
-}
-
 void TVariante::BeginneAltformatliste() { m_altformatliste.emplace(); }
 
 void TVariante::MeldeAltformat(const std::string& name) {

@@ -163,8 +163,8 @@ class TVariante {
   // What the components are given as their window.
   TFensterHandleRef Fenster() { return &m_fenster; }
   // A component reports a calculation error: the run stops after the
-  // current pass; the answer is the full path of the variant file.
-  std::string MeldeRechenfehler();
+  // current pass.
+  void MeldeRechenfehler() { m_abbruch = true; }
   // The weather component reports its weather file's name.
   void MeldeKlimadatei(const std::string& name) { m_klimatext = name; }
   const std::string& Klimatext() const { return m_klimatext; }
@@ -219,13 +219,14 @@ class TVariante {
 
  private:
   // The window reference the components hold; a calculation error they
-  // report asks for the variant file, which also stops the run. A field
+  // report stops the run. A field
   // picked for the parameter variation goes to the display; the other
   // requests go to the variant's operations of the same names.
   class TFenster : public TVariantenfenster {
    public:
     explicit TFenster(TVariante& variante) : m_variante(variante) {}
-    std::string Variantendatei() const override { return m_variante.MeldeRechenfehler(); }
+    std::string Variantendatei() const override { return m_variante.Variantenpfad(); }
+    void MeldeRechenfehler(const std::string&, const TSimZeit&) override { m_variante.MeldeRechenfehler(); }
     void MeldeKlimadatei(const std::string& name) override { m_variante.MeldeKlimadatei(name); }
     void BeginneAltformatliste() override { m_variante.BeginneAltformatliste(); }
     void MeldeAltformat(const std::string& name) override { m_variante.MeldeAltformat(name); }

@@ -9,6 +9,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -153,9 +154,12 @@ bool TVariante::simulation(int32_t start, int32_t ende, int32_t schritt, int32_t
 }
 
 void TVariante::zeigeFehlerliste() {
+  // Values beyond the limits a dialog questions were questioned when the
+  // planner entered them; they are no finding of the run.
   for (const TErrorRec& fehler : m_anlage->getFehlerliste())
-    MeldungsDialog(fehler.Meldung + "\r\n" + _("Bitte uEberpruEfen Sie ihre Eingaben."), mtInformation, mbOKOnly, 0,
-                   mbOK);
+    if (fehler.Nummer != HinweisFeldgrenze)
+      MeldungsDialog(fehler.Meldung + "\r\n" + _("Bitte uEberpruEfen Sie ihre Eingaben."), mtInformation, mbOKOnly, 0,
+                     mbOK);
 }
 
 bool TVariante::SimulationsFortschritt(const TSimZeit& zeit) {

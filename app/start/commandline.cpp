@@ -26,6 +26,7 @@
 #include "foundation/komponenten/feldpruefung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/lauffenster.h"
 #include "foundation/komponenten/simulationslauf.h"
 
 namespace fs = std::filesystem;
@@ -208,26 +209,31 @@ bool TCommandLine::Simuliere() {
 TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schritt, int32_t intervall,
                                     const std::function<bool(TSimZeit&)>& rueckmeldung) {
   const TProjektordnerDerVariante projektordner(variante);
+  // A calculation error a component reports stops the year after its step.
+  TLauffenster fenster(variante);
   // A file that holds no system (a library component, say) is refused.
-  TKomponentenPlatz system = LadeAnlage(KomponentenFabrik(), nullptr, variante);
+  TKomponentenPlatz system = LadeAnlage(KomponentenFabrik(), &fenster, variante);
+  SetzeFensterRekursiv(*system, &fenster);
   bool bereit = true;
   system->vorausrechne(nullptr, bereit, nullptr);
   // A system that cannot run (no climate data, for one) would give a year
   // of nonsense; the run stops here instead.
   if (!bereit) return {};
   // Parameters that no dialog accepts are refused before the first step,
-  // naming the component and the field.
-  if (const std::string unzulaessig = PruefeVorDemLauf(*system); !unzulaessig.empty()) {
+  // naming the component and the field; values beyond what a dialog would
+  // question are named on the console and the run goes on.
+  std::vector<std::string> hinweise;
+  if (const std::string unzulaessig = PruefeVorDemLauf(*system, &hinweise); !unzulaessig.empty()) {
     MeldungsDialog(unzulaessig, mtError, mbOKOnly, 0, mbOK);
     throw QuelException(FehlerFeldwert, unzulaessig);
   }
+  for (const std::string& hinweis : hinweise) MeldungsDialog(hinweis, mtWarning, mbOKOnly, 0, mbOK);
   system->initrechne(true, nullptr);
 
   // Under an unpredictable name, removed when the run ends.
   TNeueDatei temp(Pfade().Temppfad + "cmd_temp.erg");
-  bool stopp = false;
   TSimulationsLauf lauf;
-  lauf.Stopp = &stopp;
+  lauf.Stopp = &fenster.Stopp;
   lauf.Ergebnisse = &temp.Strom();
   lauf.Rueckmeldung = rueckmeldung;
   lauf.Startminute = 0;
@@ -236,6 +242,10 @@ TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schrit
   lauf.Ausgabeintervall = intervall;
   lauf.Vorlauf = false;
   system->simuliere(lauf);
+  // A year cut short by a calculation error has no results to report.
+  if (fenster.Rechenfehler()) throw QuelException(FehlerRechenfehler, fenster.Rechenfehlertext());
+  // The components must not call back into a window that is gone.
+  SetzeFensterRekursiv(*system, nullptr);
   return system;
 }
 
@@ -252,8 +262,9 @@ bool TCommandLine::SimuliereVariante(const std::string& variante, const std::str
                     "Verbrauchsangaben"));
       return false;
     }
+    // The warnings of the check before the run were named then.
     for (const TErrorRec& fehler : system->getFehlerliste())
-      MeldungsDialog(fehler.Meldung, mtInformation, mbOKOnly, 0, mbOK);
+      if (fehler.Nummer != HinweisFeldgrenze) MeldungsDialog(fehler.Meldung, mtInformation, mbOKOnly, 0, mbOK);
     HaengeBatchErgebnisAn(*system, ergebnisdatei, name);
     return true;
   } catch (const std::exception& fehler) {

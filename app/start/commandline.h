@@ -27,6 +27,12 @@ struct TSimZeit;
 // variant's folder counts as the open project's, no days before the year,
 // steps of `schritt` and rows of `intervall` minutes into a temporary file
 // that is removed afterwards, `rueckmeldung` called as the year loop goes.
+// Parameters that break a rule of their component are refused before the
+// first step (QuelException FehlerFeldwert naming component, field and
+// value); values beyond the limits a dialog would question are named in a
+// warning and run. A calculation error a component reports ends the year
+// after its step (QuelException FehlerRechenfehler naming the component and
+// the step's time), as does a year whose results are not finite numbers.
 // Returns the simulated system, its results accumulated; empty when the
 // system is not ready to run (no climate data, for one). Throws what loading
 // or the run throws.
@@ -64,8 +70,10 @@ class TCommandLine {
   bool Simuliere();
   // Simulates one variant file and appends its line to the result file. The
   // variant's folder counts as the open project's while it runs.
-  // False, with the error reported, when the variant cannot be loaded, is
-  // not ready to run (no climate data, for one) or fails during the run.
+  // False, with the error reported and no line appended, when the variant
+  // cannot be loaded, is not ready to run (no climate data, for one), breaks
+  // a parameter rule or fails during the run. A folder run stops at the
+  // first variant that fails: those before it keep their lines.
   bool SimuliereVariante(const std::string& variante, const std::string& ergebnisdatei, int32_t schritt,
                          int32_t intervall);
   // The progress callback of the year loop: one line per new day; always

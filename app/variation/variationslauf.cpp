@@ -15,7 +15,7 @@
 #include "foundation/komponenten/feldpruefung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "foundation/komponenten/komponentenfenster.h"
+#include "foundation/komponenten/lauffenster.h"
 #include "foundation/komponenten/selbst.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/komponenten/urkomp.h"
@@ -23,28 +23,6 @@
 #include "plugins/basis/stdsa.h"
 
 namespace {
-
-// The window a copy's components are given: a calculation error they
-// report (by asking for the variant file) stops the copy's run and marks it.
-class TLauffenster : public TKomponentenFenster {
- public:
-  explicit TLauffenster(bool& stopp) : m_stopp(stopp) {}
-  std::string Variantendatei() const override {
-    m_stopp = true;
-    Rechenfehler = true;
-    return {};
-  }
-  mutable bool Rechenfehler = false;
-
- private:
-  bool& m_stopp;
-};
-
-void setzeFensterRekursiv(TAbstractKomp& k, TFensterHandleRef fenster) {
-  k.setFensterHandleRef(fenster);
-  for (TKomponentenPlatz& u : k.getUnterkomponenten())
-    if (u) setzeFensterRekursiv(*u, fenster);
-}
 
 std::span<uint8_t> parameterbytes(TAbstractKomp& k) {
   auto* ur = SelbstAls<TUrKomp>(&k);
@@ -230,16 +208,17 @@ TLaufergebnis TVariationslauf::rechne(const TVariationsauftrag& auftrag, TKompon
   ergebnis.K = auftrag.K;
   TAufzeichnendeMeldungen meldungen;
   TMeldungsAusgabe* vorher = SetzeThreadMeldungsAusgabe(&meldungen);
-  bool stopp = false;
-  TLauffenster fenster(stopp);
+  // A calculation error a component of the copy reports stops the copy's
+  // run and marks it.
+  TLauffenster fenster;
   try {
     puffer.Leere();
     puffer.UebernimmBytes(m_anlagenbytes.data(), m_anlagenbytes.size());
     TKomponentenPlatz kopie = LadeKomponenteAusPuffer(puffer, KomponentenFabrik(), &fenster, m_name);
-    setzeFensterRekursiv(*kopie, &fenster);
+    SetzeFensterRekursiv(*kopie, &fenster);
     for (const auto& [ziel, wert] : auftrag.Werte) SchreibeZielwert(*kopie, ziel, wert);
-    simuliereKopie(*kopie, m_einstellungen, stopp);
-    if (fenster.Rechenfehler)
+    simuliereKopie(*kopie, m_einstellungen, fenster.Stopp);
+    if (fenster.Rechenfehler())
       ergebnis.Rechenfehler = true;
     else
       ergebnis.Werte = LiesVariationswerte(*kopie);

@@ -31,6 +31,7 @@ enum TFehlernummer : int32_t {
   FehlerGebaeudeInitialisierung = 117,     // the building's input or parameters do not allow a run to start
   FehlerGebaeudeBerechnung = 118,          // the building's network cannot be computed as it stands
   FehlerRaummodell = 119,                  // a building description cannot be turned into a network
+  HinweisFeldgrenze = 120,                 // a parameter lies beyond the limits its dialog questions (a warning)
 };
 
 struct TErrorRec {

@@ -7,11 +7,20 @@
 
 #include <string>
 
+struct TSimZeit;
+
 class TKomponentenFenster {
 public:
   virtual ~TKomponentenFenster() = default;
   // The full name of the variant file the component belongs to.
   virtual std::string Variantendatei() const = 0;
+  // A step of the component `komponente` (its name as the project tree
+  // shows it) failed at `zeit`: the run the window drives ends after that
+  // step. A window that drives no run ignores it.
+  virtual void MeldeRechenfehler(const std::string& komponente, const TSimZeit& zeit) {
+    static_cast<void>(komponente);
+    static_cast<void>(zeit);
+  }
 };
 
 using TFensterHandleRef = TKomponentenFenster*;

@@ -9,6 +9,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/feldpruefung.h"
 #include "foundation/komponenten/produktdialog.h"
 #include "foundation/komponenten/selbst.h"
 
@@ -252,6 +253,8 @@ void TUrKomp::SchreibeBericht(pugi::xml_node&) {
 void TUrKomp::FillEnergieSchema(pugi::xml_node&, const TMainInfo&) {}
 
 void TUrKomp::meldeRechenfehler(int32_t art, const TSimZeit& zeit) {
+  // The window ends the run it drives after this step.
+  if (m_fenster) m_fenster->MeldeRechenfehler(KomponentenName(*this), zeit);
   const std::string variante = m_fenster ? m_fenster->Variantendatei() : std::string();
   MeldungsDialog(Format(_("In folgender Komponente ist waEhrend der Simulation ein Rechenfehler aufgetreten:\r\n"
                           "%s : %s\r\n\r\nDie Simulation wird beendet, Ihre Variante wurde jedoch vor Start der "

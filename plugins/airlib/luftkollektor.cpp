@@ -121,8 +121,10 @@ void QuelarAirCollector::konvertieren(int32_t wert, int32_t gespeicherteGroesse,
 void QuelarAirCollector::begrenzeAnzahl() {
   const int32_t gespeichert = m_parameter.Kollektoranzahl;
   const int32_t anzahl = std::clamp(gespeichert, 1, maxKollektoren());
+  m_begrenzteAnzahl.reset();
   if (anzahl == gespeichert) return;
   m_parameter.Kollektoranzahl = anzahl;
+  m_begrenzteAnzahl = TBegrenzteAnzahl{gespeichert, anzahl};
   DebugMeldung("Luftkollektor \"" + Kennung.Name.str() + "\": " + std::to_string(gespeichert) +
                " Kollektoren pro Reihe, gerechnet mit " + std::to_string(anzahl));
 }

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/kern/gepackt.h"
@@ -156,6 +157,10 @@ class QuelarAirCollector : public TStdKomp {
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The stored name; the flag says the collector may go into a new system.
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
+  // The fields against their dialog's rules and what a run adds: a count
+  // the file held outside 1..25 (brought into range on loading) is refused
+  // as it was given, until the count is set anew.
+  bool pruefeDaten(int32_t wert) override;
   bool istDatenbankKomponente() override;
   bool hatProduktsuche() override;
   // The product selection over "AirCollectorRepository", filtered by the
@@ -216,7 +221,8 @@ class QuelarAirCollector : public TStdKomp {
     return static_cast<size_t>(std::clamp(int32_t{m_parameter.Kollektoranzahl}, 0, maxKollektoren()));
   }
   void setzeErgebnisse(size_t n, const Luftkollektorzustand& k);
-  // Kollektoranzahl into 1..25, said once in the debug log.
+  // Kollektoranzahl into 1..25, said once in the debug log and kept for the
+  // check before a run.
   void begrenzeAnzahl();
   // The mapping, then the product fixes the count unless it is a single
   // collector or a standard one. The module count the product gives.
@@ -224,6 +230,11 @@ class QuelarAirCollector : public TStdKomp {
 
   TLuftkollektorParameter m_parameter{};
   TZustand m_z;
+  // The count as loaded when it lay outside 1..25, and the count it became.
+  struct TBegrenzteAnzahl {
+    int32_t Gespeichert, Gerechnet;
+  };
+  std::optional<TBegrenzteAnzahl> m_begrenzteAnzahl;
   bool m_fehlerGemeldet = false;  // this run already reported its calculation error
   double m_durchlass = 1.0;       // share of the air that passes the leaks of the whole row, set at the start
 };

@@ -216,6 +216,9 @@ class QuelarAirCircuit : public TStdKomp {
   // A new collector brings its count per row and, when it names one, its
   // product flow as the nominal flow.
   void ersetzeKomponente(TAbstractKomp*& unterkomponente, TAbstractKomp* neu) override;
+  // Its collector first, then the fields against their dialog's rules and
+  // the circuit's leakage short of all the air.
+  bool pruefeDaten(int32_t wert) override;
 
   TLuftkreisParameter& Parameter() { return m_parameter; }
   const TLuftkreisParameter& Parameter() const { return m_parameter; }

@@ -181,6 +181,20 @@ void TStdSA::pruefeWerteEndlich(const TSimZeit& uhr) {
   }
 }
 
+void TStdSA::pruefeJahreswerteEndlich(const TSimZeit& uhr) {
+  const auto endlich = [](const Ergrec& e) {
+    bool ja = std::isfinite(e.Jahr) && std::isfinite(e.Jahr2);
+    for (size_t i = 0; i < 12; ++i) ja = ja && std::isfinite(e.Monat[i]) && std::isfinite(e.Monat2[i]);
+    return ja;
+  };
+  for (const TErgebnisliste::TEintrag& b : m_ergebnisse.Eintraege()) {
+    if (endlich(*b.Ergebnis)) continue;
+    b.Komponente->meldeRechenfehler(0, uhr);
+    throw QuelException::Fmt(FehlerRechenfehler, "Rechenfehler in \"%s\": der Jahreswert von %s ist keine Zahl",
+                             {b.Komponente->getKennungPtr()->Name.str(), b.Ergebnis->Kurzname.str()});
+  }
+}
+
 void TStdSA::rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr) {
   rechne(uhr, nullptr);
   if (!lauf.Rueckmeldung) return;
@@ -307,6 +321,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
     schreibeZeile(letzterSchritt, 0, minutenSeitZeile, letzterSchritt.Schritt - minutenSeitZeile, zeilen);
   m_ergebnisse.GibSummenZurueck();
   nachrechne(0);
+  pruefeJahreswerteEndlich(letzterSchritt);
   ausgeben();
   m_systemdaten.Lauf.Startminute = lauf.Startminute;
   m_systemdaten.Lauf.Endminute = letzterSchritt.Zaehler;

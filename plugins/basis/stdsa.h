@@ -162,6 +162,10 @@ private:
   [[gnu::visibility("hidden")]] void rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr);
   // Ends the run with a calculation error when a written record is not finite.
   [[gnu::visibility("hidden")]] void pruefeWerteEndlich(const TSimZeit& uhr);
+  // The same for the monthly and annual values a finished run made of the
+  // sums: a sum that overflowed ends the run with a calculation error at
+  // the last step `uhr`.
+  [[gnu::visibility("hidden")]] void pruefeJahreswerteEndlich(const TSimZeit& uhr);
   // The result rows that a kept step of `s` minutes closes, the first also
   // holding the `vorher` minutes summed before it; answers how many.
   [[gnu::visibility("hidden")]] int32_t schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher,

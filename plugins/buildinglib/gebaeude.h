@@ -105,6 +105,9 @@ public:
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void showdialog(int32_t& code, void* daten) override;
   void setzekomponenten() override;
+  // The fields against their dialog's rules, the heating period within the
+  // year and the data sets of the template a run fills (gebaeude_pruefung.cpp).
+  bool pruefeDaten(int32_t wert) override;
 
   // Picture, report and summary (gebaeudebericht.cpp). The picture is
   // Bildbreite wide, one slice of the first picture height for each of
@@ -179,6 +182,8 @@ private:
   // Generation (gebaeude_erzeugung.cpp).
   std::string Vorlagenpfad(const std::string& datei) const;
   TXMLProjekt ladeVorlage(const std::string& pfad) const;
+  // The template a run fills, as it lies in the program folder.
+  TXMLProjekt ladeSimulationsvorlage() const;
   void setzeRaeume(TXMLProjekt& dokument);
   void setzeDachkonstruktionen(TXMLRaeumeList& raeume) const;
   void setzeBodenkonstruktionen(TXMLRaeumeList& raeume) const;

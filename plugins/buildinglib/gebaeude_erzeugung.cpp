@@ -110,16 +110,22 @@ std::string TBuilding::Vorlagenpfad(const std::string& datei) const {
 
 TXMLProjekt TBuilding::ladeVorlage(const std::string& pfad) const { return LadeProjekt(pfad); }
 
+TXMLProjekt TBuilding::ladeSimulationsvorlage() const { return ladeVorlage(Vorlagenpfad(Vorlagendatei)); }
+
 std::string TBuilding::Simulationsdatei() const { return BerichtBilddatei(this, "SimuData", ".xml"); }
 
 void TBuilding::erzeugeSimulationsdaten() {
   m_zonen = 0;
   m_dokument.reset();
   const Gebaeudeparameter& p = Parameter();
+  // Named as given: a value that is no number or too large for a count
+  // would round to nonsense.
+  if (!(p.Geschosse >= 0.5 && p.Geschosse <= 1e6))
+    throw EInitialization("Gebäude: die Geschosszahl %g ist nicht zulässig, es muss mindestens ein Geschoss sein.",
+                          {p.Geschosse});
   const long geschosse = std::lround(p.Geschosse);
-  if (geschosse < 1) throw EInitialization("Gebäude: die Geschosszahl %d ist kleiner als 1.", {geschosse});
 
-  TXMLProjekt dokument = ladeVorlage(Vorlagenpfad(Vorlagendatei));
+  TXMLProjekt dokument = ladeSimulationsvorlage();
   const int zonen = Zonenzahl(static_cast<int>(geschosse));
   m_zonen = zonen;
   try {

@@ -176,7 +176,14 @@ bool TXMLDatabase::IsLayerOK(const TXMLSchichten& schicht) const {
   const TXMLBaustoffe baustoff = datensaetze().Baustoffe().Item(MaterialIndex(schicht.BaustoffFlaechenID()));
   const double c = spezifischeWaerme(baustoff);
   const double fourier = baustoff.Lambda() / d / d / baustoff.Dichte() / c * Feinschritt;
-  if (!(fourier < Stabilitaetsgrenze)) throw EInitialization("TXMLDatabase.isLayerOK");
+  // Named with the layer's values: a density or heat capacity of 0 makes
+  // any layer unstable, not only a thin one.
+  if (!(fourier < Stabilitaetsgrenze))
+    throw EInitialization(
+        "TXMLDatabase.isLayerOK: Schicht aus \"%s\" mit der Dicke %.6g m (Dichte %.6g, "
+        "WaErmeleitfaEhigkeit %.6g, WaErmekapazitaEt %.6g) ist fuEr den Zeitschritt nicht stabil "
+        "zu rechnen",
+        {schicht.BaustoffFlaechenID(), d, baustoff.Dichte(), baustoff.Lambda(), c});
   return fourier * (Grobschritt / Feinschritt) < Stabilitaetsgrenze;
 }
 

@@ -149,6 +149,9 @@ public:
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The detail key is the name; the results' names carry it.
   void setzekomponenten() override;
+  // The rooms of its part of the document, when it has one
+  // (raumverbund_pruefung.cpp).
+  bool pruefeDaten(int32_t wert) override;
 
   void setEinstrahlungsliste(TEinstrahlungsListe* liste) { m_einstrahlung = liste; }
   void setProfile(TProfiles* profile) { m_profile = profile; }

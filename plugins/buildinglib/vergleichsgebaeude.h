@@ -145,6 +145,9 @@ public:
   void SchreibeBericht(pugi::xml_node& bericht) override;
   void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
+  // The document's data sets: materials, layers and windows
+  // (vergleichsgebaeude_pruefung.cpp).
+  bool pruefeDaten(int32_t wert) override;
 
   // The lowest operative temperature of the last step over the groups in
   // use and their first three rooms; KeineRaumtemperatur without a group.

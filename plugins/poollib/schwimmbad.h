@@ -71,6 +71,8 @@ class TSchwimmbad : public TStdKomp {
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // The time sums become the three shares of the block.
   void nachrechne(int32_t wert) override;
+  // The fields its settings use against their dialog's rules.
+  bool pruefeDaten(int32_t wert) override;
 
   // The heat flows of the last step that was not refused [W], positive into
   // the water, and the air its surface saw.

@@ -97,6 +97,10 @@ public:
   void TSSchnellauslegung(int32_t modus, void* daten) override;
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // The site of the loaded file and of measured data that replace the
+  // global irradiance: latitude within ±90°, longitude within ±180°, a time
+  // zone the world's clocks know (wetter_pruefung.cpp).
+  bool pruefeDaten(int32_t wert) override;
 
   // The file found in the weather folders (wetterdateisuche.h).
   bool SucheWetterdatei(std::string& datei);

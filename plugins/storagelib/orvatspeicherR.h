@@ -64,6 +64,9 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
   // A block of another size: the earlier layout's fields by their offsets,
   // everything else at its defaults (see the map in the source).
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // The block's sizing, cylinder and insulation against the dialog's rules
+  // (orvatspeicher_pruefung.cpp).
+  bool pruefeDaten(int32_t wert) override;
 
   // One tank file per product row of the table, in the library folder of
   // the class group ("Pufferspeicher" or "WWsporvat"); a row with a number

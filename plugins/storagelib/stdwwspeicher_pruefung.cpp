@@ -10,5 +10,6 @@ bool TStdWWSpeicher::pruefeDaten(int32_t wert) {
   if (m_parameter.VolumenSpezifisch == 0 && !PruefeFeldwerte(WWSpeicherVolumenfelder(), m_parameter, name, m_fehler))
     return false;
   if (!PruefeFeldwerte(WWSpeicherZylinderfelder(), m_parameter, name, m_fehler)) return false;
-  return PruefeFeldwerte(WWSpeicherTauscherfelderInGebrauch(m_parameter), m_parameter, name, m_fehler);
+  return PruefeFeldwerte(WWSpeicherTauscherfelderInGebrauch(m_parameter), m_parameter, name, m_fehler) &&
+         PruefeFeldwerte(WWSpeicherLaufgrenzen(m_parameter), m_parameter, name, m_fehler);
 }

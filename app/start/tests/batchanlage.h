@@ -45,3 +45,33 @@ class TFehlerSonde : public TSonde {
     if (voll) Kennung.Klassenname = "TFehlerSonde";
   }
 };
+
+// A probe whose step fails on 1 February at 12:00, reported as the systems
+// report a fault inside their step, and then goes on.
+class TRechenfehlerSonde : public TSonde {
+ public:
+  static constexpr int32_t Fehlerminute = 31 * 1440 + 12 * 60;
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TSonde::init(voll, name, fenster, owner, x, y);
+    if (voll) Kennung.Klassenname = "TRechenfehlerSonde";
+  }
+  void rechne(const TSimZeit& zeit, void* daten) override {
+    TSonde::rechne(zeit, daten);
+    if (zeit.Zaehler <= Fehlerminute && Fehlerminute < zeit.Zaehler + zeit.Schritt) meldeRechenfehler(0, zeit);
+  }
+};
+
+// A probe whose power is finite in every step but whose sums over the year
+// overflow.
+class TUeberlaufSonde : public TSonde {
+ public:
+  TUeberlaufSonde() {
+    Leistung = [](const TSimZeit&) { return 1e305; };
+  }
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TSonde::init(voll, name, fenster, owner, x, y);
+    if (voll) Kennung.Klassenname = "TUeberlaufSonde";
+  }
+};

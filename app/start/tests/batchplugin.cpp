@@ -16,6 +16,8 @@ const TKlassenEintrag klassentabelle[] = {
     {"Sonde", "TSonde", &erzeuge<TSonde>},
     {"Sonde", "TNichtBereit", &erzeuge<TNichtBereit>},
     {"Sonde", "TFehlerSonde", &erzeuge<TFehlerSonde>},
+    {"Sonde", "TRechenfehlerSonde", &erzeuge<TRechenfehlerSonde>},
+    {"Sonde", "TUeberlaufSonde", &erzeuge<TUeberlaufSonde>},
 };
 
 }  // namespace

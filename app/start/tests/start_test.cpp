@@ -314,9 +314,10 @@ TEST_F(BatchTest, AVariantThatCannotRunIsReportedAndNothingIsWritten) {
     std::string datei;
     std::string text;
   } const faelle[] = {
-      {"not ready", variante("nichtbereit.var", [](TBatchAnlage& a) { a.Neu<TNichtBereit>("N"); }),
-       textNichtBereit},
+      {"not ready", variante("nichtbereit.var", [](TBatchAnlage& a) { a.Neu<TNichtBereit>("N"); }), textNichtBereit},
       {"calculation error", variante("nan.var", [](TBatchAnlage& a) { a.Neu<TFehlerSonde>("F"); }), "keine Zahl"},
+      {"annual sums that overflow", variante("inf.var", [](TBatchAnlage& a) { a.Neu<TUeberlaufSonde>("U"); }),
+       "Jahreswert"},
       {"no component file", pfad("projekt/kaputt.var"), ""},
       {"unknown class", pfad("projekt/fremd.var"), "TTestSystem"},
       {"missing file", pfad("projekt/fehlt.var"), pfad("projekt/fehlt.var")},
@@ -331,6 +332,29 @@ TEST_F(BatchTest, AVariantThatCannotRunIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(Pfade().Temppfad + "cmd_temp.erg"));
     EXPECT_EQ(Pfade().Urkompindex, 0);
   }
+}
+
+// A fault a component reports inside its step (as the systems report what
+// their step throws) fails the year: no line for it, the component and the
+// step's time named, and a folder run keeps the lines of the variants
+// before it and runs none after it.
+TEST_F(BatchTest, ACalculationErrorInAStepFailsTheRunAndTheFolderStopsThere) {
+  variante("a.var");
+  variante("b.var", [](TBatchAnlage& a) { a.Neu<TRechenfehlerSonde>("Fehlerhaft"); });
+  variante("c.var");
+  EXPECT_FALSE(batch({"-d", pfad("projekt"), ergebnis}));
+  const std::vector<std::string> zeilen = LeseZeilen(ergebnis);
+  ASSERT_EQ(zeilen.size(), 2u) << ausgabe;
+  EXPECT_EQ(zeilen[1].substr(0, 6), "a.var;");
+  EXPECT_EQ(ausgabe.find("Variante: c.var"), std::string::npos) << ausgabe;
+  const size_t fehler = ausgabe.find(_("Fehler: "));
+  ASSERT_NE(fehler, std::string::npos) << ausgabe;
+  EXPECT_NE(ausgabe.find("\"Fehlerhaft\" am 01.02. um 12:00 (Minute des Jahres 45360)", fehler), std::string::npos)
+      << ausgabe;
+  // The year stopped after the failing day.
+  EXPECT_EQ(ausgabe.find("Simuliere: 02. Feb", ausgabe.find("Variante: b.var")), std::string::npos) << ausgabe;
+  EXPECT_FALSE(fs::exists(Pfade().Temppfad + "cmd_temp.erg"));
+  EXPECT_EQ(Pfade().Urkompindex, 0);
 }
 
 TEST_F(BatchTest, AFolderRunEndsAtTheFirstVariantThatFails) {

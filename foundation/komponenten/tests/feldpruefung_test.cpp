@@ -8,6 +8,7 @@
 
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/feldpruefung.h"
+#include "foundation/tests/testkomponenten.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const TNFeld felder[] = {
 
 // Bad values refuse with the component, the field and the reason; values
 // that only break a soft limit (the dialog asks and lets the planner keep
-// them) pass.
+// them) pass with a warning that names the same.
 TEST(Feldpruefung, RefusesWhatTheDialogRefusesAndNamesComponentAndField) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   struct Fall {
@@ -48,7 +49,8 @@ TEST(Feldpruefung, RefusesWhatTheDialogRefusesAndNamesComponentAndField) {
   };
   const Fall faelle[] = {
       {"the defaults", [](TBlock&) {}, "", ""},
-      {"above a soft limit", [](TBlock& b) { b.Flaeche = 500; }, "", ""},
+      {"above a soft limit", [](TBlock& b) { b.Flaeche = 500; }, "", "Eingegebener Wert > 100"},
+      {"below a soft limit", [](TBlock& b) { b.Flaeche = 0.5; }, "", "Eingegebener Wert < 1"},
       {"a volume of 0 where 0 is allowed", [](TBlock& b) { b.Volumen = 0; }, "", ""},
       {"a negative value where any sign goes", [](TBlock& b) { b.Spreizung = -20; }, "", ""},
       {"an area that is no number", [](TBlock& b) { b.Flaeche = nan; }, "nflaeche", "keine Zahl"},
@@ -69,7 +71,17 @@ TEST(Feldpruefung, RefusesWhatTheDialogRefusesAndNamesComponentAndField) {
     const bool gut = PruefeFeldwerte(felder, block, "Kollektor 1", fehler);
     EXPECT_EQ(gut, std::string(f.feld).empty());
     if (gut) {
-      EXPECT_TRUE(fehler.empty());
+      if (std::string(f.grund).empty()) {
+        EXPECT_TRUE(fehler.empty());
+        continue;
+      }
+      ASSERT_EQ(fehler.size(), 1u);
+      EXPECT_EQ(fehler[0].Nummer, HinweisFeldgrenze);
+      EXPECT_EQ(fehler[0].Name2, "nflaeche");
+      EXPECT_EQ(fehler[0].Meldung.rfind("Komponente \"Kollektor 1\", Feld \"BruttoflaEche\" (nflaeche): der Wert ", 0),
+                0u)
+          << fehler[0].Meldung;
+      EXPECT_NE(fehler[0].Meldung.find(f.grund), std::string::npos) << fehler[0].Meldung;
       continue;
     }
     ASSERT_EQ(fehler.size(), 1u);
@@ -104,4 +116,55 @@ TEST(Feldpruefung, AReCheckReplacesItsEarlierFinding) {
   EXPECT_TRUE(PruefeFeldwerte(felder, block, "K", fehler));
   ASSERT_EQ(fehler.size(), 1u);
   EXPECT_EQ(fehler[0].Nummer, 6001);
+}
+
+namespace {
+
+// A component that checks its block against two tables, as the components
+// check the fields of their settings in groups, and one value outside it.
+class TGeprueft : public TTestKomp {
+ public:
+  bool pruefeDaten(int32_t wert) override {
+    if (!TTestKomp::pruefeDaten(wert)) return false;
+    const std::span<const TNFeld> alle(felder);
+    return PruefeFeldwerte(alle.first(1), Block, "Geprueft", m_fehler) &&
+           PruefeFeldwerte(alle.subspan(1), Block, "Geprueft", m_fehler) &&
+           PruefeFeldwert(felder[0], Einzelwert, "Dokument \"A\"", "Geprueft", m_fehler);
+  }
+  TBlock Block;
+  double Einzelwert = 2.0;
+};
+
+}  // namespace
+
+// Before a run: the refusal of the first field that breaks a rule, the
+// warnings of every table checked before it, and nothing left over from an
+// earlier check once the value is mended, however often the check runs.
+TEST(Feldpruefung, TheCheckBeforeARunNamesTheRefusalAndEveryWarningOnce) {
+  TGeprueft k;
+  k.init(true, "Geprueft", nullptr, nullptr, 0, 0);
+  k.Block.Flaeche = 500;   // soft limit, first table
+  k.Block.Spreizung = 80;  // soft limit, second table
+  std::vector<std::string> hinweise;
+  EXPECT_EQ(PruefeVorDemLauf(k, &hinweise), "");
+  EXPECT_EQ(PruefeVorDemLauf(k, &hinweise), "");
+  ASSERT_EQ(hinweise.size(), 4u) << "two warnings per check";
+  EXPECT_NE(hinweise[0].find("(nflaeche): der Wert 500 liegt"), std::string::npos) << hinweise[0];
+  EXPECT_NE(hinweise[1].find("(nspreizung): der Wert 80 liegt"), std::string::npos) << hinweise[1];
+
+  k.Einzelwert = -1;
+  hinweise.clear();
+  const std::string meldung = PruefeVorDemLauf(k, &hinweise);
+  EXPECT_NE(meldung.find("Feld \"BruttoflaEche\" (nflaeche, Dokument \"A\"): der Wert -1 ist nicht zulaEssig"),
+            std::string::npos)
+      << meldung;
+  EXPECT_EQ(hinweise.size(), 2u);
+
+  k.Einzelwert = 2;
+  k.Block.Flaeche = 2;
+  k.Block.Spreizung = 5;
+  hinweise.clear();
+  EXPECT_EQ(PruefeVorDemLauf(k, &hinweise), "");
+  EXPECT_TRUE(hinweise.empty());
+  EXPECT_TRUE(k.getFehlerliste().empty());
 }

@@ -20,42 +20,12 @@
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/nfelder.h"
 #include "foundation/ui/qttext.h"
+#include "plugins/airlib/luftgrenzen.h"
 #include "plugins/airlib/luftkollektor.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 
 namespace {
-
-using F = TFormelstring;
-using P = TLuftkollektorParameter;
-using W = TWertebereichArt;
-constexpr TWertebereich Positiv{W::positiv};
-constexpr TWertebereich PositivOderNull = StandardWertebereich;
-constexpr TWertebereich Streng{W::positiv, W::zero, W::strengePruefung};
-
-const TNFeld Felder[] = {
-    {"nGrossLength", N_("LaEnge:"), F::Laenge, "0", "20", Positiv, QUEL_FELD(P, BruttoLaenge)},
-    {"nGrossWidth", N_("Breite:"), F::Laenge, "0", "20", Positiv, QUEL_FELD(P, BruttoBreite)},
-    {"nHeight", N_("HoEhe:"), F::Laenge, "0", "1", PositivOderNull, QUEL_FELD(P, Hoehe)},
-    {"nGrossModuleArea", N_("BruttoflaEche:"), F::Flaeche, "0", "400", PositivOderNull,
-     QUEL_FELD(P, BruttoflaecheKollektor)},
-    {"nSpecModuleArea", N_("BezugsflaEche:"), F::Flaeche, "0", "400", Positiv, QUEL_FELD(P, BezugsflaecheKollektor)},
-    {"nMass", N_("Masse:"), F::Gewicht, "0", "500", PositivOderNull, QUEL_FELD(P, Masse)},
-    {"nSpecHeatCapacity", N_("spez. WaErmekapazitaEt:"), F::spez_WaermeKap_kg, "0", "10000", PositivOderNull,
-     QUEL_FELD(P, SpezWaermekapazitaet)},
-    {"nInletArea", N_("Eintritt:"), F::Flaeche, "0", "0", PositivOderNull, QUEL_FELD(P, Einlassflaeche)},
-    {"nOutletArea", N_("Austritt:"), F::Flaeche, "0", "0", PositivOderNull, QUEL_FELD(P, Austrittsflaeche)},
-    {"nMinVdot", N_("min. Volumenstrom:"), F::Luftstrom, "0", "5000", PositivOderNull, QUEL_FELD(P, VMin)},
-    {"nMaxVdot", N_("max. Volumenstrom:"), F::Luftstrom, "0", "5000", Positiv, QUEL_FELD(P, VMax)},
-    {"nLeakage", N_("Leckage:"), F::Prozent, "0", "0.5", PositivOderNull, QUEL_FELD(P, LeckageKollektor)},
-    {"nEta0", N_("eta0:"), F::Pseudoeinheit, "0", "1", PositivOderNull, QUEL_FELD(P, eta0)},
-    {"nAlpha1", N_("k1:"), F::WaermeDurchgKoeff_l, "0", "0", PositivOderNull, QUEL_FELD(P, k1)},
-    {"nAlpha2", N_("k2:"), F::WaermeDurchgKoeff_q, "0", "0", PositivOderNull, QUEL_FELD(P, k2)},
-    // A plain factor, shown as eta0 is.
-    {"nK_eta", N_("Korrekturfaktor bei min. Volumenstrom"), F::Pseudoeinheit, "0", "2", Streng, QUEL_FELD(P, KEta)},
-    {"nAngleModifier50Deg", N_("50 GGG:"), F::Prozent, "0", "1", PositivOderNull, QUEL_FELD(P, IAM50)},
-    {"nAngleModifierDiffuse", N_("diffus:"), F::Prozent, "0", "1", PositivOderNull, QUEL_FELD(P, IAMDiffus)},
-};
 
 // Temperaturbasis: the losses refer to the outlet, to the mean of inlet and
 // outlet, or to the inlet.
@@ -76,7 +46,7 @@ QLineEdit* nurLesen(QGridLayout& raster, const char* name, const char* text) {
 TDlgSolarAirCollector::TDlgSolarAirCollector(QWidget* eltern) : TParameterDlggross(eltern) {
   setObjectName(QStringLiteral("TDlgSolarAirCollector"));
   setWindowTitle(QtText(_("Luftkollektor")));
-  m_felder = std::make_unique<TNFelder>(Felder, &Einheiten2);
+  m_felder = std::make_unique<TNFelder>(Luftkollektorfelder(), &Einheiten2);
   const auto spalte = [this](QGroupBox* gruppe, std::initializer_list<const char*> namen) {
     auto* liste = new QVBoxLayout(gruppe);
     for (const char* name : namen) liste->addWidget(Feld(name));

@@ -32,6 +32,7 @@
 #include "foundation/ui/nfelder.h"
 #include "foundation/ui/numedit.h"
 #include "foundation/ui/qttext.h"
+#include "plugins/airlib/luftgrenzen.h"
 #include "plugins/airlib/luftkollektor.h"
 #include "plugins/airlib/luftkreis.h"
 #include "plugins/basis/dlg/basisdialoge.h"
@@ -44,64 +45,8 @@
 
 namespace {
 
-using F = TFormelstring;
-using P = TLuftkreisParameter;
-using W = TWertebereichArt;
 constexpr double GradProRad = 180.0 / std::numbers::pi;
-constexpr TWertebereich PositivOderNull = StandardWertebereich;
-constexpr TWertebereich Beliebig{W::positiv, W::negativ, W::zero};
-constexpr TWertebereich Streng{W::positiv, W::zero, W::strengePruefung};
 constexpr double Standardlaenge = 1.28;  // [m] handed to the row spacing without a collector length
-
-// A field of duct i.
-constexpr size_t kanal(size_t i, size_t glied) { return offsetof(P, Luftkanaele) + i * sizeof(TLuftkanal) + glied; }
-#define QUEL_KANAL(i, glied) kanal(i, offsetof(TLuftkanal, glied)), TFeldtyp::Double
-
-const TNFeld Felder[] = {
-    {"nArrayLength", N_("Anzahl der Kollektoren pro Reihe: "), F::Pseudoeinheit, "0", "60", Streng,
-     QUEL_FELD(P, KollektorenProReihe)},
-    {"nNumParallelArrays", N_("Anzahl Reihen: "), F::Pseudoeinheit, "1", "50", PositivOderNull,
-     QUEL_FELD(P, AnzahlReihen)},
-    {"nazimut", N_("Azimutwinkel: "), F::Grad, "-180", "180", Beliebig, QUEL_FELD(P, Azimut), GradProRad},
-    {"nneigung", N_("Aufstellwinkel: "), F::Grad, "0", "90", PositivOderNull, QUEL_FELD(P, Neigung), GradProRad},
-    {"npvolumenstrom", N_("Nennvolumenstrom pro Reihe:"), F::Luftstrom, "5", "100000", PositivOderNull,
-     QUEL_FELD(P, Nennvolumenstrom)},
-    {"nNominalPower", N_("Nennleistung:"), F::Leistung_elektrisch, "5", "100000", PositivOderNull,
-     QUEL_FELD(P, Nennleistung)},
-    {"nDtEin", N_("Einschalttemperaturdifferenz:"), F::DeltaT, "0", "50", PositivOderNull, QUEL_FELD(P, dTEinHeizung)},
-    {"nDtAus", N_("Ausschalttemperaturdifferenz:"), F::DeltaT, "0", "50", PositivOderNull, QUEL_FELD(P, dTAusHeizung)},
-    {"nFixedMaxRoomTemp", N_("Maximalraumtemperatur: "), F::Temperatur, "0", "45", PositivOderNull,
-     QUEL_FELD(P, MaxRaumtemperatur)},
-    {"NOverHeat", N_("uEber GebaEude-Solltemperatur"), F::DeltaT, "-5", "50", Beliebig, QUEL_FELD(P, Ueberhitzung)},
-    {"nDtEinTWW", N_("Einschalttemperaturdifferenz:"), F::DeltaT, "0", "50", PositivOderNull,
-     QUEL_FELD(P, dTEinWarmwasser)},
-    {"nDtAusTWW", N_("Ausschalttemperaturdifferenz:"), F::DeltaT, "0", "50", PositivOderNull,
-     QUEL_FELD(P, dTAusWarmwasser)},
-    {"nFixedMaxTankTemp", N_("Maximalspeichertemperatur: "), F::Temperatur, "0", "100", PositivOderNull,
-     QUEL_FELD(P, MaxSpeichertemperatur)},
-    // The speed control: hidden, carried.
-    {"nMinVolumenstromAnteil", N_("min. Volumenstrom:"), F::Prozent, "0", "1", PositivOderNull,
-     QUEL_FELD(P, MinVolumenstromAnteil)},
-    {"nMaxVolumenstromAnteil", N_("max. Volumenstrom:"), F::Prozent, "0", "1", PositivOderNull,
-     QUEL_FELD(P, MaxVolumenstromAnteil)},
-    {"nZielDeltaT", N_("Bezugstemperatur + "), F::DeltaT, "0", "0", Beliebig, QUEL_FELD(P, ZielDeltaT)},
-    {"nZielTemperatur", N_("Zieltemperatur"), F::Temperatur, "0", "0", Beliebig, QUEL_FELD(P, ZielTemperatur)},
-// The ducts in their stored order: diameter, length, insulation.
-#define QUEL_KANALFELDER(i, dmin)                                                                                      \
-  {"nDurchmesser" #i, N_("Durchmesser:"), F::Laenge, dmin, "5", PositivOderNull, QUEL_KANAL(i, Durchmesser)},          \
-      {"nLaenge" #i, N_("LaEnge: "), F::Laenge, "0", "500", PositivOderNull, QUEL_KANAL(i, Laenge)},                   \
-      {"nDaemmdicke" #i, N_("Dicke der DaEmmung"), F::Laenge, "0", "1", PositivOderNull, QUEL_KANAL(i, Daemmdicke)}, { \
-    "nLambda" #i, N_("WaErmeleitzahl der DaEmmung: "), F::Verlust_pro_Meter, "0", "10", PositivOderNull,               \
-        QUEL_KANAL(i, Lambda)                                                                                          \
-  }
-    QUEL_KANALFELDER(0, "0.01"),
-    QUEL_KANALFELDER(1, "0"),
-    QUEL_KANALFELDER(2, "0"),
-    QUEL_KANALFELDER(3, "0.01"),
-    QUEL_KANALFELDER(4, "0.01"),
-#undef QUEL_KANALFELDER
-};
-#undef QUEL_KANAL
 
 // The label shown beside an edit, in a row of a grid.
 void zeile(QGridLayout& raster, int z, std::initializer_list<QWidget*> steuerelemente) {
@@ -126,7 +71,7 @@ double EmpfohleneVentilatorleistung(double volumenstrom, double koeffizient, dou
 TDlgSolarAirCircuit::TDlgSolarAirCircuit(QWidget* eltern) : TParameterDlggross(eltern) {
   setObjectName(QStringLiteral("TDlgSolarAirCircuit"));
   setWindowTitle(QtText(_("Kollektorkreis")));
-  m_felder = std::make_unique<TNFelder>(Felder, &Einheiten2);
+  m_felder = std::make_unique<TNFelder>(Luftkreisfelder(), &Einheiten2);
   for (const char* name : {"nArrayLength", "nNumParallelArrays"}) {
     Feld(name)->SetAAEinheiten(nullptr);
     Feld(name)->SetAAZahlentyp(TInteger);
@@ -231,8 +176,8 @@ TDlgSolarAirCircuit::TDlgSolarAirCircuit(QWidget* eltern) : TParameterDlggross(e
   npvolumenstromproqm = Benannt(new TAdvNEdit(TSVentilator), "npvolumenstromproqm");
   npvolumenstromproqm->SetAACaptionlabeltext(_(" pro KollektorflaEche"));
   npvolumenstromproqm->SetAAEinheiten(&Einheiten2);
-  npvolumenstromproqm->SetAAFormelZeichen(F::SpezLuftstrom);
-  npvolumenstromproqm->SetAAWerteB(PositivOderNull);
+  npvolumenstromproqm->SetAAFormelZeichen(TFormelstring::SpezLuftstrom);
+  npvolumenstromproqm->SetAAWerteB(StandardWertebereich);
   npvolumenstromproqm->SetAAMinimum("0");
   npvolumenstromproqm->SetAAMaximum("10000");
   ventilator->addWidget(npvolumenstromproqm);

@@ -17,6 +17,7 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/buildinglib/dlg/dlgbuilding.h"
+#include "plugins/buildinglib/gebaeudegrenzen.h"
 #include "plugins/buildinglib/gebaeudenamen.h"
 
 namespace {
@@ -88,15 +89,10 @@ void TBuildingDLG::baueGeometrie() {
   PageControl1->setTabText(PageControl1->indexOf(TabSheet1), QtText(_("Geometrie")));
   auto* masse = NeueGruppe("GRP_Abmessungen", N_("Abmessungen"));
   auto* raster = new QGridLayout(masse);
-  NBuildingWidth = NEditZeile(
-      *raster, {"NBuildingWidth", N_("Lichte Breite (Wand 2 und 4):"), TFormelstring::Laenge, "2", "1000"}, Einheiten2);
-  NBuildingLength =
-      NEditZeile(*raster, {"NBuildingLength", N_("Lichte LaEnge (Wand 1 und 3):"), TFormelstring::Laenge, "2", "1000"},
-                 Einheiten2);
-  NBuildingFloorHeight = NEditZeile(
-      *raster, {"NBuildingFloorHeight", N_("GeschosshoEhe:"), TFormelstring::Laenge, "1.8", "100"}, Einheiten2);
-  NNumberOfFloors = NEditZeile(
-      *raster, {"NNumberOfFloors", N_("Anzahl der Geschosse:"), TFormelstring::Pseudoeinheit, "1", "100"}, Einheiten2);
+  NBuildingWidth = NEditZeile(*raster, FeldZeile(Gebaeudefeld("NBuildingWidth")), Einheiten2);
+  NBuildingLength = NEditZeile(*raster, FeldZeile(Gebaeudefeld("NBuildingLength")), Einheiten2);
+  NBuildingFloorHeight = NEditZeile(*raster, FeldZeile(Gebaeudefeld("NBuildingFloorHeight")), Einheiten2);
+  NNumberOfFloors = NEditZeile(*raster, FeldZeile(Gebaeudefeld("NNumberOfFloors")), Einheiten2);
   LBLAV = Benannt(new QLabel, "LBLAV");
   zeile(*raster, N_("A/V-VerhaEltnis:"), LBLAV);
   raster->setColumnStretch(3, 1);
@@ -107,11 +103,9 @@ void TBuildingDLG::baueGeometrie() {
   const std::array<TNEdit**, 4> fenster = {&NWall1WindowArea, &NWall2WindowArea, &NWall3WindowArea, &NWall4WindowArea};
   const std::array<const char*, 4> namen = {"NWall1WindowArea", "NWall2WindowArea", "NWall3WindowArea",
                                             "NWall4WindowArea"};
-  const std::array<const char*, 4> texte = {N_("Fensteranteil Wand 1:"), N_("Fensteranteil Wand 2:"),
-                                            N_("Fensteranteil Wand 3:"), N_("Fensteranteil Wand 4:")};
   w->addWidget(NeuesLabel(N_("Ausrichtung")), 0, 3);
   for (size_t i = 0; i < fenster.size(); ++i)
-    *fenster[i] = NEditZeile(*w, {namen[i], texte[i], TFormelstring::Prozent, "0", "1"}, Einheiten2);
+    *fenster[i] = NEditZeile(*w, FeldZeile(Gebaeudefeld(namen[i])), Einheiten2);
   CBOrientationWall1 = neueListe("CBOrientationWall1", Ausrichtungsnamen);
   LBLOrientationWall2 = Benannt(new QLabel, "LBLOrientationWall2");
   LBLOrientationWall3 = Benannt(new QLabel, "LBLOrientationWall3");
@@ -138,8 +132,7 @@ void TBuildingDLG::baueBauart() {
   zeile(*raster, N_("ermittelter U-Wert:"), L_ErmitteltUWert);
   CBWindowType = neueListe("CBWindowType", Fenstertypnamen);
   zeile(*raster, N_("Fenstertyp:"), CBWindowType);
-  NFurnitureMass =
-      NEditZeile(*raster, {"NFurnitureMass", N_("zusaEtzliche interne Massen"), TFormelstring::Gew_sp}, Einheiten2);
+  NFurnitureMass = NEditZeile(*raster, FeldZeile(Gebaeudefeld("NFurnitureMass")), Einheiten2);
   L_InterneMasse = Benannt(NFurnitureMass->ALabTxt(), "L_InterneMasse");
   NCapacity = NEditZeile(
       *raster, {"NCapacity", N_("WaErmekapazitaEt der internen Massen:"), TFormelstring::spez_WaermeKap}, Einheiten2);
@@ -170,8 +163,7 @@ void TBuildingDLG::baueNutzung() {
 
   auto* lueftung = NeueGruppe("GRP_Lueftung", N_("LuEftung"));
   auto* l = new QGridLayout(lueftung);
-  NAirChangeFree =
-      NEditZeile(*l, {"NAirChangeFree", N_("freier Luftwechsel:"), TFormelstring::Luftwechsel, "0", "4"}, Einheiten2);
+  NAirChangeFree = NEditZeile(*l, FeldZeile(Gebaeudefeld("NAirChangeFree")), Einheiten2);
   ChBAerationByWindow = Benannt(new QCheckBox(QtText(_("natuErliche LuEftung mit Fenstern"))), "ChBAerationByWindow");
   l->addWidget(ChBAerationByWindow, l->rowCount(), 0, 1, 4);
   CBAirChangeMechanical = Benannt(new QCheckBox(QtText(_("mechanische LuEftung"))), "CBAirChangeMechanical");
@@ -259,8 +251,7 @@ void TBuildingDLG::baueKuehlen() {
   spalte->addWidget(ChBNeedsColdGenerator);
   GRP_Cooling = NeueGruppe("GRP_Cooling", N_("KuEhlung"));
   auto* k = new QGridLayout(GRP_Cooling);
-  NTempSetCool =
-      NEditZeile(*k, {"NTempSetCool", N_("Solltemperatur KuEhlen:"), TFormelstring::Temperatur, "0", "0"}, Einheiten2);
+  NTempSetCool = NEditZeile(*k, FeldZeile(Gebaeudefeld("NTempSetCool")), Einheiten2);
   ChBTempSetCoolIsSliding = Benannt(new QCheckBox(QtText(_("gleitende Solltemperatur"))), "ChBTempSetCoolIsSliding");
   k->addWidget(ChBTempSetCoolIsSliding, k->rowCount(), 0, 1, 3);
   CBCoolingType = neueListe("CBCoolingType", Kuehlartnamen);

@@ -83,8 +83,12 @@ TEST(Materialdatenbank, TellsALayersStabilityForBothSteps) {
     const char* text;
   };
   const Fall faelle[] = {
-      {"2 mm steel", schichtXml("Stahl", "0.002"), Fehler, "TXMLDatabase.isLayerOK"},
-      {"29.1 mm steel just unstable for 60 s", schichtXml("Stahl", "0.0291"), Fehler, "TXMLDatabase.isLayerOK"},
+      {"2 mm steel", schichtXml("Stahl", "0.002"), Fehler,
+       "TXMLDatabase.isLayerOK: Schicht aus \"Stahl\" mit der Dicke 0.002 m (Dichte 7800, WaErmeleitfaEhigkeit 50, "
+       "WaErmekapazitaEt 450) ist fuEr den Zeitschritt nicht stabil zu rechnen"},
+      {"29.1 mm steel just unstable for 60 s", schichtXml("Stahl", "0.0291"), Fehler,
+       "TXMLDatabase.isLayerOK: Schicht aus \"Stahl\" mit der Dicke 0.0291 m (Dichte 7800, WaErmeleitfaEhigkeit 50, "
+       "WaErmekapazitaEt 450) ist fuEr den Zeitschritt nicht stabil zu rechnen"},
       {"29.3 mm steel stable for 60 s only", schichtXml("Stahl", "0.0293"), NurFein, ""},
       {"10 mm plaster", schichtXml("Putz", "0.01"), NurFein, ""},
       {"13.3 mm plaster", schichtXml("Putz", "0.0133"), NurFein, ""},
@@ -200,7 +204,8 @@ TEST(Materialdatenbank, RefusesAConstructionItCannotMakeStable) {
   };
   const Fall faelle[] = {
       {"a layer unstable for 60 s", schichtXml("Beton", "0.1") + schichtXml("Stahl", "0.002"),
-       "TXMLDatabase.isLayerOK"},
+       "TXMLDatabase.isLayerOK: Schicht aus \"Stahl\" mit der Dicke 0.002 m (Dichte 7800, WaErmeleitfaEhigkeit 50, "
+       "WaErmekapazitaEt 450) ist fuEr den Zeitschritt nicht stabil zu rechnen"},
       {"its only layers merged and deleted", schichtXml("Putz", "0.006") + schichtXml("Putz", "0.006"),
        "Construction with zero layers!"},
       {"a construction without layers", "", "Construction with zero layers!"},

@@ -26,14 +26,13 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/poollib/schwimmbad.h"
+#include "plugins/poollib/schwimmbadgrenzen.h"
 #include "plugins/poollib/schwimmbadphysik.h"
 
 namespace {
 
-// The checks of the edits: values outside the limits are refused; some
-// refuse 0 as well, some only question what lies outside.
+// The cover's edit refuses values outside its limits.
 constexpr TWertebereich Streng{TWertebereichArt::positiv, TWertebereichArt::zero, TWertebereichArt::strengePruefung};
-constexpr TWertebereich StrengOhneNull{TWertebereichArt::positiv, TWertebereichArt::strengePruefung};
 
 // The effective cover shows the share a closed cover covers, the block
 // holds the share left open in per cent: shown = stored x -0.01 + 1.
@@ -95,12 +94,8 @@ void TSchwimmbadDlg::baueBetriebsweise() {
 
   GBBetriebsweise = NeueGruppe("GBBetriebsweise", N_("Betriebsweise"));
   auto* betrieb = new QGridLayout(GBBetriebsweise);
-  neFWmpkt = NEditZeile(*betrieb, {"neFWmpkt", N_("Frischwasserzufuhr pro Tag:"), TFormelstring::Fluessigkeiten, "0",
-                                   "100000", Streng},
-                        Einheiten2);
-  neAnzahlBG = NEditZeile(*betrieb, {"neAnzahlBG", N_("Anzahl der BadegaEste pro Tag:"),
-                                     TFormelstring::Pseudoeinheit, "0", "10000", Streng},
-                          Einheiten2);
+  neFWmpkt = NEditZeile(*betrieb, FeldZeile(Schwimmbadfeld("neFWmpkt")), Einheiten2);
+  neAnzahlBG = NEditZeile(*betrieb, FeldZeile(Schwimmbadfeld("neAnzahlBG")), Einheiten2);
   btnBerechnen = Benannt(new QPushButton(QtText(_("Berechnen"))), "btnBerechnen");
   betrieb->addWidget(btnBerechnen, betrieb->rowCount() - 1, 2);
   auto* art = new QButtonGroup(this);
@@ -128,10 +123,8 @@ void TSchwimmbadDlg::baueBetriebsweise() {
   auto* frisch = new QGridLayout(GBFrischwasser);
   CBFWberechnen = neueCheckbox("CBFWberechnen", N_("aus Klimadaten berechnen"));
   frisch->addWidget(CBFWberechnen, 0, 0, 1, 3);
-  NTKWFeb = NEditZeile(*frisch, {"NTKWFeb", N_("Februar:"), TFormelstring::Temperatur, "0", "50", StrengOhneNull},
-                       Einheiten2);
-  NTKWAug = NEditZeile(*frisch, {"NTKWAug", N_(" August:"), TFormelstring::Temperatur, "0", "50", StrengOhneNull},
-                       Einheiten2);
+  NTKWFeb = NEditZeile(*frisch, FeldZeile(Schwimmbadfeld("NTKWFeb")), Einheiten2);
+  NTKWAug = NEditZeile(*frisch, FeldZeile(Schwimmbadfeld("NTKWAug")), Einheiten2);
   frisch->setRowStretch(frisch->rowCount(), 1);
   spalten->addWidget(GBFrischwasser, 0, 1);
 
@@ -139,9 +132,8 @@ void TSchwimmbadDlg::baueBetriebsweise() {
   auto* erde = new QGridLayout(GBErdreich);
   CBErdreichBerechnen = neueCheckbox("CBErdreichBerechnen", N_("aus Klimadaten berechnen"));
   erde->addWidget(CBErdreichBerechnen, 0, 0, 1, 3);
-  NTErdreichfebruar = NEditZeile(*erde, {"NTErdreichfebruar", N_("Februar:"), TFormelstring::Temperatur, "0", "100"},
-                                 Einheiten2);
-  NTErdreichAugust = NEditZeile(*erde, {"NTErdreichAugust", N_("August:"), TFormelstring::Temperatur}, Einheiten2);
+  NTErdreichfebruar = NEditZeile(*erde, FeldZeile(Schwimmbadfeld("NTErdreichfebruar")), Einheiten2);
+  NTErdreichAugust = NEditZeile(*erde, FeldZeile(Schwimmbadfeld("NTErdreichAugust")), Einheiten2);
   spalten->addWidget(GBErdreich, 1, 1, Qt::AlignTop);
   fuegeParameterHinzu(seite);
 
@@ -171,11 +163,10 @@ void TSchwimmbadDlg::baueBecken() {
   formspalte->addStretch(1);
   mass->addWidget(form);
   auto* masse = new QGridLayout;
-  nEL = NEditZeile(*masse, {"nEL", N_("LaEnge:"), TFormelstring::Laenge, "1", "100", Streng}, Einheiten2);
-  nEb = NEditZeile(*masse, {"nEb", N_("Breite:"), TFormelstring::Laenge, "1", "100", Streng}, Einheiten2);
-  nEt = NEditZeile(*masse, {"nEt", N_("mittlere Tiefe:"), TFormelstring::Laenge, "0", "4", StrengOhneNull},
-                   Einheiten2);
-  nEF = NEditZeile(*masse, {"nEF", N_("FlaEche:"), TFormelstring::Flaeche, "0", "10000", Streng}, Einheiten2);
+  nEL = NEditZeile(*masse, FeldZeile(Schwimmbadfeld("nEL")), Einheiten2);
+  nEb = NEditZeile(*masse, FeldZeile(Schwimmbadfeld("nEb")), Einheiten2);
+  nEt = NEditZeile(*masse, FeldZeile(Schwimmbadfeld("nEt")), Einheiten2);
+  nEF = NEditZeile(*masse, FeldZeile(Schwimmbadfeld("nEF")), Einheiten2);
   masse->setRowStretch(masse->rowCount(), 1);
   mass->addLayout(masse, 1);
   spalte->addWidget(abmessungen, 0, 0);
@@ -193,11 +184,8 @@ void TSchwimmbadDlg::baueBecken() {
 
   QGroupBox* temperaturen = NeueGruppe("GBTemperaturen", N_("Temperaturen"));
   auto* temp = new QGridLayout(temperaturen);
-  neSollTemp =
-      NEditZeile(*temp, {"neSollTemp", N_("Solltemperatur:"), TFormelstring::Temperatur, "10", "40", Streng}, Einheiten2);
-  neMaxTemp = NEditZeile(
-      *temp, {"neMaxTemp", N_("maximale Schwimmbadtemperatur:"), TFormelstring::Temperatur, "10", "40", Streng},
-      Einheiten2);
+  neSollTemp = NEditZeile(*temp, FeldZeile(Schwimmbadfeld("neSollTemp")), Einheiten2);
+  neMaxTemp = NEditZeile(*temp, FeldZeile(Schwimmbadfeld("neMaxTemp")), Einheiten2);
   temp->setColumnStretch(3, 1);
   spalte->addWidget(temperaturen, 1, 0, 1, 2);
   cbAbdeckung = neueCheckbox("cbAbdeckung", N_("Abdeckung vorhanden"));
@@ -247,10 +235,8 @@ void TSchwimmbadDlg::baueRaumklima() {
   auto* spalte = new QVBoxLayout(TSRaumklima);
   QGroupBox* klima = NeueGruppe("GBRaumklima", N_("Raumklima"));
   auto* raster = new QGridLayout(klima);
-  neTHB = NEditZeile(*raster, {"neTHB", N_("Raumtemperatur:"), TFormelstring::Temperatur, "11", "50", Streng},
-                     Einheiten2);
-  nePhiHB = NEditZeile(*raster, {"nePhiHB", N_("Relative Luftfeuchte:"), TFormelstring::Prozent, "0.1", "0.9", Streng},
-                       Einheiten2);
+  neTHB = NEditZeile(*raster, FeldZeile(Schwimmbadfeld("neTHB")), Einheiten2);
+  nePhiHB = NEditZeile(*raster, FeldZeile(Schwimmbadfeld("nePhiHB")), Einheiten2);
   raster->setColumnStretch(3, 1);
   spalte->addWidget(klima);
   spalte->addStretch(1);
@@ -281,12 +267,7 @@ void TSchwimmbadDlg::baueSolar() {
 
   GBSolarBis = Benannt(new QGroupBox, "GBSolarBis");
   auto* bis = new QGridLayout(GBSolarBis);
-  NT_Bsolarbis = NEditZeile(*bis,
-                            {"NT_Bsolarbis",
-                             N_("Die Schwimmbadtemperatur, bis zu der die vom Kollektorfeld erbrachte Energie "
-                                "beruEcksichtigt wird"),
-                             TFormelstring::Temperatur},
-                            Einheiten2);
+  NT_Bsolarbis = NEditZeile(*bis, FeldZeile(Schwimmbadfeld("NT_Bsolarbis")), Einheiten2);
   NT_Bsolarbis->ALabTxt()->setWordWrap(true);
   bis->setColumnStretch(0, 1);
   spalte->addWidget(GBSolarBis);

@@ -17,6 +17,7 @@
 
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/komponenten/feldpruefung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/variantenfenster.h"
 #include "plugins/presetlib/strahlungsaufteilung.h"
@@ -340,6 +341,42 @@ TEST_F(WetterTest, RefusesAFileWithAValueNoWeatherGives) {
     ASSERT_EQ(meldungen.Meldungen.size(), 1u);
     const std::string& text = meldungen.Meldungen[0].Text;
     EXPECT_EQ(text.rfind("UnmoEgliche Werte in den Klimadaten\r\n" + datei + "\r\n" + f.text, 0), 0u) << text;
+  }
+}
+
+// A site off the globe or a time zone no clock keeps still loads (its
+// hours are weather), but the check before a run refuses it, naming the
+// weather, the field, the file and the value.
+TEST_F(WetterTest, ASiteOffTheGlobeOrItsClocksIsRefusedBeforeARun) {
+  struct Fall {
+    const char* name;
+    double breite, laenge, zeitzone;
+    std::string text;  // empty: kept
+  };
+  const Fall faelle[] = {
+      {"the pole, the date line and the last zone", -90, 180, -14, ""},
+      {"north of the pole", 95, -10, -1, "(Breitengrad, ort.wbv): der Wert 95 "},
+      {"no latitude", std::nan(""), -10, -1, "(Breitengrad, ort.wbv): der Wert NaN "},
+      {"beyond the date line", 48, -181, -1, "(Laengengrad, ort.wbv): der Wert -181 "},
+      {"a zone of 1000 hours", 48, -10, 1000, "(Zeitzone, ort.wbv): der Wert 1000 "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (wetter) Freigeben(wetter);
+    const std::string datei = schreibeWetter(
+        "wetter/land/ort.wbv", [](int) { return 10.0; }, sonnig, true, f.breite, f.laenge,
+        [&](TWbvKopf& k) {
+          k.ZeitzoneGenau = f.zeitzone;
+          k.ZeitzoneGenauGueltig = 1;
+        });
+    ASSERT_TRUE(lade(datei));
+    const std::string meldung = PruefeVorDemLauf(*wetter);
+    if (f.text.empty()) {
+      EXPECT_EQ(meldung, "");
+      continue;
+    }
+    EXPECT_EQ(meldung.rfind("Komponente \"" + KomponentenName(*wetter) + "\"", 0), 0u) << meldung;
+    EXPECT_NE(meldung.find(f.text), std::string::npos) << meldung;
   }
 }
 

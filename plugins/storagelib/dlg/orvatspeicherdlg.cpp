@@ -27,6 +27,7 @@
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/dlg/orvatdlgregeln.h"
 #include "plugins/storagelib/orvatspeicherR.h"
+#include "plugins/storagelib/orvatspeichergrenzen.h"
 
 namespace {
 
@@ -118,19 +119,7 @@ void nachheizfelder(std::vector<TNFeld>& t, const TNachheiznamen& n) {
 }
 
 std::vector<TNFeld> blockfelder() {
-  std::vector<TNFeld> t;
-  const TSatzfelder block{t, 0};
-  block.feld("NVolumenfest", N_("Volumen:"), F::Fluessigkeiten, "0.1", "100", Positiv, offsetof(P, Volumenfest));
-  t.push_back({"Nanzahlspeicher", N_("Anzahl der Speicher:"), F::Pseudoeinheit, "1", "10", Positiv,
-               QUEL_FELD(P, anzahlspeicher)});
-  block.feld("NVolumenspezKoll", N_("pro KollektorflaEche"), F::VolumenProFlaeche, "0", "0", PositivOderNull,
-             offsetof(P, VolumenSpezKoll));
-  block.feld("NVolumenspezVerbr", N_("des Tagesverbrauchs"), F::Prozent, "0", "0", PositivOderNull,
-             offsetof(P, VolumenSpezVerbr));
-  block.feld("NHdurchD", N_("HoEhe ="), F::Pseudoeinheit, "0.1", "20", Positiv, offsetof(P, HdurchD));
-  block.feld("NDaemmdicke", N_("StaErke der DaEmmung:"), F::Laenge, "0.01", "1", Positiv, offsetof(P, daemmdicke));
-  block.feld("NDaemmlambda", N_("WaErmeleitwert:"), F::Verlust_pro_Meter, "0", "1", PositivOderNull,
-             offsetof(P, daemmlambda));
+  std::vector<TNFeld> t(OrvatBlockfelder().begin(), OrvatBlockfelder().end());
   kollektorfelder(t, KollOben);
   kollektorfelder(t, KollUnten);
   beladungsfelder(t, BelOben);
