@@ -243,10 +243,7 @@ void TVariationform::baueOberflaeche() {
   ChartVariation->Zeichne = [this](QPainter& maler) {
     TQtZeichenflaeche flaeche(maler);
     const QRect r = ChartVariation->rect();
-    m_modell
-        .Diagramm(text(m_gruppen[1].Param), {CBNutzung->isChecked(), CBDeckung->isChecked(), CbKesselErgs->isChecked()},
-                  m_modell.Tiefe >= 0 ? m_achsentitel : _("Variierter Parameter"))
-        .Zeichne(flaeche, {r.left(), r.top(), r.right(), r.bottom()});
+    diagramm().Zeichne(flaeche, {r.left(), r.top(), r.right(), r.bottom()});
   };
   grafikSpalte->addWidget(ChartVariation, 1);
   auto* haken = new QHBoxLayout;
@@ -690,12 +687,15 @@ QImage TVariationform::Diagrammbild(int breite, int hoehe) const {
   bild.fill(Qt::white);
   {
     TQtZeichenflaeche flaeche(bild);
-    m_modell
-        .Diagramm(text(m_gruppen[1].Param), {CBNutzung->isChecked(), CBDeckung->isChecked(), CbKesselErgs->isChecked()},
-                  m_modell.Tiefe >= 0 ? m_achsentitel : _("Variierter Parameter"))
-        .Zeichne(flaeche, {0, 0, breite - 1, hoehe - 1});
+    diagramm().Zeichne(flaeche, {0, 0, breite - 1, hoehe - 1});
   }
   return bild;
+}
+
+TDiagramm TVariationform::diagramm() const {
+  return m_modell.Diagramm(text(m_gruppen[1].Param),
+                           {CBNutzung->isChecked(), CBDeckung->isChecked(), CbKesselErgs->isChecked()},
+                           m_modell.Tiefe >= 0 ? m_achsentitel : _("Variierter Parameter"));
 }
 
 void TVariationform::BntTabelleClick() {
