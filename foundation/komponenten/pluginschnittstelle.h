@@ -12,6 +12,10 @@
 // Texts cross as UTF-8; no exception crosses.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "foundation/einstellungen/pfade.h"
@@ -62,6 +66,29 @@ struct TKlassenEintrag {
   const char* Klassenname;
   TAbstractKomp* (*Erzeuge)();
 };
+
+// The factory of a row: a new T, not initialised.
+template <typename T>
+TAbstractKomp* ErzeugeKlasse() {
+  return new T;
+}
+
+// A filled row of a class table at its number, from 1.
+struct TKlassenzeilenEintrag {
+  int32_t Zeile;
+  TKlassenEintrag Eintrag;
+};
+
+// A class table of N rows in their fixed order: the rows given at their
+// numbers, every other row empty (no class group, no class). A component's
+// identity records its row, so a row keeps its number.
+template <size_t N>
+constexpr std::array<TKlassenEintrag, N> Klassentabelle(std::initializer_list<TKlassenzeilenEintrag> zeilen) {
+  std::array<TKlassenEintrag, N> tabelle{};
+  tabelle.fill({"", "", nullptr});
+  for (const TKlassenzeilenEintrag& z : zeilen) tabelle.at(static_cast<size_t>(z.Zeile - 1)) = z.Eintrag;
+  return tabelle;
+}
 
 // The kinds in which a plug-in shows the faults of its binding: a wrong
 // module-manager handle, and every other fault (a missing getobj, a class

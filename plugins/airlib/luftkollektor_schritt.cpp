@@ -105,6 +105,11 @@ void QuelarAirCollector::stroemungen(size_t i, Luftkollektorzustand& k) {
     z.mAusKoll = z.mEinKoll / (1.0 - leckage);
   k.VNenn = VolumenstromAusMassenstrom(z.mAusKoll, z.TKoll[i], k.pAus, k.xAus);
   k.pAus = k.pEin;
+  // The mean air temperature lies 5/7 of the way from the inlet to the
+  // outlet. Only standing air reads it, before its step moves the
+  // collector's temperature: the base is then the previous step's
+  // temperature, which TKoll still holds, and the weight multiplies zero.
+  // It stays, as the collector's model defines the mean so.
   const double basis = z.mAusKoll != 0 ? z.TEinKoll[i] : z.TKollVorher[i];
   z.TLuftMittel = basis + (z.TKoll[i] - basis) * 5.0 / 7.0;
 }

@@ -85,7 +85,10 @@ class Tanlagenregelung {
   // below the curve, else 50 °C.
   double kesselSolltemperatur(const TSimZeit& zeit, double aussen, double tHeiz, double tWW) const;
   // The limit temperature the solar loop may charge to, from the loop's
-  // temperature t1 and the store sensor temperatures t2 and t3.
+  // temperature t1 and the store sensor temperatures t2 and t3. The
+  // buffer-store systems, its one caller, hand the same sensor as t2 and t3;
+  // the controller keeps the two apart, as it compares t2 with the hot-water
+  // target and raises t3 above the store.
   double grenztemperatur(double t1, double t2, double t3) const;
 
   const TSystemregelungRec& Daten() const { return m_daten; }

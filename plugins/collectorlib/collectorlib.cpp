@@ -29,50 +29,26 @@ namespace {
 
 constexpr const char* Bibliothek = "collectorlib.so";
 
-template <typename T>
-TAbstractKomp* erzeuge() {
-  return new T;
-}
-
-constexpr TKlassenEintrag zeile(const TKlassenzeile& z, TAbstractKomp* (*fabrik)()) {
-  return {z.Klassengruppe, z.Klassenname, fabrik};
+// The row of that entry of kollektorklassen.h, at its number.
+constexpr TKlassenzeilenEintrag zeile(const TKlassenzeile& z, TAbstractKomp* (*fabrik)()) {
+  return {z.Zeile, {z.Klassengruppe, z.Klassenname, fabrik}};
 }
 
 // Rows 1 to 32 in their fixed order.
-const TKlassenEintrag klassentabelle[32] = {
-    zeile(ZeileFlachKollektor, erzeuge<TFlachKollektor>),       // 1  TFlachKollektor
-    zeile(ZeileKollkreis, erzeuge<TKollkreis>),                 // 2  TKollkreis
-    zeile(ZeileRoehrenKollektor, erzeuge<TRoehrenKollektor>),   // 3  TRoehrenKollektor
-    zeile(ZeileKollektorfelderSB1, erzeuge<TKollektorfelderSB1>),  // 4  TKollektorfelderSB1
-    zeile(ZeileKollektorfelder2WT, erzeuge<TKollektorfelder2WT>),  // 5  TKollektorfelder2WT
-    zeile(ZeileKollektorfelder1, erzeuge<TKollektorfelder1>),   // 6  TKollektorfelder1
-    zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung
-    zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte
-    zeile(ZeileKollSchwerkraft, erzeuge<TKollSchwerkraft>),     // 9  TKollSchwerkraft
-    zeile(ZeileSolarkreis, erzeuge<TSolarkreis>),               // 10 TSolarkreis
-    zeile(ZeileWaermenetz, erzeuge<Twaermenetz>),               // 11 Twaermenetz
-    zeile(ZeileKollektorkreis06, erzeuge<TKollektorkreis06>),   // 12 TKollektorkreis06
-    {"", "", nullptr},                                          // 13
-    {"", "", nullptr},                                          // 14
-    {"", "", nullptr},                                          // 15
-    {"", "", nullptr},                                          // 16
-    {"", "", nullptr},                                          // 17
-    {"", "", nullptr},                                          // 18
-    {"", "", nullptr},                                          // 19
-    {"", "", nullptr},                                          // 20
-    {"", "", nullptr},                                          // 21
-    {"", "", nullptr},                                          // 22
-    {"", "", nullptr},                                          // 23
-    {"", "", nullptr},                                          // 24
-    {"", "", nullptr},                                          // 25
-    {"", "", nullptr},                                          // 26
-    {"", "", nullptr},                                          // 27
-    {"", "", nullptr},                                          // 28
-    {"", "", nullptr},                                          // 29
-    {"", "", nullptr},                                          // 30
-    {"", "", nullptr},                                          // 31
-    {"", "", nullptr},                                          // 32
-};
+constexpr auto klassentabelle = Klassentabelle<32>({
+    zeile(ZeileFlachKollektor, ErzeugeKlasse<TFlachKollektor>),
+    zeile(ZeileKollkreis, ErzeugeKlasse<TKollkreis>),
+    zeile(ZeileRoehrenKollektor, ErzeugeKlasse<TRoehrenKollektor>),
+    zeile(ZeileKollektorfelderSB1, ErzeugeKlasse<TKollektorfelderSB1>),
+    zeile(ZeileKollektorfelder2WT, ErzeugeKlasse<TKollektorfelder2WT>),
+    zeile(ZeileKollektorfelder1, ErzeugeKlasse<TKollektorfelder1>),
+    zeile(ZeileVerschattung, ErzeugeKlasse<TVerschattung>),
+    zeile(ZeileAbsorberMatte, ErzeugeKlasse<TAbsorberMatte>),
+    zeile(ZeileKollSchwerkraft, ErzeugeKlasse<TKollSchwerkraft>),
+    zeile(ZeileSolarkreis, ErzeugeKlasse<TSolarkreis>),
+    zeile(ZeileWaermenetz, ErzeugeKlasse<Twaermenetz>),
+    zeile(ZeileKollektorkreis06, ErzeugeKlasse<TKollektorkreis06>),
+});
 
 }  // namespace
 

@@ -6,12 +6,13 @@
 // that a stored system is created again by its registered name.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "foundation/komponenten/pluginschnittstelle.h"
 
 inline constexpr int32_t GrossanlagenZeilen = 32;
-extern const TKlassenEintrag GrossanlagenKlassen[GrossanlagenZeilen];
+extern const std::array<TKlassenEintrag, GrossanlagenZeilen> GrossanlagenKlassen;
 
 // The rows of the systems, numbered from 1.
 enum TGrossanlagenzeile : int32_t {
@@ -24,4 +25,6 @@ enum TGrossanlagenzeile : int32_t {
 };
 
 // The row with that number.
-inline const TKlassenEintrag& Grossanlagenzeile(TGrossanlagenzeile zeile) { return GrossanlagenKlassen[zeile - 1]; }
+inline const TKlassenEintrag& Grossanlagenzeile(TGrossanlagenzeile zeile) {
+  return GrossanlagenKlassen[static_cast<size_t>(zeile - 1)];
+}

@@ -27,6 +27,7 @@
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
 #include "plugins/plantlib/heizungsanlage.h"
 #include "plugins/plantlib/heizungsteil.h"
+#include "plugins/plantlib/satypa_hzgplaetze.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -52,20 +53,10 @@ QUEL_OFFSET(TSAtypA_Hzgdata, Heizkreisflag2, 25);
 QUEL_OFFSET(TSAtypA_Hzgdata, Heizkreisflag1, 26);
 QUEL_OFFSET(TSAtypA_Hzgdata, Lanze, 44);
 
-// The eight places in their fixed order, in which they are saved, loaded and
-// listed: the role (class group), the class made for a new system and its
-// parameter-set name (a msgid). Only the field with two heat exchangers
-// takes the records this system hands its field.
-enum TSATypAHzgPlatzIndex : size_t {
-  HzgPlatzWetter,
-  HzgPlatzVerbraucher,
-  HzgPlatzHeizwaerme,
-  HzgPlatzKollektorfeld,
-  HzgPlatzSpeicher,
-  HzgPlatzKessel,
-  HzgPlatzHeizkreis,
-  HzgPlatzPuffer,
-};
+// The eight places in their fixed order (satypa_hzgplaetze.h): the role
+// (class group), the class made for a new system and its parameter-set name
+// (a msgid). Only the field with two heat exchangers takes the records this
+// system hands its field.
 inline constexpr std::array<TPlatzregel, 8> SATypAHzgPlaetze = {{
     {"Wetter", "TWetter", "Standard"},
     {"Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch"},

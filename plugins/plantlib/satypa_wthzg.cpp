@@ -67,8 +67,8 @@ void TSAtypA_WTHzg::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAtypA_WTHzg::setzekomponenten() {
-  bindePlaetze(WTHzgPlatzKessel, WTHzgPlatzHeizkreis, WTHzgPlatzPuffer);
-  m_speicher = platz(WTHzgPlatzSpeicher);
+  bindePlaetze(HzgPlatzKessel, HzgPlatzHeizkreis, HzgPlatzPuffer);
+  m_speicher = platz(HzgPlatzSpeicher);
 
   SetzeWarmwasservorgaben(m_verbraucher, m_verbraucherEinstellung, m_speicher);
   const std::string hersteller = Grossbuchstaben(Kennung.Hersteller.str());

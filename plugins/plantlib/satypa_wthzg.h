@@ -26,6 +26,7 @@
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
 #include "plugins/plantlib/heizungsanlage.h"
 #include "plugins/plantlib/heizungsteil.h"
+#include "plugins/plantlib/satypa_hzgplaetze.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
@@ -51,20 +52,10 @@ QUEL_OFFSET(TSAtypA_WTHzgdata, Heizkreisflag2, 25);
 QUEL_OFFSET(TSAtypA_WTHzgdata, Heizkreisflag1, 26);
 QUEL_OFFSET(TSAtypA_WTHzgdata, Reserve1, 27);
 
-// The eight places in their fixed order, in which they are saved, loaded and
-// listed: the role (class group), the class made for a new system and its
-// parameter-set name (a msgid). The field and the buffer take records only
-// their own class reads.
-enum TSATypAWTHzgPlatzIndex : size_t {
-  WTHzgPlatzWetter,
-  WTHzgPlatzVerbraucher,
-  WTHzgPlatzHeizwaerme,
-  WTHzgPlatzKollektorfeld,
-  WTHzgPlatzSpeicher,
-  WTHzgPlatzKessel,
-  WTHzgPlatzHeizkreis,
-  WTHzgPlatzPuffer,
-};
+// The eight places in their fixed order (satypa_hzgplaetze.h): the role
+// (class group), the class made for a new system and its parameter-set name
+// (a msgid). The field and the buffer take records only their own class
+// reads.
 inline constexpr std::array<TPlatzregel, 8> SATypAWTHzgPlaetze = {{
     {"Wetter", "TWetter", "Standard"},
     {"Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch"},

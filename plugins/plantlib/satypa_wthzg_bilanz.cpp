@@ -12,17 +12,17 @@ void TSAtypA_WTHzg::fuelleEnergiebilanz(double* ziel) {
   const auto wert = [](TAbstractKomp* k, size_t platz, std::string_view kurzname) {
     return JahreswertVon(k, SATypAWTHzgPlaetze[platz].Klassengruppe, kurzname);
   };
-  w[6] = wert(m_kollektorfeld, WTHzgPlatzKollektorfeld, "E-KK WW");
-  w[17] = wert(m_kollektorfeld, WTHzgPlatzKollektorfeld, "E-KK Hzg");
+  w[6] = wert(m_kollektorfeld, HzgPlatzKollektorfeld, "E-KK WW");
+  w[17] = wert(m_kollektorfeld, HzgPlatzKollektorfeld, "E-KK Hzg");
   w[3] = w[6] + w[17] + w[5] + w[4];
-  w[7] = wert(m_speicher, WTHzgPlatzSpeicher, "WV-SP");
-  w[12] = wert(m_speicher, WTHzgPlatzSpeicher, "E-el HS");
-  w[18] = wert(m_puffer, WTHzgPlatzPuffer, KomponentenBezeichnung("WV-SP", "P", 0));
-  w[9] = wert(m_kessel, WTHzgPlatzKessel, "PE-WaErmeerzeuger");
-  w[8] = wert(m_verbraucher, WTHzgPlatzVerbraucher, "E-Zirk");
-  w[11] = wert(m_verbraucher, WTHzgPlatzVerbraucher, "E-TWW");
-  w[21] = wert(m_heizkreis, WTHzgPlatzHeizkreis, "E-HK HT");
-  w[22] = wert(m_heizkreis, WTHzgPlatzHeizkreis, "E-HK NT");
+  w[7] = wert(m_speicher, HzgPlatzSpeicher, "WV-SP");
+  w[12] = wert(m_speicher, HzgPlatzSpeicher, "E-el HS");
+  w[18] = wert(m_puffer, HzgPlatzPuffer, KomponentenBezeichnung("WV-SP", "P", 0));
+  w[9] = wert(m_kessel, HzgPlatzKessel, "PE-WaErmeerzeuger");
+  w[8] = wert(m_verbraucher, HzgPlatzVerbraucher, "E-Zirk");
+  w[11] = wert(m_verbraucher, HzgPlatzVerbraucher, "E-TWW");
+  w[21] = wert(m_heizkreis, HzgPlatzHeizkreis, "E-HK HT");
+  w[22] = wert(m_heizkreis, HzgPlatzHeizkreis, "E-HK NT");
   w[10] = m_ergrecs[ErgKesselWW]->Jahr;
   w[20] = m_ergrecs[ErgKesselHzg]->Jahr;
   w[19] = m_ergrecs[ErgSolarHzg]->Jahr;

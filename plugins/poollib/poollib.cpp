@@ -22,40 +22,17 @@ namespace {
 constexpr const char* Bibliothek = "poollib.so";
 
 // Rows 1 to 32 in their fixed order; a component's identity records its row.
-const TKlassenEintrag klassentabelle[32] = {
-    {"Solaranlagen", "Tsasb_ohneWT", []() -> TAbstractKomp* { return new TSAsb_ohneWT; }},  // 1  TSAsb_ohneWT
-    {"Solaranlagen", "Tsasb_mitWT", []() -> TAbstractKomp* { return new TSAsb_mitWT; }},  // 2  TSAsb_mitWT
-    {"Solaranlagen", "TSASB_typAhzg", []() -> TAbstractKomp* { return new TSAsb_typAhzg; }},  // 3  TSAsb_typAhzg
-    {"Solaranlagen", "TSASB_typA", []() -> TAbstractKomp* { return new TSASB_typA; }},  // 4  TSASB_typA
-    {"Solaranlagen", "TSASB_Kombi", []() -> TAbstractKomp* { return new TSASB_kombi; }},  // 5  TSASB_kombi
-    {"Solaranlagen", "TSASBKombispeicherFWWstation", []() -> TAbstractKomp* { return new TSASBKombispeicherFWWStation; }},  // 6  TSASBKombispeicherFWWStation
-    {"Solaranlagen", "TSASBKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSASBKombiPufferFWWStation; }},  // 7  TSASBKombiPufferFWWStation
-    {"Solaranlagen", "TSASBKombiPuffer", []() -> TAbstractKomp* { return new TSASBKombiPuffer; }},  // 8  TSASBKombiPuffer
-    {"", "", nullptr},                                          // 9
-    {"Schwimmbad", "Tschwimmbad", []() -> TAbstractKomp* { return new TSchwimmbad; }},  // 10 TSchwimmbad
-    {"", "", nullptr},                                          // 11
-    {"", "", nullptr},                                          // 12
-    {"", "", nullptr},                                          // 13
-    {"", "", nullptr},                                          // 14
-    {"", "", nullptr},                                          // 15
-    {"", "", nullptr},                                          // 16
-    {"", "", nullptr},                                          // 17
-    {"", "", nullptr},                                          // 18
-    {"", "", nullptr},                                          // 19
-    {"", "", nullptr},                                          // 20
-    {"", "", nullptr},                                          // 21
-    {"", "", nullptr},                                          // 22
-    {"", "", nullptr},                                          // 23
-    {"", "", nullptr},                                          // 24
-    {"", "", nullptr},                                          // 25
-    {"", "", nullptr},                                          // 26
-    {"", "", nullptr},                                          // 27
-    {"", "", nullptr},                                          // 28
-    {"", "", nullptr},                                          // 29
-    {"", "", nullptr},                                          // 30
-    {"", "", nullptr},                                          // 31
-    {"", "", nullptr},                                          // 32
-};
+constexpr auto klassentabelle = Klassentabelle<32>({
+    {1, {"Solaranlagen", "Tsasb_ohneWT", ErzeugeKlasse<TSAsb_ohneWT>}},
+    {2, {"Solaranlagen", "Tsasb_mitWT", ErzeugeKlasse<TSAsb_mitWT>}},
+    {3, {"Solaranlagen", "TSASB_typAhzg", ErzeugeKlasse<TSAsb_typAhzg>}},
+    {4, {"Solaranlagen", "TSASB_typA", ErzeugeKlasse<TSASB_typA>}},
+    {5, {"Solaranlagen", "TSASB_Kombi", ErzeugeKlasse<TSASB_kombi>}},
+    {6, {"Solaranlagen", "TSASBKombispeicherFWWstation", ErzeugeKlasse<TSASBKombispeicherFWWStation>}},
+    {7, {"Solaranlagen", "TSASBKombiPufferFWWstation", ErzeugeKlasse<TSASBKombiPufferFWWStation>}},
+    {8, {"Solaranlagen", "TSASBKombiPuffer", ErzeugeKlasse<TSASBKombiPuffer>}},
+    {10, {"Schwimmbad", "Tschwimmbad", ErzeugeKlasse<TSchwimmbad>}},
+});
 
 }  // namespace
 

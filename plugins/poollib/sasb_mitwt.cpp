@@ -29,6 +29,7 @@ namespace {
 constexpr int32_t Klassenindex = 2;  // row of poollib's class table
 constexpr const char* Klassenname = "Tsasb_mitWT";
 constexpr const char* Dialog = "TSASB_mitWTDlg";
+constexpr const char* Beschreibung = N_("Solaranlage zur SchwimmbaderwaErmung.");
 constexpr uint8_t TypnummerOhneNachheizung = 36;  // of "B6.1"
 
 constexpr double cpWasser = 4180.0;        // [J/(kg K)]
@@ -57,6 +58,8 @@ constexpr THerstellercode CodesMitNachheizung[] = {
 };
 
 }  // namespace
+
+TSAsb_mitWT::TSAsb_mitWT() : TFeldpoolanlage(Dialog, SAsbMitWTPlaetze, Beschreibung, &m_parameter.TUmgebung) {}
 
 std::string SAsbMitWTTypkennung(bool nachheizung, const std::string& hersteller, const std::string& bisher) {
   std::string typ = nachheizung ? "B6.2" : "B6.1";
@@ -89,8 +92,6 @@ void TSAsb_mitWT::init(bool voll, const std::string& name, TFensterHandleRef fen
     m_unterkomponenten[SBWTPlatzWetter]->getparams(&m_wetter);
   setzekomponenten();
 }
-
-std::span<const TPlatzregel> TSAsb_mitWT::Platzregeln() const { return SAsbMitWTPlaetze; }
 
 // The pool's auxiliary heating is taken from the pool here too, so that a
 // pool changed since the last run shows at once in the tree, the scheme and
@@ -140,18 +141,6 @@ void TSAsb_mitWT::setzedefaultwerte(int32_t modus, void* daten) {
   m_parameter.TUmgebung = 20.0;
   m_parameter.Merker9 = 1;
   SetzePoolblockVorgaben(Systemdatenblock());
-}
-
-void TSAsb_mitWT::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                        TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAsb_mitWT::showdialog(int32_t& code, void* daten) { ZeigePoolanlagendialog(*this, Dialog, code, daten); }
-
-void TSAsb_mitWT::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
 }
 
 // A place left empty (its class could not be made) stops the run here with
@@ -216,10 +205,6 @@ void TSAsb_mitWT::initrechne(bool voll, void* daten) {
   StartePoolsatz(m_schritt.Pool, m_start);
 }
 
-void TSAsb_mitWT::TSSchnellauslegung(int32_t modus, void* daten) {
-  SchnellauslegungPoolanlage(*this, Wetterkomponente, m_feld, modus, daten);
-}
-
 void TSAsb_mitWT::getmaininfo(TMainInfo& info) {
   TragePooleinsparungEin(info, m_ergrecs, m_brennstoff, m_ergrecs[ErgSolar]->Jahr, Systemdatenblock(),
                          !mitNachheizung());
@@ -250,11 +235,6 @@ void TSAsb_mitWT::geturkompdata(uint8_t id, void* daten) {
   if (daten != nullptr) std::memcpy(daten, w.data(), sizeof w);
 }
 
-void TSAsb_mitWT::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  UebernehmeRaumtemperatur(id, daten, m_parameter.TUmgebung);
-}
-
 void TSAsb_mitWT::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
   TEnergiebilanz werte{};
   geturkompdata(DatenIdEnergiebilanz, werte.data());
@@ -268,10 +248,6 @@ void TSAsb_mitWT::bilanzpruefen(void* daten) {
     satz.Systemnutzungsgrad = wert("Nutzungsgrad");
     satz.Deckungsanteil = wert("Deckung-SB");
   });
-}
-
-void TSAsb_mitWT::SchreibeBericht(pugi::xml_node& bericht) {
-  SchreibeTypABericht(Kennung, _("Solaranlage zur SchwimmbaderwaErmung."), bericht);
 }
 
 // The load dialog takes the picture of the scheme code, not one of the

@@ -24,9 +24,9 @@
 #include "foundation/kern/gepackt.h"
 #include "foundation/komponenten/platzregel.h"
 #include "plugins/basis/schwimmbadsaetze.h"
-#include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsbsaetze.h"
+#include "plugins/poollib/feldpoolanlage.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 
@@ -66,8 +66,9 @@ inline constexpr std::array<TPlatzregel, 5> SAsbMitWTPlaetze = {{
 // keep `bisher`, and a Brisset Loval system keeps it when it has one.
 std::string SAsbMitWTTypkennung(bool nachheizung, const std::string& hersteller, const std::string& bisher);
 
-class TSAsb_mitWT : public TStdSA {
+class TSAsb_mitWT : public TFeldpoolanlage {
  public:
+  TSAsb_mitWT();
   // Parameter block and the six results; the full form of this class
   // itself also the identity and the five places.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -80,12 +81,6 @@ class TSAsb_mitWT : public TStdSA {
   // Mode 0: 20 °C in the plant room, and the system block counts the
   // savings against its reference fuel for a pool.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  std::span<const TPlatzregel> Platzregeln() const override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
-  // Code -299: the measured-data import; any other code the dialog
-  // "TSASB_mitWTDlg".
-  void showdialog(int32_t& code, void* daten) override;
   // Refuses the run (a message, `bereit` false) while a place is empty or
   // the weather has no hourly values; else prepares weather, field and pool.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
@@ -94,30 +89,18 @@ class TSAsb_mitWT : public TStdSA {
   // block defines a reference system, else the boiler's. With `voll` the
   // step records start from rest.
   void initrechne(bool voll, void* daten) override;
-  // One step; a failure inside it is reported as a calculation error.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   // The hourly run computes weather and field only; the pool is not
   // computed there.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
-  // Without an hourly model of the pool the hourly quick run is refused.
-  bool hatStundenmodell() const override { return false; }
-  // Modes 1 and 2 with the design assistant's TQUEL_assiData.
-  void TSSchnellauslegung(int32_t modus, void* daten) override;
   void getmaininfo(TMainInfo& info) override;
-  // Blocks stored before format 1002 carried old system data behind the
-  // parameters, which are dropped.
-  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   // The boiler's picture and arrows hidden for "B6.1".
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   // Id 7: the energy balance (a missing record raises QuelException).
   void geturkompdata(uint8_t id, void* daten) override;
-  // The base's, then id 26 (a double): the plant-room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   // The 728-byte Bilanzpruefsatz: the field's and the boiler's heat against
   // the heat the pool took from the two streams; the system efficiency and
   // the pool's solar fraction.
   void bilanzpruefen(void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
   // The scheme code, then the base's lines; the load dialog takes the
   // picture of the code.
   bool getladeinfoZeile(Ladeinfo& info) override;
@@ -133,7 +116,6 @@ class TSAsb_mitWT : public TStdSA {
   const TKollektorfeldSBDaten& Feldsatz() const { return m_schritt.Feld; }
   const TexternerWTSchritt& Waermetauschersatz() const { return m_schritt.WT; }
   const TKesselSchritt& Kesselsatz() const { return m_schritt.Kessel; }
-  const TBrennstoffRecord& Brennstoff() const { return m_brennstoff; }
   // The exchanger's fixed flow of the run, on both its sides [kg/s].
   double Waermetauscherstrom() const { return m_wtStrom; }
   // The design power of the auxiliary heating of the run [W].
@@ -158,9 +140,9 @@ class TSAsb_mitWT : public TStdSA {
     int32_t LetzteMinute = -100;  // counter of the last step; none since the set-up
   };
 
-  bool vollstaendig() const;
+  bool vollstaendig() const override;
   bool mitNachheizung() const { return m_parameter.Nachheizung != 0; }
-  void minutenschritt(const TSimZeit& zeit);
+  void minutenschritt(const TSimZeit& zeit) override;
   void sichereOderStelleHer(const TSimZeit& zeit);
   // The field's inputs from the pool's previous step.
   void setzeFeldeingaben();
@@ -171,19 +153,13 @@ class TSAsb_mitWT : public TStdSA {
                           ErgZusatz = 5;
 
   TSAsb_mitWTdata m_parameter{};
-  TAbstractKomp* m_feld = nullptr;
-  TAbstractKomp* m_pool = nullptr;
   TAbstractKomp* m_kessel = nullptr;
   TAbstractKomp* m_wt = nullptr;
-  TWetterDaten m_wetter{};
   TKollektorfeldSBKonfig m_feldkonfig{};
   std::array<TAnbindungsKonfig, AnzahlAnbindungen> m_anbindungen{};
   TWTParameter m_wtParameter{};
-  SchwimmbadStartwerte m_start{};
   TexternerWTStart m_wtStart{};
   TKesselAuslegung m_kesselAuslegung{};
-  TBrennstoffRecord m_brennstoff{};
-  double m_kollektorflaeche = 0;  // the field keeps its address
-  double m_wtStrom = 0;           // [kg/s]
+  double m_wtStrom = 0;  // [kg/s]
   TSchritt m_schritt{};
 };

@@ -14,10 +14,6 @@ constexpr uint8_t FreigabeStunde = 2;   // the field's second class of release, 
 
 }  // namespace
 
-void TSAsb_mitWT::rechne(const TSimZeit& zeit, void*) {
-  if (vollstaendig()) RechnePoolschritt(*this, zeit, [&] { minutenschritt(zeit); });
-}
-
 // A step of the same minute again (the year loop refines it) starts from
 // the records of pool, exchanger and boiler as the first attempt found them.
 void TSAsb_mitWT::sichereOderStelleHer(const TSimZeit& zeit) {

@@ -21,13 +21,16 @@ namespace {
 constexpr int32_t Klassenindex = 1;  // row of poollib's class table
 constexpr const char* Klassenname = "Tsasb_ohneWT";
 constexpr const char* Dialog = "TSAsb_ohneWTDlg";
-
+constexpr const char* Beschreibung =
+    N_("Solaranlage zur SchwimmbaderwaErmung. Die Absorber werden von Schwimmbadwasser durchstroEmt.");
 
 constexpr TPunkt Schema{250, 250};  // [px]
 constexpr int32_t FeldAbstand = 190;  // the field below the system's origin [px]
 constexpr int32_t PoolHoehe = 90;     // the pool above the field's corner [px]
 
 }  // namespace
+
+TSAsb_ohneWT::TSAsb_ohneWT() : TFeldpoolanlage(Dialog, SAsbOhneWTPlaetze, Beschreibung, &m_parameter.TUmgebung) {}
 
 void TSAsb_ohneWT::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                         int32_t x, int32_t y) {
@@ -49,8 +52,6 @@ void TSAsb_ohneWT::init(bool voll, const std::string& name, TFensterHandleRef fe
     m_unterkomponenten[SBPlatzWetter]->getparams(&m_wetter);
   setzekomponenten();
 }
-
-std::span<const TPlatzregel> TSAsb_ohneWT::Platzregeln() const { return SAsbOhneWTPlaetze; }
 
 void TSAsb_ohneWT::setzekomponenten() {
   const auto platz = [this](size_t i) {
@@ -74,18 +75,6 @@ void TSAsb_ohneWT::setzedefaultwerte(int32_t modus, void* daten) {
   // Without a boiler the savings count against the reference heater (the
   // natural gas its saving is named after).
   SetzePoolblockVorgaben(Systemdatenblock());
-}
-
-void TSAsb_ohneWT::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                         TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAsb_ohneWT::showdialog(int32_t& code, void* daten) { ZeigePoolanlagendialog(*this, Dialog, code, daten); }
-
-void TSAsb_ohneWT::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
 }
 
 // A place left empty (its class could not be made) stops the run here with
@@ -133,10 +122,6 @@ void TSAsb_ohneWT::initrechne(bool voll, void* daten) {
   StartePoolsatz(m_schritt.Pool, m_start);
 }
 
-void TSAsb_ohneWT::TSSchnellauslegung(int32_t modus, void* daten) {
-  SchnellauslegungPoolanlage(*this, Wetterkomponente, m_feld, modus, daten);
-}
-
 void TSAsb_ohneWT::getmaininfo(TMainInfo& info) {
   TragePooleinsparungEin(info, m_ergrecs, m_brennstoff, m_ergrecs[ErgSolar]->Jahr, Systemdatenblock(), true);
   SetzePoolMerkmale(info);
@@ -160,11 +145,6 @@ void TSAsb_ohneWT::geturkompdata(uint8_t id, void* daten) {
   if (daten != nullptr) std::memcpy(daten, w.data(), sizeof w);
 }
 
-void TSAsb_ohneWT::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  UebernehmeRaumtemperatur(id, daten, m_parameter.TUmgebung);
-}
-
 void TSAsb_ohneWT::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
   TEnergiebilanz werte{};
   geturkompdata(DatenIdEnergiebilanz, werte.data());
@@ -174,12 +154,6 @@ void TSAsb_ohneWT::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
 void TSAsb_ohneWT::bilanzpruefen(void* daten) {
   PruefeAnlagenbilanz(*this, daten,
                       [](Bilanzpruefsatz& satz, const TBilanzwert& wert) { PruefePoolbilanz(satz, wert, "E-KK"); });
-}
-
-void TSAsb_ohneWT::SchreibeBericht(pugi::xml_node& bericht) {
-  SchreibeTypABericht(
-      Kennung, _("Solaranlage zur SchwimmbaderwaErmung. Die Absorber werden von Schwimmbadwasser durchstroEmt."),
-      bericht);
 }
 
 bool TSAsb_ohneWT::getladeinfoZeile(Ladeinfo& info) {

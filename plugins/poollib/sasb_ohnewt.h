@@ -19,9 +19,9 @@
 #include "foundation/kern/gepackt.h"
 #include "foundation/komponenten/platzregel.h"
 #include "plugins/basis/schwimmbadsaetze.h"
-#include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/poollib/feldpoolanlage.h"
 
 #pragma pack(push, 1)
 // The saved parameters.
@@ -44,8 +44,9 @@ inline constexpr std::array<TPlatzregel, 3> SAsbOhneWTPlaetze = {{
     {"Schwimmbad", "TSchwimmbad", "Schwimmbad"},
 }};
 
-class TSAsb_ohneWT : public TStdSA {
+class TSAsb_ohneWT : public TFeldpoolanlage {
  public:
+  TSAsb_ohneWT();
   // Parameter block and the four results; the full form of this class
   // itself also the identity and the three places.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -54,40 +55,22 @@ class TSAsb_ohneWT : public TStdSA {
   // Mode 0: 20 °C in the plant room, and the system block counts the
   // savings against its reference fuel for a pool.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  std::span<const TPlatzregel> Platzregeln() const override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
-  // Code -299: the measured-data import; any other code the dialog
-  // "TSAsb_ohneWTDlg".
-  void showdialog(int32_t& code, void* daten) override;
   // Refuses the run (a message, `bereit` false) while a place is empty or
   // the weather has no hourly values; else prepares weather, field and pool.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
   // Sets weather, field and pool up, takes the reference fuel of the system
   // block; with `voll` the step records start from rest.
   void initrechne(bool voll, void* daten) override;
-  // One step; a failure inside it is reported as a calculation error.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   // The hourly run computes weather and field only; the pool is not
   // computed there.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
-  // Without an hourly model of the pool the hourly quick run is refused.
-  bool hatStundenmodell() const override { return false; }
-  // Modes 1 and 2 with the design assistant's TQUEL_assiData.
-  void TSSchnellauslegung(int32_t modus, void* daten) override;
   void getmaininfo(TMainInfo& info) override;
-  // Blocks stored before format 1002 carried old system data behind the
-  // parameters, which are dropped.
-  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   // Id 7: the energy balance (a missing record raises QuelException).
   void geturkompdata(uint8_t id, void* daten) override;
-  // The base's, then id 26 (a double): the plant-room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   // The 728-byte Bilanzpruefsatz: the field's heat against the heat the
   // pool took from its stream.
   void bilanzpruefen(void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
   // "B6", then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
   // 250 x 250 pixels: the field 190 pixels below the origin with its pipe
@@ -97,15 +80,14 @@ class TSAsb_ohneWT : public TStdSA {
   TSAsb_ohneWTdata& Parameter() { return m_parameter; }
   const SchwimmbadKopplung& Poolsatz() const { return m_schritt.Pool; }
   const TKollektorfeldDaten& Feldsatz() const { return m_schritt.Feld; }
-  const TBrennstoffRecord& Brennstoff() const { return m_brennstoff; }
 
  private:
-  bool vollstaendig() const;
+  bool vollstaendig() const override;
   // The field without a heat exchanger: the pool water itself passes the
   // collectors; with `wetter` nullptr the field keeps the weather record
   // handed before.
   void richteFeldEin(const TWetterDaten* wetter);
-  void minutenschritt(const TSimZeit& zeit);
+  void minutenschritt(const TSimZeit& zeit) override;
   // The field's inputs from the pool's previous step.
   void setzeFeldeingaben();
 
@@ -120,12 +102,6 @@ class TSAsb_ohneWT : public TStdSA {
   static constexpr size_t ErgEinsparung = 0, ErgCO2 = 1, ErgNutzungsgrad = 2, ErgSolar = 3;
 
   TSAsb_ohneWTdata m_parameter{};
-  TAbstractKomp* m_feld = nullptr;
-  TAbstractKomp* m_pool = nullptr;
-  TWetterDaten m_wetter{};
   TKollektorfeldKonfig m_feldkonfig{};
-  SchwimmbadStartwerte m_start{};
-  TBrennstoffRecord m_brennstoff{};
-  double m_kollektorflaeche = 0;  // the field keeps its address
   TSchritt m_schritt{};
 };

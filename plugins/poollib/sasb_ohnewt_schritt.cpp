@@ -6,10 +6,6 @@
 #include "plugins/poollib/poolanlage.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 
-void TSAsb_ohneWT::rechne(const TSimZeit& zeit, void*) {
-  if (vollstaendig()) RechnePoolschritt(*this, zeit, [&] { minutenschritt(zeit); });
-}
-
 // The field sees the pool after its last step and runs only while the pool
 // accepts solar heat.
 void TSAsb_ohneWT::setzeFeldeingaben() {

@@ -32,7 +32,11 @@ struct TWWStationSchritt {
   double ZirkRuecklauf = 0;         // out, circulation outside only, else 0 [°C]
   double ZirkMarke = 0;             // out: ZirkulationAussenMarke with the circulation outside, else 0
   double Mindestvorlauf = 0;        // out: the supply the station needs, set temperature + 5 K [°C]
-  double Waermebedarf = 0;          // out: delivered power + circulation loss of the consumer [W]
+  // out: delivered power + circulation loss of the consumer [W]. The
+  // station's step record offers it to its owner with the rest; the
+  // buffer-store systems of today take their heat from the store's flows
+  // and read it not.
+  double Waermebedarf = 0;
 };
 
 static_assert(offsetof(TWWStationAuslegung, Auslegungsleistung) == 16 &&

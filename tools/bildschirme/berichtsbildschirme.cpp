@@ -264,3 +264,10 @@ void EnEVBerichtbildschirm(TMainForm& f, TBildschirmAufnahme& a) {
   if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
   if (!fs::is_regular_file(a.Ablage("Enev.pdf"))) throw std::runtime_error("kein EnEV-Bericht");
 }
+
+std::vector<TBildschirm> BerichtBildschirme() {
+  return {
+      {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
+      {"EnEVBericht", [](TMainForm& f, TBildschirmAufnahme& a) { EnEVBerichtbildschirm(f, a); }},
+  };
+}

@@ -112,10 +112,17 @@ int nimmAuf(TMainForm& hauptfenster, const fs::path& ausgabe) {
     return 1;
   }
   variante->rechnbtnClick();
+  const std::vector<TBildschirm>* bildschirme = nullptr;
+  try {
+    bildschirme = &Bildschirme();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bildschirme: %s\n", e.what());
+    return 1;
+  }
   int fehler = 0;
   // QUEL_BILDSCHIRME_NUR renders only the windows whose names contain it.
   const char* nur = std::getenv("QUEL_BILDSCHIRME_NUR");
-  for (const TBildschirm& bildschirm : Bildschirme()) {
+  for (const TBildschirm& bildschirm : *bildschirme) {
     if (nur != nullptr && std::strstr(bildschirm.Name, nur) == nullptr) continue;
     TPngAufnahme aufnahme(ausgabe, bildschirm.Name);
     try {

@@ -86,6 +86,8 @@ class TVariationform : public TNubForm {
   void FormShow();
   void baueOberflaeche();
   QGroupBox* baueGruppe(int32_t slot);
+  // The chart of the results with the curves the boxes show.
+  TDiagramm diagramm() const;
   void WaehleParameter(const std::string& dialog);
   void TCParamsEnter();
   // Reads a slot back from its edits; false when a field is no number (the

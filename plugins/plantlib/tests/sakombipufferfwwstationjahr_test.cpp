@@ -1,53 +1,25 @@
 // The buffer store with fresh-water station and heating as the program runs
-// it: made through the module manager with its default components as the
-// bundled example (one loop of six 1 m² collectors), on the shipped weather
-// of 45° N 8° E, through a whole year in 6-minute steps with hourly rows.
-//
-// Hand estimate (the components of the buffer-store system with system
-// controller, the store reheating itself at its own set points):
-// - the default heat demand on this weather is that of the other systems
-//   with space heating, about 10,500 kWh (6,000 to 12,000 allowed); hot
-//   water 160 l a day at 50 °C, about 2,470 kWh, drawn through the station
-//   from the store's top;
-// - six square metres at 45° N take some 1,700 kWh/m² (about 10,000 kWh);
-//   from October to April the heating keeps the buffer's lower part near
-//   its return (30 to 40 °C) and the collectors work cool, in summer they
-//   serve the hot water, the circulation and the store's losses: an
-//   efficiency of 0.25 to 0.45 ("Nutzungsgrad"), "E-Solar" 2,500 to
-//   4,600 kWh (420 to 770 kWh per m²);
-// - solar over solar + boiler heat (some 14,000 kWh with the store's
-//   losses): "Deckung Ges." between 0.08 and 0.35;
-// - what the boiler gives is what the loads take and the store loses, less
-//   the solar heat: within 5 %.
+// it, through the year of pufferanlagenjahr.h: its components are those of
+// the buffer-store system with system controller, the store reheating
+// itself at its own set points, and the hand estimate is theirs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
-#include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/komponenten/komponentendetailbez.h"
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/plantlib/tests/pufferanlagenjahr.h"
 
 namespace {
 
-class SAKombiPufferJahr : public AnlagenJahr {
+class SAKombiPufferJahr : public PufferanlagenJahr {
  protected:
-  // The example's variant: the defaults, and one loop of the six a new
-  // circuit holds.
   TSAKombiPufferFWWstation& beispiel() {
-    auto& a = static_cast<TSAKombiPufferFWWstation&>(
-        neueAnlage("TSAKombiPufferFWWstation", "Pufferspeicher mit Frischwasserstation A18"));
-    a.setzedefaultwerte(0, nullptr);
-    for (int i = 0; i < 6; ++i) a.kollektorkreisentfernen();
-    return a;
+    return PufferanlagenJahr::beispiel<TSAKombiPufferFWWstation>("TSAKombiPufferFWWstation",
+                                                                  "Pufferspeicher mit Frischwasserstation A18");
   }
-  double kWh(TAbstractKomp& k, const std::string& kurzname) { return jahr(k, kurzname.c_str()) / 1000.0; }
 };
 
 TEST_F(SAKombiPufferJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
@@ -58,35 +30,8 @@ TEST_F(SAKombiPufferJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   keineMeldungen();
   EXPECT_EQ(zeilen(erste), 8760u);
 
-  const double solar = kWh(a, "E-Solar"), zusatz = kWh(a, "E-ZusatzHzg");
-  const double deckung = quotient(a, "Deckung Ges."), nutzung = quotient(a, "Nutzungsgrad");
-  TAbstractKomp& verbraucher = *a.FWstation->getUnterkomponenten().front();
-  const double heizung = kWh(*a.heizkreis, "E-HK HT") + kWh(*a.heizkreis, "E-HK NT");
-  const double warmwasser = kWh(verbraucher, "E-TWW") + kWh(verbraucher, "E-Zirk");
-  const double verluste = kWh(*a.pufferspeicher, KomponentenBezeichnung("WV-SP", "P", 0));
-  const double kessel = kWh(*a.kessel, "E-Kess");
-  EXPECT_GT(kWh(*a.heizwaerme, "E-Heiz"), 6000.0);
-  EXPECT_LT(kWh(*a.heizwaerme, "E-Heiz"), 12000.0);
-  EXPECT_GT(solar, 2500.0);
-  EXPECT_LT(solar, 4600.0);
-  EXPECT_GT(deckung, 0.08);
-  EXPECT_LT(deckung, 0.35);
-  EXPECT_GT(nutzung, 0.25);
-  EXPECT_LT(nutzung, 0.45);
-  EXPECT_NEAR(kessel, heizung + warmwasser + verluste - solar, 0.05 * kessel);
-  EXPECT_NEAR(zusatz, kessel, 0.01 * kessel);
-
-  // The system's own balance check, with the solar heat it handed the store.
-  Bilanzpruefsatz satz{};
-  a.bilanzpruefen(&satz);
-  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
-
-  // The balance window's check: every heat flow counted once.
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
-  EXPECT_EQ(pruefung.Meldung, "");
-  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+  const TJahreswaerme waerme = pruefeJahr(a);
+  const double kessel = waerme.Kessel, heizung = waerme.Heizung;
 
   // The balance record and the type's schema on the year: the irradiation
   // on the reference area at most the gross one; the largest energy's

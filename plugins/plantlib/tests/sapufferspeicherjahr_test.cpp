@@ -1,53 +1,26 @@
-// The buffer-store system with system controller as the program runs it:
-// made through the module manager with its default components as the
-// bundled example (one loop of six 1 m² collectors), on the shipped weather
-// of 45° N 8° E, through a whole year in 6-minute steps with hourly rows.
-//
-// Hand estimate:
-// - the default heat demand on this weather is that of the other systems
-//   with space heating, about 10,500 kWh (6,000 to 12,000 allowed); hot
-//   water 160 l a day at 50 °C, about 2,470 kWh, drawn through the station
-//   from the store's top;
-// - six square metres at 45° N take some 1,700 kWh/m² (about 10,000 kWh);
-//   the heating asks more than the circuit gives from October to April and
-//   keeps the buffer's lower part near the heating return (30 to 40 °C),
-//   so the collectors work cool for half the year and, in summer, on the
-//   hot water, the circulation and the store's losses (some 1,000 kWh of
-//   the year's 1,200): an efficiency of 0.25 to 0.45, "Nutzungsgrad"
-//   between 0.25 and 0.45 and "E-Solar" 2,500 to 4,600 kWh (420 to 770 kWh
-//   per m², more than a store for hot water alone reaches);
-// - solar over solar + boiler heat (some 14,000 kWh with the store's
-//   losses): "Deckung Ges." between 0.08 and 0.35;
-// - what the boiler gives is what the loads take and the store loses, less
-//   the solar heat: within 5 %.
+// The buffer-store system with system controller as the program runs it,
+// through the year of pufferanlagenjahr.h. Of its hand estimate: the heating
+// asks more than the circuit gives from October to April, so the collectors
+// work cool for half the year; in summer the hot water, the circulation and
+// the store's losses take some 1,000 kWh of the year's 1,200, more than a
+// store for hot water alone reaches.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
-#include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/dialogtabelle.h"
-#include "foundation/komponenten/komponentendetailbez.h"
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sapufferspeicher.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/plantlib/tests/pufferanlagenjahr.h"
 
 namespace {
 
-class SAPufferspeicherJahr : public AnlagenJahr {
+class SAPufferspeicherJahr : public PufferanlagenJahr {
  protected:
-  // The example's variant: the defaults, and one loop of the six a new
-  // circuit holds.
   TSAPufferspeicher& beispiel() {
-    auto& a = static_cast<TSAPufferspeicher&>(neueAnlage("TSAPufferspeicher", "Pufferspeicher mit Systemregelung"));
-    a.setzedefaultwerte(0, nullptr);
-    for (int i = 0; i < 6; ++i) a.kollektorkreisentfernen();
-    return a;
+    return PufferanlagenJahr::beispiel<TSAPufferspeicher>("TSAPufferspeicher", "Pufferspeicher mit Systemregelung");
   }
-  double kWh(TAbstractKomp& k, const std::string& kurzname) { return jahr(k, kurzname.c_str()) / 1000.0; }
 };
 
 TEST_F(SAPufferspeicherJahr, IsMadeWithItsSevenPlacesThroughTheModuleManager) {
@@ -72,35 +45,8 @@ TEST_F(SAPufferspeicherJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   keineMeldungen();
   EXPECT_EQ(zeilen(erste), 8760u);
 
-  const double solar = kWh(a, "E-Solar"), zusatz = kWh(a, "E-ZusatzHzg");
-  const double deckung = quotient(a, "Deckung Ges."), nutzung = quotient(a, "Nutzungsgrad");
-  TAbstractKomp& verbraucher = *a.FWstation->getUnterkomponenten().front();
-  const double heizung = kWh(*a.heizkreis, "E-HK HT") + kWh(*a.heizkreis, "E-HK NT");
-  const double warmwasser = kWh(verbraucher, "E-TWW") + kWh(verbraucher, "E-Zirk");
-  const double verluste = kWh(*a.pufferspeicher, KomponentenBezeichnung("WV-SP", "P", 0));
-  const double kessel = kWh(*a.kessel, "E-Kess");
-  EXPECT_GT(kWh(*a.heizwaerme, "E-Heiz"), 6000.0);
-  EXPECT_LT(kWh(*a.heizwaerme, "E-Heiz"), 12000.0);
-  EXPECT_GT(solar, 2500.0);
-  EXPECT_LT(solar, 4600.0);
-  EXPECT_GT(deckung, 0.08);
-  EXPECT_LT(deckung, 0.35);
-  EXPECT_GT(nutzung, 0.25);
-  EXPECT_LT(nutzung, 0.45);
-  EXPECT_NEAR(kessel, heizung + warmwasser + verluste - solar, 0.05 * kessel);
-  EXPECT_NEAR(zusatz, kessel, 0.01 * kessel);
-
-  // The system's own balance check, with the solar heat it handed the store.
-  Bilanzpruefsatz satz{};
-  a.bilanzpruefen(&satz);
-  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
-
-  // The balance window's check: every heat flow counted once.
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
-  EXPECT_EQ(pruefung.Meldung, "");
-  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+  const TJahreswaerme waerme = pruefeJahr(a);
+  const double kessel = waerme.Kessel, heizung = waerme.Heizung;
 
   // The schema's filling works on the year's record.
   TEnergiebilanz w{};

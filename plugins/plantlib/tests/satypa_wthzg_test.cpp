@@ -105,12 +105,12 @@ class SATypAWTHzgTest : public TestMitOrdner {
   T& platz(size_t i) {
     return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
   }
-  TAttrappeTank& speicher() { return platz<TAttrappeTank>(WTHzgPlatzSpeicher); }
-  TAttrappeKatalogpuffer& puffer() { return platz<TAttrappeKatalogpuffer>(WTHzgPlatzPuffer); }
-  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(WTHzgPlatzKessel); }
-  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(WTHzgPlatzHeizkreis); }
-  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(WTHzgPlatzHeizwaerme); }
-  TAttrappeFeld2WT& feld() { return platz<TAttrappeFeld2WT>(WTHzgPlatzKollektorfeld); }
+  TAttrappeTank& speicher() { return platz<TAttrappeTank>(HzgPlatzSpeicher); }
+  TAttrappeKatalogpuffer& puffer() { return platz<TAttrappeKatalogpuffer>(HzgPlatzPuffer); }
+  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(HzgPlatzKessel); }
+  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(HzgPlatzHeizkreis); }
+  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(HzgPlatzHeizwaerme); }
+  TAttrappeFeld2WT& feld() { return platz<TAttrappeFeld2WT>(HzgPlatzKollektorfeld); }
 
   TSAtypA_WTHzg& eingerichteteAnlage() {
     neueAnlage();
@@ -149,7 +149,7 @@ TEST_F(SATypAWTHzgTest, ANewSystemHasItsIdentityEightPlacesAndTheBuffersConnecti
                              plaetze[i]->getKennungPtr()->Klassenname.str()));
   }
   // Only the catalogue buffer reads the buffer's step record.
-  EXPECT_FALSE(PasstInPlatz(SATypAWTHzgPlaetze[WTHzgPlatzPuffer], "Pufferspeicher", "TPufferspeicher"));
+  EXPECT_FALSE(PasstInPlatz(SATypAWTHzgPlaetze[HzgPlatzPuffer], "Pufferspeicher", "TPufferspeicher"));
   EXPECT_EQ(double{a.Parameter().TUmgebung}, 20.0);
   EXPECT_EQ(a.Parameter().WWVorrang, 1);
   EXPECT_EQ(a.getErgrecListe().size(), 11u);
@@ -203,7 +203,7 @@ TEST_F(SATypAWTHzgTest, AClassBuiltOnItMakesNoPlaces) {
 TEST_F(SATypAWTHzgTest, TheSetUpSizesTheBoilerLoopAndStartsFromRest) {
   neueAnlage();
   speicher().Volumen = 1.0;
-  platz<TAttrappeVerbraucher>(WTHzgPlatzVerbraucher).Tagesvolumen = 0.05;
+  platz<TAttrappeVerbraucher>(HzgPlatzVerbraucher).Tagesvolumen = 0.05;
   kessel().Brennstoff = Testoel();
   anlage().initrechne(true, nullptr);
   EXPECT_NEAR(anlage().Zusatzmassenstrom(), 1.0 * 1000 / 21600, 1e-12);

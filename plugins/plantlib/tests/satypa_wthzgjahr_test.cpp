@@ -64,13 +64,13 @@ TEST_F(SATypAWTHzgJahr, IsMadeWithItsEightPlacesThroughTheModuleManager) {
   // The buffer's results carry its detail key; both tanks' loading lists
   // offer the tanks that fit.
   std::string schluessel;
-  platz(WTHzgPlatzPuffer).getDetailschluessel(schluessel);
+  platz(HzgPlatzPuffer).getDetailschluessel(schluessel);
   EXPECT_EQ(schluessel, "P");
   bool flag = false;
   std::string anzeige;
-  platz(WTHzgPlatzPuffer).getAnzeigename(flag, anzeige, 255);
+  platz(HzgPlatzPuffer).getAnzeigename(flag, anzeige, 255);
   EXPECT_NE(anzeige.find("WTO=0;WTU=0"), std::string::npos) << anzeige;
-  platz(WTHzgPlatzSpeicher).getAnzeigename(flag, anzeige, 255);
+  platz(HzgPlatzSpeicher).getAnzeigename(flag, anzeige, 255);
   EXPECT_NE(anzeige.find("WTU=1;WTO=1"), std::string::npos) << anzeige;
   EXPECT_TRUE(meldungen.Meldungen.empty());
 }
@@ -81,8 +81,8 @@ TEST_F(SATypAWTHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   keineMeldungen();
   EXPECT_EQ(zeilen(erste), 8760u);
 
-  const double heiz = jahr(platz(WTHzgPlatzHeizwaerme), "E-Heiz") / 1000;     // [kWh]
-  const double ww = jahr(platz(WTHzgPlatzVerbraucher), "E-WW Vorg.") / 1000;  // [kWh]
+  const double heiz = jahr(platz(HzgPlatzHeizwaerme), "E-Heiz") / 1000;     // [kWh]
+  const double ww = jahr(platz(HzgPlatzVerbraucher), "E-WW Vorg.") / 1000;  // [kWh]
   const double solarWW = jahr(a, "E Solar WW") / 1000;                        // [kWh]
   const double solarHzg = jahr(a, "E Solar Hzg") / 1000;                      // [kWh]
   const double kesselHzg = jahr(a, "E-Kess Hzg") / 1000;                      // [kWh]
@@ -169,14 +169,14 @@ TEST_F(SATypAWTHzgJahr, RefusesAComponentOfAnotherClassInEveryPlace) {
   TStdSA& a = anlage(neueAnlage("Tsatypa_WThzg", "Heizung ueber WT"));
   const std::string verbraucher = std::string(::testing::TempDir()) + "verbraucher.kom";
   const std::string kessel = std::string(::testing::TempDir()) + "kessel.kom";
-  SpeichereKomponentendatei(platz(WTHzgPlatzVerbraucher), verbraucher);
-  SpeichereKomponentendatei(platz(WTHzgPlatzKessel), kessel);
+  SpeichereKomponentendatei(platz(HzgPlatzVerbraucher), verbraucher);
+  SpeichereKomponentendatei(platz(HzgPlatzKessel), kessel);
   for (size_t i = 0; i < SATypAWTHzgPlaetze.size(); ++i) {
     SCOPED_TRACE(i);
     TAbstractKomp* vorher = a.getUnterkomponenten()[i].get();
     TAbstractKomp* k = vorher;
     try {
-      a.ersetzeAusDatei(k, i == WTHzgPlatzVerbraucher ? kessel : verbraucher, false);
+      a.ersetzeAusDatei(k, i == HzgPlatzVerbraucher ? kessel : verbraucher, false);
       ADD_FAILURE() << "not refused";
     } catch (const QuelException& e) {
       const std::string text = "Platz " + std::to_string(i + 1) + " von \"Tsatypa_WThzg\"";
