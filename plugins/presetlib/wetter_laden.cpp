@@ -53,13 +53,14 @@ constexpr double GroessterWind = 100.0;      // [m/s] beyond any gust measured
 // file the first such hour (counted from 1) came from. A value that is no
 // number fails as well. `quelle` names the file of an hour's temperature,
 // irradiance or wind (0, 1, 2).
-bool werteMoeglich(const TStundenwerte& block, bool mitWind,
+bool werteMoeglich(const TStundenwerte& block, bool mitWind, bool mitFeuchte,
                    const std::function<std::string(int32_t h, int reihe)>& quelle) {
   for (int32_t h = 0; h < StundenImJahr; ++h) {
     const size_t i = static_cast<size_t>(h);
     const double temperatur = block[static_cast<size_t>(ReiheTemperatur * StundenImJahr) + i];
     const double global = block[static_cast<size_t>(ReiheGlobal * StundenImJahr) + i];
     const double wind = block[static_cast<size_t>(ReiheWind * StundenImJahr) + i];
+    const double feuchte = block[static_cast<size_t>(ReiheFeuchte * StundenImJahr) + i];
     const double extraterrestrisch = extraterrestrialIrradiance(h / 24 + 1);
     std::string text;
     int reihe = 0;
@@ -74,6 +75,10 @@ bool werteMoeglich(const TStundenwerte& block, bool mitWind,
       text = Format(_("Stunde %d: Windgeschwindigkeit %.5g %s auSZerhalb von %.5g bis %.5g %s"),
                     {h + 1, wind, "m/s", 0.0, GroessterWind, "m/s"});
       reihe = 2;
+    } else if (mitFeuchte && !(feuchte >= 0.0 && feuchte <= 1.0)) {
+      text = Format(_("Stunde %d: Relative Feuchte %.5g %s auSZerhalb von %.5g bis %.5g %s"),
+                    {h + 1, feuchte * 100.0, "%", 0.0, 100.0, "%"});
+      reihe = 3;
     }
     if (text.empty()) continue;
     MeldungsDialog(_("UnmoEgliche Werte in den Klimadaten") + "\r\n" + quelle(h, reihe) + "\r\n" + text, mtError,
@@ -219,9 +224,12 @@ bool TWetter::ladeDatei(const std::string& datei) {
   setzeBlock(std::move(block));
 
   if (messdatenMitWetter()) uebernimmMessdaten();
-  if (!werteMoeglich(*m_stundenwerte, m_mitWind || m_messWind != nullptr,
+  // The humidity is always the file's: measured data replace only
+  // temperature, irradiance and wind.
+  if (!werteMoeglich(*m_stundenwerte, m_mitWind || m_messWind != nullptr, m_mitFeuchte,
                      [&](int32_t h, int reihe) {
                        const std::unique_ptr<TMessreihe>* mess[] = {&m_messTemperatur, &m_messGlobal, &m_messWind};
+                       if (reihe >= 3) return datei;
                        const std::unique_ptr<TMessreihe>& m = *mess[reihe];
                        return m && MesswertGueltig((*m)[static_cast<size_t>(h)]) ? m_messdaten->Datei.str() : datei;
                      })) {

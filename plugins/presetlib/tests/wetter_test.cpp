@@ -584,6 +584,28 @@ TEST_F(WetterTest, TakesTheHourlyHumidityWhereTheFileHasIt) {
   Freigeben(wetter);
   ASSERT_TRUE(lade(schreibeWetter("wetter/land/trocken.wbv", [](int) { return 5.0; }, sonnig)));
   EXPECT_EQ(daten().MitFeuchte, 0);
+
+  // A humidity no air has stops the load with the file and the hour named;
+  // 0 and 100 % are air's.
+  struct Fall {
+    float feuchte;    // at hour 13 (from 1), the others 50 %
+    std::string text;  // empty: loaded
+  };
+  for (const Fall& f : {Fall{0.0f, ""}, Fall{100.0f, ""}, Fall{100.5f, "Stunde 13: Relative Feuchte 100.5"},
+                        Fall{-1.0f, "Stunde 13: Relative Feuchte -1"},
+                        Fall{std::nanf(""), "Stunde 13: Relative Feuchte"}}) {
+    SCOPED_TRACE(f.feuchte);
+    meldungen.Meldungen.clear();
+    if (wetter) Freigeben(wetter);
+    const std::string datei = schreibeSpalten("wetter/land/feuchtegrenzen.wbv", "T;G;F", [&](int h) {
+      return std::vector<float>{10.0f, 0.0f, h == 12 ? f.feuchte : 50.0f};
+    });
+    EXPECT_EQ(lade(datei), f.text.empty());
+    if (f.text.empty()) continue;
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    const std::string& text = meldungen.Meldungen[0].Text;
+    EXPECT_EQ(text.rfind("UnmoEgliche Werte in den Klimadaten\r\n" + datei + "\r\n" + f.text, 0), 0u) << text;
+  }
 }
 
 TEST_F(WetterTest, AFileWithoutWindTakesTheMonthlyWind) {
