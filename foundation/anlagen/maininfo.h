@@ -36,6 +36,25 @@ struct TKollektorfeldInfo {
   double Bezugsflaeche;          // [m²]
 };
 
+// One building of a comparison of a reference building with a building
+// with phase-change material, from the year's records.
+struct TVergleichsgebaeudeInfo {
+  double Heizung;         // heat its rooms' heating and its air-handling unit gave [Wh]
+  double Kuehlung;        // heat its cooling removed [Wh]
+  double TMittel;         // mean hourly operative temperature of its rooms [°C]
+  double TMax;            // highest hourly operative temperature of a room [°C]
+  double StundenUeberKomfort;  // hours in which a room was above the comfort limit
+};
+
+// The comparison of the two buildings; a system that compares none leaves
+// it zero.
+struct TGebaeudevergleichInfo {
+  bool Vorhanden;     // the system compares two buildings
+  bool PCMGerechnet;  // the building with phase-change material was simulated
+  TVergleichsgebaeudeInfo Referenz;
+  TVergleichsgebaeudeInfo PCM;
+};
+
 // The process-heat load of the summary.
 struct TProzesswaermeInfo {
   double Vorlauf;                // [°C]
@@ -266,4 +285,5 @@ struct TMainInfo {
   double Gesamtventilatorleistung;       // fan power of all rows, a photovoltaic fan's too [W]
   double Stromverbrauch;                 // electric consumption of a process-heat load [J]
   ShortString<255> Stromprofil;          // its profile
+  TGebaeudevergleichInfo Gebaeudevergleich;
 };

@@ -169,6 +169,33 @@ std::string TBerichtDaten::LuftwechselLuftkollektorenText() const {
 std::string TBerichtDaten::StundenUeberSollText() const {
   return std::to_string(m_info->StundenKuehlenUeberSolltemperatur);
 }
+const char* TBerichtDaten::VergleichTitel(TVergleichswert w) {
+  switch (w) {
+    case VwHeizung: return N_("HeizwaErme");
+    case VwKuehlung: return N_("KuEhlenergie");
+    case VwTMittel: return N_("Mittlere operative Raumtemperatur");
+    case VwTMax: return N_("HoEchste operative Raumtemperatur (Stundenmittel)");
+    case VwStundenUeberKomfort: return N_("Stunden uEber der Komfortgrenze (EN 15251, Kategorie II)");
+    case Vergleichswertanzahl: break;
+  }
+  return "";
+}
+
+std::string TBerichtDaten::VergleichText(TVergleichswert w, bool pcm) const {
+  const TGebaeudevergleichInfo& v = m_info->Gebaeudevergleich;
+  if (pcm && !v.PCMGerechnet) return "-";
+  const TVergleichsgebaeudeInfo& g = pcm ? v.PCM : v.Referenz;
+  switch (w) {
+    case VwHeizung: return WertText("Ebren", 0, g.Heizung / 1000.0);
+    case VwKuehlung: return WertText("Ebren", 0, g.Kuehlung / 1000.0);
+    case VwTMittel: return WertText("T", 1, g.TMittel);
+    case VwTMax: return WertText("T", 1, g.TMax);
+    case VwStundenUeberKomfort: return ZahlMitTausendern(0, 0, g.StundenUeberKomfort) + " h";
+    case Vergleichswertanzahl: break;
+  }
+  return "";
+}
+
 std::string TBerichtDaten::StundenUnterSollText() const {
   return std::to_string(m_info->StundenHeizenUnterSolltemperatur);
 }

@@ -72,6 +72,9 @@ class TBerichtDaten {
   bool IstThermosiphonanlage() const { return m_info->thermosyphonanlage; }
   bool HatZweiKollektorkreise() const { return m_info->hatZwei_Kolls_OW; }
   bool PWDatenimport() const { return m_info->Prozesswaerme.Datenimport; }
+  // The system compares a reference building with one with phase-change
+  // material (TGebaeudevergleichInfo).
+  bool IstGebaeudevergleich() const { return m_info->Gebaeudevergleich.Vorhanden; }
 
   // Library codes (data source of the product) and counts.
   int32_t KollektorBiblioCode() const { return m_info->Kollektorfelder[0].BiblioCode; }
@@ -137,6 +140,12 @@ class TBerichtDaten {
   std::string JazText() const;
   std::string LuftwechselLuftkollektorenText() const;
   std::string StundenUeberSollText() const;
+  // The figures of the comparison of two buildings, in the order the report
+  // shows them; the label (a msgid) and the value of the reference or the
+  // PCM building as text, "-" for a PCM building that was not simulated.
+  enum TVergleichswert { VwHeizung, VwKuehlung, VwTMittel, VwTMax, VwStundenUeberKomfort, Vergleichswertanzahl };
+  static const char* VergleichTitel(TVergleichswert w);
+  std::string VergleichText(TVergleichswert w, bool pcm) const;
   std::string StundenUnterSollText() const;
 
   // Inputs.

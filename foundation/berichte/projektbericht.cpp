@@ -223,6 +223,10 @@ void TProjektbericht::SchreibeAnlagenbild() {
 void TProjektbericht::SchreibeErgebnisseTeil1() {
   const TBerichtDaten& d = *m_daten;
   zeile("Jahressimulation", m_titel);
+  if (d.IstGebaeudevergleich()) {
+    SchreibeGebaeudevergleich();
+    return;
+  }
   const std::string brutto = mit(N_("Installierte KollektorflaEche (Brutto)"));
   if (d.MitLuftkollektoren()) {
     m_bericht->Schreiber().XMLText1Wert1Wert2(m_bericht->Zeilenknoten(), brutto, d.BruttoflaecheText(), "");
@@ -240,8 +244,21 @@ void TProjektbericht::SchreibeErgebnisseTeil1() {
   ZeileSpezWert(mit(N_("Abgegebene Energie Kollektorkreis")), d.EKollektorkreisText(), d.EKollektorkreisSpezText());
 }
 
+void TProjektbericht::SchreibeGebaeudevergleich() {
+  const TBerichtDaten& d = *m_daten;
+  const auto spalten = [this](const std::string& text, const std::string& referenz, const std::string& pcm) {
+    m_bericht->Schreiber().XMLText1Wert1Wert2(m_bericht->Zeilenknoten(), text, referenz, pcm);
+  };
+  spalten(_("GebaEude"), _("Referenz"), _("PCM"));
+  for (int w = 0; w < TBerichtDaten::Vergleichswertanzahl; ++w) {
+    const auto wert = static_cast<TBerichtDaten::TVergleichswert>(w);
+    spalten(mit(TBerichtDaten::VergleichTitel(wert)), d.VergleichText(wert, false), d.VergleichText(wert, true));
+  }
+}
+
 void TProjektbericht::SchreibeErgebnisseTeil2() {
   const TBerichtDaten& d = *m_daten;
+  if (d.IstGebaeudevergleich()) return;
   if (!d.IstNahwaermeanlage() && !d.IstProzesswaermeanlage()) {
     ZeileTextWert(d.EinsparungBrennstoffTitel(),
                   d.EinsparungAlsEnergie() ? d.EinsparungBrennstoffEnergieText() : d.EinsparungBrennstoffText());
@@ -283,6 +300,7 @@ void TProjektbericht::SchreibeWaermepumpe() {
 
 void TProjektbericht::SchreibeErgebnisseTeil3() {
   const TBerichtDaten& d = *m_daten;
+  if (d.IstGebaeudevergleich()) return;
   if (d.IstNahwaermeanlage()) {
     ZeileTextWert(mit(N_("An HausuEbergabestationen gelieferte Energie")), d.EUebergabestationenText());
     ZeileTextWert(mit(N_("Energie Solarsystem")), d.ESolarsystemNWText());
@@ -331,6 +349,11 @@ void TProjektbericht::SchreibeVorgaben() {
   ZeileTextWert(mit(N_("Breitengrad")), d.BreitengradText());
   ZeileTextWert(mit(N_("LaEngengrad")), d.LaengengradText());
 
+  if (d.IstGebaeudevergleich()) {
+    leereZeile();
+    abstand();
+    return;
+  }
   if (d.IstNahwaermeanlage() || d.IstEtagenanlage()) {
     leereZeile();
     abstand();
@@ -456,6 +479,11 @@ void TProjektbericht::SchreibeGebaeude() {
 
 void TProjektbericht::SchreibeAnlagenkomponenten() {
   const TBerichtDaten& d = *m_daten;
+  if (d.IstGebaeudevergleich()) {
+    zeile("Titel", _("Anlage"));
+    dazu("Einzeiler", _("Vergleich eines ReferenzgebaEudes mit einem GebaEude mit Phasenwechselmaterial (PCM)"));
+    return;
+  }
   const bool siphon = d.IstThermosiphonanlage(), nahwaerme = d.IstNahwaermeanlage();
   if (siphon) {
     zeile("Titel", _("Anlage"));
@@ -615,6 +643,13 @@ void TProjektbericht::SchreibeGrafiken() {
   if (d.MitLuftkollektoren()) {
     speichertemp.Drucken = false;
     lueftung.Drucken = true;
+  }
+  // The charts show solar figures, which a comparison of buildings has not:
+  // the group holds the notice alone.
+  if (d.IstGebaeudevergleich()) {
+    zeile("titel", "");
+    dazu("Fusszeile", Hinweistext());
+    return;
   }
   const std::string ordner = MitPfadtrenner(Pfade().Temppfad);
   for (const TProjektberichtgrafikoptionen& g : grafiken) {

@@ -9,7 +9,9 @@
 // "Vorgaben" (weather and loads), "Gebaeude", "Anlagenkomponenten",
 // "Grafiken" (the report charts "<key>.svg" and the closing notice),
 // "Energiefluss" and "Glossar" (the numbered energies of the energy-balance
-// schema) and "AnmerkungsGruppe".
+// schema) and "AnmerkungsGruppe". A system that compares two buildings
+// shows, in place of the solar figures, collectors and stores, the two
+// buildings' figures side by side and the weather.
 //
 // Rows are "Zeilen" elements whose entries carry the names the layout
 // reads ("text"/"wert", "Text"/"Wert"/"spezWert", "text1"/"wert1"/"wert2",
@@ -77,6 +79,9 @@ class TProjektbericht {
  private:
   void SchreibeAnlagenbild();
   void SchreibeErgebnisseTeil1();
+  // The two buildings of a comparison side by side in place of the solar
+  // figures.
+  void SchreibeGebaeudevergleich();
   void SchreibeErgebnisseTeil2();
   void SchreibeWaermepumpe();
   void SchreibeErgebnisseTeil3();

@@ -7,7 +7,8 @@
 // It travels through geturkompdata as a pointer to the object: exchange id
 // DatenIdHeizbedarfRechnen makes the heating demand take the object's input
 // and compute (writing back into it), DatenIdHeizbedarfAbfragen only fills
-// in the way the demand is given, the area and the given monthly values.
+// in the way the demand is given, the area, the given monthly values and,
+// in Berechnet, the months of the demand its last preparation computed.
 #pragma once
 
 #include <cstdint>
@@ -32,3 +33,10 @@ struct THeizwaermeBedarfsBerechnung {
   uint8_t Absenkstunden[7][24] = {};   // setback flags [day kind][hour], Monday first
   double Absenkung = 0;                // setback of the room temperature [K]
 };
+
+// The demand of each month an answer to DatenIdHeizbedarfAbfragen gives
+// [J]: the given months where the demand is given by months, else the
+// months of the demand computed from a design load or an annual demand.
+inline const MonatsWerte& Monatsbedarf(const THeizwaermeBedarfsBerechnung& b) {
+  return b.Vorgabetyp == 2 ? b.Vorgegeben : b.Berechnet;
+}

@@ -23,6 +23,7 @@
 #include "plugins/buildinglib/eingabexml.h"
 
 class ISimulation;
+enum TGruppenergebnis : int32_t;  // raumverbundergebnisse.h
 class IModelFactory;
 class TCalcParams;
 class TEinstrahlungsListe;
@@ -174,6 +175,10 @@ public:
   // The listing's file name for the current name.
   std::string Listendatei() const;
   bool HatDetailergebnisse() const { return m_detailergebnisse; }
+  // A record of the group-wide family; nullptr while the group has none.
+  const Ergrec* Gruppenergebnis(TGruppenergebnis e) const {
+    return m_ergGruppe < 0 ? nullptr : m_ergrecs[static_cast<size_t>(m_ergGruppe + e)].get();
+  }
   const TConditions* Bedingungen() const { return m_bedingungen.get(); }
   const TRoomComposite* Raeume() const { return m_raeume.get(); }
   double Bodenflaeche() const { return m_bodenflaeche; }

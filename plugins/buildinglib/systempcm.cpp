@@ -41,6 +41,25 @@ constexpr int32_t KeinZaehler = INT32_MIN;
 // Where the weather's step record holds the outside temperature.
 constexpr size_t WetterschrittTemperatur = 5;
 
+// The output flag of a record that the result selection does not offer.
+constexpr uint8_t NichtAngeboten = 3;
+// The rooms' results of each building: kind (0 temperature, 35 a count),
+// long and short name.
+struct TVergleichsergebnisname {
+  int32_t Art;
+  const char* Langname;
+  const char* Kurzname;
+};
+constexpr TVergleichsergebnisname Vergleichsergebnisse[2][PCMErgebnisseJeGebaeude] = {
+    {{0, N_("Mittlere operative Raumtemperatur Referenz"), "Top Mittel Ref"},
+     {0, N_("HoEchste operative Raumtemperatur Referenz"), "Top Max Ref"},
+     {35, N_("Stunden uEber der Komfortgrenze Referenz"), "Std Komfort Ref"}},
+    {{0, N_("Mittlere operative Raumtemperatur PCM"), "Top Mittel PCM"},
+     {0, N_("HoEchste operative Raumtemperatur PCM"), "Top Max PCM"},
+     {35, N_("Stunden uEber der Komfortgrenze PCM"), "Std Komfort PCM"}}};
+
+size_t ergebnisplatz(size_t gebaeude, TSystemPCMErgebnis e) { return e + gebaeude * PCMErgebnisseJeGebaeude; }
+
 // The running mean of a day: α of the day before's running mean and 1 − α
 // of its daily mean.
 constexpr double Alpha = 0.8;
@@ -56,6 +75,9 @@ void TSystemPCM::init(bool voll, const std::string& name, TFensterHandleRef fens
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecImmerAusgeben, _("Tgleitend EN 15251"), "Tgl", 0);
+  for (const auto& gebaeude : Vergleichsergebnisse)
+    for (const TVergleichsergebnisname& e : gebaeude)
+      fuegeErgebnisHinzu(m_ergrecs, e.Art, NichtAngeboten, Uebersetze(e.Langname), e.Kurzname, 0);
   Kennung.Typ = "PCM1";
   m_imHauptprogramm = istImHauptprogramm();
   if (!voll) return;
@@ -267,19 +289,25 @@ void TSystemPCM::starte(bool voll, void* daten) {
   m_gebaeude[0]->initrechne(voll, &m_schritte[0]);
   if (!voll || m_pcmVariante) m_gebaeude[1]->initrechne(voll, &m_schritte[1]);
   TStdSA::initrechne(voll, nullptr);
+  for (size_t i = 0; i < m_raeume.size(); ++i) m_raeume[i] = PufferraeumeVon(*m_gebaeude[i]);
   m_letzterZaehler = KeinZaehler;
   if (!voll) return;
   m_schritte = {};
   m_gesichert = {};
   m_wetterschritt = {};
+  m_komfort = {};
+  m_komfortGesichert = {};
 }
 
 void TSystemPCM::rechne(const TSimZeit& zeit, void*) {
   try {
-    if (zeit.Zaehler == m_letzterZaehler)
+    if (zeit.Zaehler == m_letzterZaehler) {
       m_schritte = m_gesichert;
-    else
+      m_komfort = m_komfortGesichert;
+    } else {
       m_gesichert = m_schritte;
+      m_komfortGesichert = m_komfort;
+    }
     m_letzterZaehler = zeit.Zaehler;
     if (m_imHauptprogramm) pruefeFeinschritt(zeit);
     Wetterkomponente->rechne(zeit, m_wetterschritt.data());
@@ -290,12 +318,54 @@ void TSystemPCM::rechne(const TSimZeit& zeit, void*) {
       m_schritte[i].TAussenGleitend = gleitend;
       m_gebaeude[i]->rechne(zeit, &m_schritte[i]);
     }
+    // The buildings began their buffers with the hour's first step.
+    if ((zeit.MinuteDesTages + zeit.Schritt) % 60 == 0) {
+      const std::array<const TStundenpuffer*, 2> puffer = {&m_puffer.Referenz, &m_puffer.PCM};
+      for (size_t i = 0; i < anzahl; ++i) m_komfort[i].Stunde(*puffer[i], m_raeume[i], zeit.Monat - 1);
+    }
     m_ergrecs[0]->Wert = gleitend;
     Schrittwerte.Schrittminuten = zeit.Schritt;
     TStdSA::rechne(zeit, &Schrittwerte);
   } catch (const std::exception&) {
     meldeRechenfehler(0, zeit);
   }
+}
+
+void TSystemPCM::nachrechne(int32_t wert) {
+  TStdSA::nachrechne(wert);
+  for (size_t i = 0; i < m_komfort.size(); ++i) {
+    const TKomfortjahr& k = m_komfort[i];
+    Ergrec& mittel = *m_ergrecs[ergebnisplatz(i, PCMErgTMittel)];
+    Ergrec& spitze = *m_ergrecs[ergebnisplatz(i, PCMErgTMax)];
+    Ergrec& stunden = *m_ergrecs[ergebnisplatz(i, PCMErgStundenKomfort)];
+    for (int32_t m = 0; m < 12; ++m) {
+      mittel.Monat[m] = k.Mittel(m);
+      spitze.Monat[m] = k.Spitze(m);
+      stunden.Monat[m] = k.StundenUeberKomfort(m);
+    }
+    mittel.Jahr = k.Mittel(-1);
+    spitze.Jahr = k.Spitze(-1);
+    stunden.Jahr = k.StundenUeberKomfort(-1);
+  }
+}
+
+void TSystemPCM::getmaininfo(TMainInfo& info) {
+  TGebaeudevergleichInfo& v = info.Gebaeudevergleich;
+  v.Vorhanden = true;
+  v.PCMGerechnet = m_pcmVariante;
+  const std::array<TVergleichsgebaeudeInfo*, 2> ziele = {&v.Referenz, &v.PCM};
+  for (size_t i = 0; i < ziele.size(); ++i) {
+    TVergleichsgebaeudeInfo& g = *ziele[i];
+    if (m_gebaeude[i] != nullptr) {
+      g.Heizung = m_gebaeude[i]->Jahresheizwaerme();
+      g.Kuehlung = m_gebaeude[i]->Jahreskaelte();
+    }
+    g.TMittel = m_ergrecs[ergebnisplatz(i, PCMErgTMittel)]->Jahr;
+    g.TMax = m_ergrecs[ergebnisplatz(i, PCMErgTMax)]->Jahr;
+    g.StundenUeberKomfort = m_ergrecs[ergebnisplatz(i, PCMErgStundenKomfort)]->Jahr;
+  }
+  if (Wetterkomponente != nullptr) Wetterkomponente->getmaininfo(info);
+  TStdSA::getmaininfo(info);
 }
 
 void TSystemPCM::showdialog(int32_t& code, void*) {

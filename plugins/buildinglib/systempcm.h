@@ -26,6 +26,7 @@
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/eingabexml.h"
+#include "plugins/buildinglib/komfortjahr.h"
 #include "plugins/buildinglib/vergleichsgebaeude.h"
 
 #pragma pack(push, 1)
@@ -62,6 +63,14 @@ inline constexpr std::array<TPlatzregel, 3> SystemPCMPlaetze = {{
     {"gebaeude", "TGebaeude", "PCM", true},
 }};
 
+// The results after "Tgl", for each building (reference, then PCM): its
+// rooms' mean hourly operative temperature, the highest hourly operative
+// temperature of a room and the hours in which a room was warmer than the
+// comfort limit. They are read off the hourly buffers at the end of every
+// hour, carry their monthly and annual values only (nachrechne writes
+// them) and are not offered for the result file.
+enum TSystemPCMErgebnis : size_t { PCMErgTMittel = 1, PCMErgTMax, PCMErgStundenKomfort, PCMErgebnisseJeGebaeude = 3 };
+
 // The file of the building input document.
 constexpr const char* PCMEingabedatei = "inputdata.xml";
 
@@ -90,8 +99,14 @@ class TSystemPCM : public TStdSA {
   // buffers. A full start reads the document again first. Failures raise
   // EInitialization.
   void initrechne(bool voll, void* daten) override;
-  // One step; a failure inside it is reported as a calculation error.
+  // One step; a failure inside it is reported as a calculation error. At
+  // the end of an hour the buildings' hourly buffers are read (TKomfortjahr).
   void rechne(const TSimZeit& zeit, void* schritt) override;
+  // The base's; then the monthly and annual values of the rooms' results.
+  void nachrechne(int32_t wert) override;
+  // The comparison of the two buildings from the year's records
+  // (TGebaeudevergleichInfo), the weather's part, then the base's.
+  void getmaininfo(TMainInfo& info) override;
   // The question whether to run in one-minute steps; nothing is changed
   // that the variant must save.
   void showdialog(int32_t& code, void* daten) override;
@@ -133,6 +148,8 @@ class TSystemPCM : public TStdSA {
   TGebaeude* Referenz() const { return m_gebaeude[0]; }
   TGebaeude* PCM() const { return m_gebaeude[1]; }
   const Vergleichsgebaeudeschritt& Gebaeudeschritt(size_t i) const { return m_schritte[i]; }
+  // The hours read of the reference (0) and the PCM building (1) this run.
+  const TKomfortjahr& Komfortjahr(size_t i) const { return m_komfort[i]; }
   Vergleichsgebaeudeschritt& Gebaeudeschritt(size_t i) { return m_schritte[i]; }
 
  private:
@@ -149,6 +166,9 @@ class TSystemPCM : public TStdSA {
   std::array<double, 365> m_gleitend{};  // running mean of each day [°C]
   std::array<Vergleichsgebaeudeschritt, 2> m_schritte{};
   std::array<Vergleichsgebaeudeschritt, 2> m_gesichert{};  // of the last new minute
+  std::array<TPufferraeume, 2> m_raeume{};  // the buildings' rooms in their buffers, of the run
+  std::array<TKomfortjahr, 2> m_komfort{};
+  std::array<TKomfortjahr, 2> m_komfortGesichert{};        // of the last new minute
   TPCMStundenpuffer m_puffer{};
   std::optional<TXMLProjekt> m_dokument;
   bool m_pcmVariante = false;     // the PCM building is simulated

@@ -11,6 +11,7 @@
 // and heating and cooling energies of the hour into the buffer.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -176,6 +177,16 @@ public:
   int LetzterGruppenindex() const { return m_letzteGruppe; }
   TRaumverbund* Gruppe(int i) const { return m_gruppen[static_cast<size_t>(i)]; }
   int32_t Anzahl(int i) const { return m_anzahl[static_cast<size_t>(i)]; }
+  // The rooms of group i that its step record and the hourly buffer hold:
+  // its first TStundenpuffer::Raeume.
+  int32_t Raumzahl(int i) const {
+    return std::min(m_letzterRaum[static_cast<size_t>(i)] + 1, static_cast<int32_t>(TStundenpuffer::Raeume));
+  }
+  // From the records of the last run [Wh]: the heat the rooms' heating and
+  // panel heating (every group of the building) and the air-handling unit
+  // gave, and the heat the building's cooling removed.
+  double Jahresheizwaerme() const;
+  double Jahreskaelte() const;
   const TRaumverbundSchritt& Gruppenschritt(int i) const { return m_schritte[static_cast<size_t>(i)]; }
   TRaumverbundSchritt& Gruppenschritt(int i) { return m_schritte[static_cast<size_t>(i)]; }
   const TKMStep& Kaelteschritt() const { return m_kmSchritt; }

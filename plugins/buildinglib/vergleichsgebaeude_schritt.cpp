@@ -11,6 +11,7 @@
 #include "plugins/buildinglib/einstrahlungsliste.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
+#include "plugins/buildinglib/raumverbundergebnisse.h"
 #include "plugins/buildinglib/vergleichsgebaeude.h"
 
 namespace {
@@ -31,6 +32,29 @@ double TGebaeude::niedrigsteRaumtemperatur() const {
     for (int32_t r = 0; r < raeume; ++r) t = std::min(t, m_schritte[g].TOperativ[static_cast<size_t>(r)]);
   }
   return t;
+}
+
+double TGebaeude::Jahresheizwaerme() const {
+  double waerme = m_ergrecs[static_cast<size_t>(m_ergebnis[VgPRLTHeizung])]->Jahr;
+  for (const TRaumverbund* gruppe : m_gruppen) {
+    if (gruppe == nullptr) continue;
+    for (const TGruppenergebnis e : {ErgGruppePH, ErgGruppePHAF})
+      if (const Ergrec* r = gruppe->Gruppenergebnis(e)) waerme += r->Jahr;
+  }
+  return waerme;
+}
+
+// The groups' records count every room of a group, the building's own
+// totals only the rooms of the hourly buffer; the air-handling unit's
+// cooling counts not positive.
+double TGebaeude::Jahreskaelte() const {
+  double kaelte = -m_ergrecs[static_cast<size_t>(m_ergebnis[VgPRLTKuehlung])]->Jahr;
+  for (const TRaumverbund* gruppe : m_gruppen) {
+    if (gruppe == nullptr) continue;
+    for (const TGruppenergebnis e : {ErgGruppePK, ErgGruppePKAF})
+      if (const Ergrec* r = gruppe->Gruppenergebnis(e)) kaelte += r->Jahr;
+  }
+  return kaelte;
 }
 
 double TGebaeude::Messwert(const TSimZeit& zeit, int tabelle) const {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "plugins/largeplantlib/sagac2.h"
+#include "plugins/plantlib/pufferanlage.h"
 
 void TSAGAC2::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
@@ -20,7 +21,6 @@ void TSAGAC2::minutenschritt(const TSimZeit& zeit) {
   const TWWBereitungSchritt& b = m_schritt.Bereiter;
   const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
   const TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
-  const TWWSchnittstelle& v = m_schritt.Verbraucher;
 
   // The heater and the heating draw the boiler's outlet of its previous
   // step; with priority the heating waits while the heater's tank asks to
@@ -44,10 +44,9 @@ void TSAGAC2::minutenschritt(const TSimZeit& zeit) {
   SetzeSAGAC2Kessel(k, h, b, s, m_schritt.Heizbedarf.Bedarf);
   kessel->rechne(zeit, &k);
 
-  // What the solar heat covers of the hot water delivered and the
-  // circulation.
-  const double solar = schliesseSchrittAb(zeit, s.Verlust);
-  Ergrec& deckung = *m_ergrecs[ErgDeckungWWZirk];
-  deckung.Wert = solar;
-  deckung.Wert2 = v.Lieferleistung + v.Zirkulationsverlust;
+  // What the sun covers of hot water and circulation: of the heat the
+  // heater took, the part the store's hot-water outlet gave. Only the
+  // collectors charge the store, the boiler lifts what leaves it.
+  schliesseSchrittAb(zeit, s.Verlust);
+  SetzeBereiterdeckung(*m_ergrecs[ErgDeckungWWZirk], s.QWW, Bereiterwaerme(b));
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "plugins/largeplantlib/saorvata2.h"
+#include "plugins/plantlib/pufferanlage.h"
 
 void TSAOrvatA2::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
@@ -17,7 +18,6 @@ void TSAOrvatA2::rechne(const TSimZeit& zeit, void*) {
 void TSAOrvatA2::minutenschritt(const TSimZeit& zeit) {
   OrvatSpeicherdaten& s = m_schritt.Speicher;
   TKesselSchritt& k = m_schritt.Kessel;
-  const TWWSchnittstelle& v = m_schritt.Verbraucher;
 
   // The heater and the heating draw the boiler's outlet of its previous
   // step.
@@ -33,8 +33,9 @@ void TSAOrvatA2::minutenschritt(const TSimZeit& zeit) {
   kessel->rechne(zeit, &k);
 
   const double solar = schliesseSchrittAb(zeit, s.Verlust);
-  Ergrec& deckung = *m_ergrecs[ErgDeckungWWZirk];
-  deckung.Wert = solar;
-  deckung.Wert2 = v.Bedarfsleistung + v.Zirkulationsverlust;
+  // What the sun covers of hot water and circulation: of the heat the
+  // heater took, the part the buffer gave, not the heating's share.
+  const TWWBereitungSchritt& b = m_schritt.Bereiter;
+  SetzeBereiterdeckung(*m_ergrecs[ErgDeckungWWZirk], SAOrvatA2SolarAnWarmwasser(s, b), Bereiterwaerme(b));
   m_ergrecs[ErgSolarNochmals]->Wert = solar;
 }

@@ -62,6 +62,11 @@ void SetzeSAOrvatA2Kessel(TKesselSchritt& k, const Heizkreisschnittstelle& h, co
   k.Volumenstrom = strom;
 }
 
+double SAOrvatA2SolarAnWarmwasser(const OrvatSpeicherdaten& s, const TWWBereitungSchritt& b) {
+  if (!(b.MPrimaer > 0.0)) return 0.0;
+  return b.MPrimaer * cpWasser * (s.TEntAustritt - b.TPrimaerRueck);
+}
+
 TKesselAuslegung SAOrvatA2Kesselauslegung(double ladeleistung, double heizlast, uint8_t vorrang,
                                           const TWWAuslegung& ww, bool pruefen) {
   const double spreizung = ww.Solltemperatur - ww.MinKaltwasser;

@@ -100,6 +100,14 @@ inline constexpr double SAOrvatA2Bereiterzuschlag = 5.0;
 void SetzeSAOrvatA2Kessel(TKesselSchritt& k, const Heizkreisschnittstelle& h, const TWWBereitungSchritt& b,
                           double austritt, double strom, double heizbedarf);
 
+// The heat the buffer hands the heater's part of the supply line in a step
+// [W]: the heater's flow from the buffer's outlet back to its return. Only
+// the collectors charge the buffer, so this is the solar heat that reaches
+// the hot water; the boiler's lift on top of the outlet is none of it. A
+// return warmer than the outlet brings the boiler's heat back into the
+// buffer and gives less than nothing.
+double SAOrvatA2SolarAnWarmwasser(const OrvatSpeicherdaten& s, const TWWBereitungSchritt& b);
+
 // The boiler's design for a heater charging at `ladeleistung` and a heating
 // load `heizlast` [W] with hot-water priority `vorrang`: the design flow
 // carries both over the spread from the cold to the hot water of `ww`;

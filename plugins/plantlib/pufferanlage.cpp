@@ -17,6 +17,12 @@
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 
+namespace {
+
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+
+}  // namespace
+
 void FuegePufferergebnisseHinzu(TErgrecListe& e) {
   fuegeErgebnisHinzu(e, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), N_("Einsp. HeizoEl"), 0);
   fuegeErgebnisHinzu(e, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), N_("Verm. CO2-Emissionen"), 0);
@@ -64,6 +70,17 @@ void SetzePufferergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, 
   e(PufferErgDeckung).Wert2 = s.Solar + s.Zusatz;
   e(plaetze.Solar).Wert = s.Solar;
   e(plaetze.Zusatz).Wert = s.Zusatz;
+}
+
+double Bereiterwaerme(const TWWBereitungSchritt& b) {
+  if (!(b.MPrimaer > 0.0)) return 0.0;
+  return std::max(b.MPrimaer * cpWasser * (b.TPufferAus - b.TPrimaerRueck), 0.0);
+}
+
+void SetzeBereiterdeckung(Ergrec& deckung, double solar, double waerme) {
+  const double ganz = std::max(waerme, 0.0);
+  deckung.Wert = std::clamp(solar, 0.0, ganz);
+  deckung.Wert2 = ganz;
 }
 
 void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, const TBrennstoffRecord& brennstoff,

@@ -80,6 +80,18 @@ struct TPufferergebnisplaetze {
 void SetzePufferergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, const TBrennstoffRecord& brennstoff,
                            const TPufferschritt& s, const TPufferergebnisplaetze& plaetze = {});
 
+// What a hot-water heater took in a step [W]: its primary flow from the
+// supply it was offered down to its return; nothing without flow or for a
+// return that came back warmer.
+double Bereiterwaerme(const TWWBereitungSchritt& b);
+// The hot water's solar fraction of a step: of the heat `waerme` the heater
+// took [W], the part `solar` the sun gave [W], held between nothing and all
+// of it, over that heat. Both are counted where the heater takes its heat,
+// so that the losses of its own tank, which hot water and circulation do
+// not see, share the sun's part as they share the boiler's, and no month's
+// fraction passes 1.
+void SetzeBereiterdeckung(Ergrec& deckung, double solar, double waerme);
+
 // The annual summary's part of the six results: solar heat, savings, CO2,
 // the overall solar fraction and the system efficiency (each only when its
 // reference is above 0).

@@ -61,6 +61,15 @@ void VerteileSeravonRuecklaeufe(TPufferdaten& s, bool mitRLUV, bool hochtemperat
   s.mRLoben = oben.m;
 }
 
+double TSeravonKesselwaerme::Solaranteil(double kessel, double entnahme, double sekunden) {
+  Waerme = std::max(Waerme + kessel * sekunden, 0.0);
+  if (!(entnahme > 0.0)) return 1.0;
+  const double entnommen = entnahme * sekunden;
+  const double vomKessel = std::min(Waerme, entnommen);
+  Waerme -= vomKessel;
+  return 1.0 - vomKessel / entnommen;
+}
+
 bool SetzeFilterImErstenZweig(TAbstractKomp* wurzel, const std::string& gruppe, const std::string& filter) {
   for (TAbstractKomp* ebene = wurzel; ebene != nullptr;) {
     TKomponentenListe& kinder = ebene->getUnterkomponenten();

@@ -111,6 +111,20 @@ struct TSeravonRuecklauf {
 void VerteileSeravonRuecklaeufe(TPufferdaten& s, bool mitRLUV, bool hochtemperatur, bool niedertemperatur,
                                 TSeravonRuecklauf ht, TSeravonRuecklauf nt, TSeravonRuecklauf bereiter);
 
+// The boiler's heat in the tank, which the draws take before the sun's: a
+// tank that both the collectors and the boiler charge holds no mark of
+// whose heat a draw carries, so the solar heat that reaches a load is the
+// share of its draw beyond what the boiler put in and no draw took yet.
+// The tank's losses are all charged to the sun, as the system's solar heat
+// is the collectors' less all of them.
+struct TSeravonKesselwaerme {
+  double Waerme = 0.0;  // the boiler's heat not drawn yet [J]
+  // One step of `sekunden` [s]: the boiler's loop brings the tank `kessel`,
+  // the loads draw `entnahme` [W]. Returns the solar share of the step's
+  // draw [-], 1 without a draw.
+  double Solaranteil(double kessel, double entnahme, double sekunden);
+};
+
 // The selection filter of the manufacturer's tanks: the firm's, without
 // immersed exchangers.
 inline constexpr const char* SeravonSpeicherfilter = "FA=Seravon;WTU=0;WTO=0";
@@ -132,6 +146,7 @@ class TSASeravon1 : public TPufferanlage {
     TKollektorfeldDaten Kollektorfeld{};
     TPufferdaten Speicher{};
     TKesselSchritt Kessel{};
+    TSeravonKesselwaerme Kesselwaerme{};
   };
 
   // Parameter block and the seven results; the full form also the identity

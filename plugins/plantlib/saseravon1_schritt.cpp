@@ -1,6 +1,7 @@
 // The step of the manufacturer's buffer-store system: weather, heat demand,
 // consumer, heater, heating circuit, collector field, tank, boiler and the
 // seven results.
+#include <algorithm>
 #include <exception>
 
 #include "plugins/plantlib/pufferanlage.h"
@@ -11,6 +12,13 @@ namespace {
 // The tank's upper zone keeps the heater's charging this far above the hot
 // water asked for [K].
 constexpr double BereiterUeberhoehung = 10.0;
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+
+// What a load's flow takes of the tank from its outlet to its return [W];
+// a return warmer than the outlet takes nothing.
+double Entnahme(double strom, double vorlauf, double ruecklauf) {
+  return strom > 0.0 ? std::max(strom * cpWasser * (vorlauf - ruecklauf), 0.0) : 0.0;
+}
 
 }  // namespace
 
@@ -95,9 +103,16 @@ void TSASeravon1::minutenschritt(const TSimZeit& zeit) {
   const double solar = f.Leistung;
   SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
                         {solar, f.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
-  Ergrec& deckungWW = *m_ergrecs[SeravonErgDeckungWW];
-  deckungWW.Wert = solar;
-  deckungWW.Wert2 = v.Lieferleistung + v.Zirkulationsverlust;
+  // What the sun covers of hot water and circulation: of the heat the
+  // heater took from the tank, the part beyond the boiler's heat, which the
+  // draws take first.
+  const double bereiter = Bereiterwaerme(b);
+  const double heizung =
+      Entnahme(h.MassenstromHT, s.THTVL, h.RuecklaufHT) + Entnahme(h.MassenstromNT, s.TNTVL, h.RuecklaufNT);
+  const double kesselwaerme = s.mKessel * cpWasser * (s.TKesselVL - s.TKesselRL);
+  const double solaranteil =
+      m_schritt.Kesselwaerme.Solaranteil(kesselwaerme, bereiter + heizung, zeit.Schritt * 60.0);
+  SetzeBereiterdeckung(*m_ergrecs[SeravonErgDeckungWW], solaranteil * bereiter, bereiter);
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;

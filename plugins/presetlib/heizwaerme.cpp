@@ -76,6 +76,9 @@ void THeizwaerme::geturkompdata(uint8_t id, void* daten) {
       b.Flaeche = p.Bruttogeschossflaeche;
       if (p.Vorgabetyp == 2)
         for (int32_t m = 0; m < 12; ++m) b.Vorgegeben.setWert(m, p.ErzeugerwaermeabgabenMonatlich[m]);
+      // The months of the hourly demand also where a design load or an
+      // annual demand gives it.
+      b.Berechnet.setWerte(BedarfJeMonat());
       break;
     }
     default:

@@ -151,6 +151,9 @@ public:
   double BerechneBedarf();
   // The transmitted irradiance of the four façades from the weather.
   void BerechneFenstereinstrahlung();
+  // The hourly demand table summed month by month [J]: the demand the
+  // system's run draws, however it is given; zeros before a preparation.
+  std::array<double, 12> BedarfJeMonat() const;
 
   THeizwaermeParameter& Parameter() { return m_parameter; }
   const TStundentabelle& Bedarf() const { return m_bedarf; }              // [W]

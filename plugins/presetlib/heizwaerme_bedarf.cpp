@@ -250,6 +250,13 @@ bool THeizwaerme::PruefeMonatswerte(THeizwaermeBedarfsBerechnung& b) {
   return true;
 }
 
+std::array<double, 12> THeizwaerme::BedarfJeMonat() const {
+  std::array<double, 12> monate{};
+  const auto& monat = monatDerStunde();
+  for (size_t h = 0; h < m_bedarf.size(); ++h) monate[monat[h]] += m_bedarf[h] * 3600;
+  return monate;
+}
+
 void THeizwaerme::FuelleLeereMonatswerte(const THeizwaermeBedarfsBerechnung& b) {
   double* monate = m_parameter.ErzeugerwaermeabgabenMonatlich;
   if (std::any_of(monate, monate + 12, [](double v) { return v > 0; })) return;

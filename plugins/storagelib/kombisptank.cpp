@@ -88,9 +88,7 @@ void TKombiSpTank::initrechne(bool voll, void* daten) {
   double v = p.Volumenfest;
   double vt = t.Voltankfest;
   if (p.VolumenSpezifisch) {
-    v = (p.Volumenspez_proqm * kollektorflaeche + p.Volumenspez_proz * tagesverbrauch) * 1000;
-    RundeAuf50(v);
-    v /= 1000;
+    v = SpezifischesKombivolumen(p, kollektorflaeche, tagesverbrauch);
     vt = t.Voltankspez * tagesverbrauch * 5000;
     RundeAuf50(vt);
     vt /= 5000;

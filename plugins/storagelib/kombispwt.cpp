@@ -69,7 +69,9 @@ void TKombiSpWT::geturkompdata(uint8_t id, void* daten) {
 
 void TKombiSpWT::getmaininfo(TMainInfo& info) {
   fuelleWWSpeicherInfo(info);
-  m_texte = Speicherbeschriftung(_(Kennung.Typ.str()), AnzahlSpeicher, Volumen);
+  m_texte = Speicherbeschriftung(_(Kennung.Typ.str()), AnzahlSpeicher, Einrichtungsvolumen());
+  // A volume the system sizes is not known before the system's set-up.
+  if (Parameter().VolumenSpezifisch != 0 && Auslegung() == nullptr) m_texte[1].clear();
 }
 
 void TKombiSpWT::showdialog(int32_t& code, void* daten) {
@@ -105,9 +107,7 @@ void TKombiSpWT::initrechne(bool voll, void* daten) {
   if (p.VolumenSpezifisch) {
     const double kollektorflaeche = auslegung != nullptr ? auslegung->Kollektorflaeche : 0.0;
     const double tagesverbrauch = auslegung != nullptr ? auslegung->Tagesverbrauch : 0.0;
-    v = (p.Volumenspez_proqm * kollektorflaeche + p.Volumenspez_proz * tagesverbrauch) * 1000;
-    RundeAuf50(v);
-    v /= 1000;
+    v = SpezifischesKombivolumen(p, kollektorflaeche, tagesverbrauch);
   }
   Volumen = v;
   if (auslegung != nullptr) auslegung->VolumenBerechnet = v;

@@ -80,8 +80,20 @@ void TStdKombiSpeicher::geturkompdata(uint8_t id, void* daten) {
     auto& schritt = *static_cast<int32_t*>(daten);
     schritt = std::min(schritt, 1);
   }
-  if (id == DatenIdKombispeichervolumen) *static_cast<double*>(daten) = m_kombi->Volumenfest;
+  if (id == DatenIdKombispeichervolumen) *static_cast<double*>(daten) = Einrichtungsvolumen();
   if (id == DatenIdAnschlussorte) *static_cast<OrvatAnschlussorte*>(daten) = m_anschlussorte;
+}
+
+double SpezifischesKombivolumen(const TKombiParameter& p, double flaeche, double tagesverbrauch) {
+  double liter = (p.Volumenspez_proqm * flaeche + p.Volumenspez_proz * tagesverbrauch) * 1000;
+  TStandardspeicher2::RundeAuf50(liter);
+  return liter / 1000;
+}
+
+double TStdKombiSpeicher::Einrichtungsvolumen() const {
+  const TKombiParameter& p = *m_kombi;
+  if (p.VolumenSpezifisch == 0 || m_auslegung == nullptr) return p.Volumenfest;
+  return SpezifischesKombivolumen(p, m_auslegung->Kollektorflaeche, m_auslegung->Tagesverbrauch);
 }
 
 void TStdKombiSpeicher::setparams(TSatz daten) {

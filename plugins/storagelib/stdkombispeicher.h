@@ -27,10 +27,16 @@ struct TNachheizAnforderung {
   double SollKessel = 0;     // set point asked of the boiler, 0 none [°C]
 };
 
+// The volume of one tank sized by the specific volumes of `p` for the
+// collector area `flaeche` [m²] and the daily draw `tagesverbrauch` [m³]:
+// its litres rounded to 50 (TStandardspeicher2::RundeAuf50) [m³].
+double SpezifischesKombivolumen(const TKombiParameter& p, double flaeche, double tagesverbrauch);
+
 class TStdKombiSpeicher : public TStandardspeicher2 {
  public:
   // The inherited answer; then data id 2 (the time step, an int32) answers
-  // 1 minute with Modell_4_2, data id 18 (a double) Volumenfest.
+  // 1 minute with Modell_4_2, data id 18 (a double) the volume of one tank
+  // as its set-up sizes it (Einrichtungsvolumen).
   void geturkompdata(uint8_t id, void* daten) override;
   // The layered tank's init, the eleven results of the combination tanks
   // and, with `voll`, the identity of a standard combination tank.
@@ -88,6 +94,11 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // The system's set-up record of the last initrechne; nullptr while the
   // tank has not been set up in a system.
   const TKombiAuslegung* Auslegung() const { return m_auslegung; }
+  // The volume of one tank as the system's set-up sizes it: with a specific
+  // volume the one for the collector area and daily draw of the last set-up
+  // record, else Volumenfest [m³]. A specific volume not set up in a system
+  // has Volumenfest.
+  double Einrichtungsvolumen() const;
 
   // Connection roles; each holds the connection's table position, -1 absent.
   enum TAnschlussrolle : int32_t {

@@ -51,7 +51,10 @@ const TBeispielprojekt Beispiele[] = {
      {{StandardAnlagengruppe, StandardAnlagenklasse, "Einfamilienhaus", "WW-System"}}},
     {"Beispiel Anlagentypen",
      {"Je eine Variante der Anlagentypen mit ihren Vorgaben (gleiche Kollektoren, gleicher Verbrauch),",
-      "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
+      "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert).",
+      "Katalogsystem A11 ist Katalogsystem A1 im Modul der Großanlagen, Katalogsystem A3 ist",
+      "Katalogsystem B unter eigener Typbezeichnung und eigenem Bild: jeweils dieselbe Anlage,",
+      "daher mit denselben Jahreswerten."},
      {std::begin(Beispielanlagen), std::end(Beispielanlagen)}},
 };
 

@@ -103,9 +103,12 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAOrvatA2", "Katalogsystem A2", "WW-Hzg-System Puffer Kessel im Vorlauf"},
     {"Solaranlagen", "TSAOrvatB", "Katalogsystem B", "WW-System Puffer bivalente Speicherladung", 0, nullptr, false,
      {}, BereiterformenB},
+    // The large system B under a scheme code and pictures of its own: B's
+    // system, so it gives B's annual values.
     {"Solaranlagen", "TSAOrvatA3", "Katalogsystem A3", "WW-System Puffer bivalente Speicherladung A3"},
-    // The catalogue system A1 of the large-system plug-in: its type's
-    // template is A1's.
+    // The catalogue system A1 of the large-system plug-in, which differs
+    // from A1 in its identity and its report only, so it gives A1's annual
+    // values: its type's template is A1's.
     {"Solaranlagen", "TSAOrvatA11", "Katalogsystem A11", nullptr},
     {"Solaranlagen", "TSAGAC1", "Firmensystem GAC1", "WW-Hzg-System Farnhold Typ 1"},
     {"Solaranlagen", "TSAGAC2", "Firmensystem GAC2", "WW-Hzg-System Farnhold Typ 2"},

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -179,6 +180,40 @@ TBatchzeile liesBatchzeile(const std::string& datei) {
   return batch;
 }
 
+// Every solar fraction the program shows of the year lies between none
+// and all: the annual ratio of each "Deckung" record in the system's tree
+// (the systems' own and their components'), each batch column of one, and
+// the fractions of the annual summary the reports show. (The balance
+// window's rows and the report's percentages are checked with them.)
+void erwarteAnteileZwischenNullUndEins(const std::vector<Ergrec>& ergebnisse, const TBatchzeile& batch,
+                                       const TMainInfo& info) {
+  const auto istAnteil = [](const std::string& name) { return name.rfind("Deckung", 0) == 0; };
+  constexpr double Rundung = 1e-9;
+  for (const Ergrec& e : ergebnisse) {
+    if (!istAnteil(grundname(e)) || !(e.Jahr2 > 0.0)) continue;
+    const double anteil = e.Jahr / e.Jahr2;
+    EXPECT_GE(anteil, -Rundung) << e.Kurzname.str();
+    EXPECT_LE(anteil, 1.0 + Rundung) << e.Kurzname.str();
+  }
+  for (const auto& [name, spalten] : batch.Felder) {
+    if (!istAnteil(name)) continue;
+    for (const std::string& text : spalten) {
+      TBatchzeile eine;
+      eine.Felder[name] = {text};
+      const double anteil = eine.wert(name);
+      EXPECT_GE(anteil, -Rundung) << "batch column " << name << ": " << text;
+      EXPECT_LE(anteil, 1.0 + Rundung) << "batch column " << name << ": " << text;
+    }
+  }
+  const std::pair<const char*, double> summe[] = {
+      {"DeckungWW", info.DeckungWW}, {"DeckungHzg", info.DeckungHzg}, {"DeckungSB", info.DeckungSB},
+      {"DeckungGes", info.DeckungGes}};
+  for (const auto& [feld, anteil] : summe) {
+    EXPECT_GE(anteil, -Rundung) << "summary " << feld;
+    EXPECT_LE(anteil, 1.0 + Rundung) << "summary " << feld;
+  }
+}
+
 // A figure of the report's first page: its label without the colon, the
 // number as shown and the unit behind it.
 struct TBerichtswert {
@@ -323,6 +358,7 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   TXMLReport rahmen(leer);
   ASSERT_TRUE(bericht.SchreibeBerichtsdaten(rahmen));
   const std::vector<TBerichtswert> werte = berichtswerte(rahmen.Dokument());
+  erwarteAnteileZwischenNullUndEins(ergebnisse, batch, info);
   // The figures a planner first looks at, in the test's XML output.
   RecordProperty("Bilanzfehler_Prozent", std::to_string(pruefung.RelativerFehler));
   RecordProperty("Brennstoffenergie_kWh", std::to_string(info.EprimaerKessel / 1000));

@@ -248,6 +248,43 @@ TEST_F(ProjektberichtTest, DistrictHeatingShowsItsNetworkAndStatusLines) {
   EXPECT_EQ(komponenten.back().wert("Icon1"), "");
 }
 
+// A comparison of two buildings shows the buildings side by side in place
+// of the solar figures, the weather of the inputs, no collector, store or
+// chart, and "-" for a PCM building that was not simulated.
+TEST_F(ProjektberichtTest, AComparisonOfBuildingsShowsThemSideBySide) {
+  TGebaeudevergleichInfo& v = m_info->Gebaeudevergleich;
+  v.Vorhanden = true;
+  v.Referenz = {1908.4e3, 1956.3e3, 22.94, 32.38, 550};
+  v.PCM = {1799.9e3, 1839.1e3, 22.98, 31.52, 184};
+  for (const bool pcm : {true, false}) {
+    SCOPED_TRACE(pcm);
+    v.PCMGerechnet = pcm;
+    const std::string text = zeige();
+    const auto teil1 = gruppe(text, "ErgebnisseTeil1");
+    ASSERT_EQ(teil1.size(), 7u);
+    EXPECT_EQ(teil1[1].Werte, (std::vector<std::string>{"GebaEude", "Referenz", "PCM"}));
+    const auto zeile = [&](size_t i) { return teil1[i].Werte; };
+    const std::string ohne = "-";
+    EXPECT_EQ(zeile(2), (std::vector<std::string>{"HeizwaErme:", TBerichtDaten::WertText("Ebren", 0, 1908.4),
+                                                  pcm ? TBerichtDaten::WertText("Ebren", 0, 1799.9) : ohne}));
+    EXPECT_EQ(zeile(4)[1], TBerichtDaten::WertText("T", 1, 22.94));
+    EXPECT_EQ(zeile(5)[2], pcm ? TBerichtDaten::WertText("T", 1, 31.52) : ohne);
+    EXPECT_EQ(zeile(6), (std::vector<std::string>{"Stunden uEber der Komfortgrenze (EN 15251, Kategorie II):", "550 h",
+                                                  pcm ? "184 h" : ohne}));
+    EXPECT_TRUE(gruppe(text, "ErgebnisseTeil2").empty());
+    EXPECT_TRUE(gruppe(text, "ErgebnisseTeil3").empty());
+    const auto vorgaben = texte(gruppe(text, "Vorgaben"));
+    EXPECT_EQ(vorgaben.size(), 5u + 1u) << "the weather rows and a blank row";
+    const auto komponenten = gruppe(text, "Anlagenkomponenten");
+    ASSERT_EQ(komponenten.size(), 1u);
+    EXPECT_EQ(komponenten[0].wert("Titel"), "Anlage");
+    const auto grafiken = gruppe(text, "Grafiken");
+    ASSERT_EQ(grafiken.size(), 1u);
+    EXPECT_EQ(grafiken[0].wert("titel"), "");
+    EXPECT_EQ(grafiken[0].wert("Fusszeile"), TProjektbericht::Hinweistext());
+  }
+}
+
 TEST_F(ProjektberichtTest, ProcessHeatOfTypeA15) {
   m_info->Anlagentyp = "A15";
   m_info->WWohne = true;

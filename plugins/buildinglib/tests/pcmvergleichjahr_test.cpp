@@ -104,7 +104,17 @@ struct TStundenbild {
   int OhneMittel = 0;           // hours whose index 0 was not the day's running mean
   int Leer = 0;                 // hours of a building without an operative temperature
   std::array<std::array<double, 365>, 2> Hoechste{};  // highest hourly operative temperature per day [°C]
+  // Per building, over the three rooms of its one group in the buffer: the
+  // hours' mean operative temperature summed [°C h], the warmest hour of a
+  // room [°C], and the hours in which a room passed the comfort limit.
+  std::array<double, 2> Mittelsumme{};
+  std::array<double, 2> Spitze{-1e9, -1e9};
+  std::array<int, 2> UeberKomfort{};
 };
+
+// The upper comfort limit of EN 15251:2007, category II, written out:
+// 0.33 θ_rm + 18.8 + 3 °C, θ_rm held to 10 .. 30 °C.
+double komfortgrenze(double gleitend) { return 0.33 * std::clamp(gleitend, 10.0, 30.0) + 21.8; }
 
 class PCMVergleichJahrTest : public testing::Test {
  protected:
@@ -198,6 +208,15 @@ class PCMVergleichJahrTest : public testing::Test {
         const double t = puffer[i]->Werte[TStundenpuffer::Operativ(0, 0)];
         if (!(t > 5.0 && t < 45.0)) ++b->Leer;
         b->Hoechste[i][tag] = std::max(b->Hoechste[i][tag], t);
+        double summe = 0.0, hoechste = -1e9;
+        for (size_t r = 0; r < TStundenpuffer::Raeume; ++r) {
+          const double raum = puffer[i]->Werte[TStundenpuffer::Operativ(0, r)];
+          summe += raum;
+          hoechste = std::max(hoechste, raum);
+        }
+        b->Mittelsumme[i] += summe / TStundenpuffer::Raeume;
+        b->Spitze[i] = std::max(b->Spitze[i], hoechste);
+        if (hoechste > komfortgrenze(puffer[i]->Werte[0])) ++b->UeberKomfort[i];
       }
       return true;
     };
@@ -421,6 +440,56 @@ TEST_F(PCMVergleichJahrTest, TheReferenceHeatsAsTheHandEstimateSays) {
   const double heizung = gebaeudejahr(KopierteErgebnisse(*anlage), 'R').Heizung / 1000.0 / Bodenflaeche;
   EXPECT_NEAR(heizung, Schaetzung, 0.35 * Schaetzung);
   RecordProperty("Heizung_Ref_kWh_m2", std::to_string(heizung));
+}
+
+// The summary the reports read compares the two buildings from the year's
+// records: the heating and cooling of the buildings' groups, and the rooms'
+// mean and highest hourly operative temperature and their hours above the
+// comfort limit, which the system's results carry as the buffers showed
+// them hour by hour. A loaded copy of the system after its year gives the
+// same summary.
+TEST_F(PCMVergleichJahrTest, TheSummaryComparesBothBuildingsAsTheHoursShowedThem) {
+  ASSERT_FALSE(erste.empty());
+  const std::vector<Ergrec> ergebnisse = KopierteErgebnisse(*anlage);
+  TMainInfo info{};
+  anlage->getmaininfo(info);
+  const TGebaeudevergleichInfo& v = info.Gebaeudevergleich;
+  EXPECT_TRUE(v.Vorhanden);
+  EXPECT_TRUE(v.PCMGerechnet);
+  const std::array<std::pair<const TVergleichsgebaeudeInfo*, char>, 2> gebaeude = {
+      std::pair{&v.Referenz, 'R'}, std::pair{&v.PCM, 'P'}};
+  for (size_t i = 0; i < gebaeude.size(); ++i) {
+    const auto& [g, buchstabe] = gebaeude[i];
+    SCOPED_TRACE(buchstabe);
+    const TGebaeudejahr j = gebaeudejahr(ergebnisse, buchstabe);
+    EXPECT_GT(g->Heizung, 0.0);
+    EXPECT_NEAR(g->Heizung, j.Heizung, 1e-9 * j.Heizung);
+    EXPECT_GT(g->Kuehlung, 0.0);
+    EXPECT_NEAR(g->Kuehlung, j.Kuehlung, 1e-6 * j.Kuehlung);
+    EXPECT_NEAR(g->TMittel, bild.Mittelsumme[i] / 8760.0, 1e-9);
+    EXPECT_EQ(g->TMax, bild.Spitze[i]);
+    EXPECT_EQ(g->StundenUeberKomfort, bild.UeberKomfort[i]);
+    EXPECT_GT(g->StundenUeberKomfort, 0.0);
+    EXPECT_GT(g->TMittel, 18.0);
+    EXPECT_LT(g->TMittel, 28.0);
+  }
+  RecordProperty("Ref", std::to_string(v.Referenz.Heizung / 1000) + " kWh / " +
+                            std::to_string(v.Referenz.Kuehlung / 1000) + " kWh / " + std::to_string(v.Referenz.TMittel) +
+                            " / " + std::to_string(v.Referenz.TMax) + " / " + std::to_string(v.Referenz.StundenUeberKomfort));
+  RecordProperty("PCM", std::to_string(v.PCM.Heizung / 1000) + " kWh / " + std::to_string(v.PCM.Kuehlung / 1000) +
+                            " kWh / " + std::to_string(v.PCM.TMittel) + " / " + std::to_string(v.PCM.TMax) + " / " +
+                            std::to_string(v.PCM.StundenUeberKomfort));
+
+  TKomponentenpuffer puffer;
+  anlage->speichern(puffer);
+  puffer.ZurueckAuf(0);
+  TKomponentenPlatz geladen = LadeKomponenteAusPuffer(puffer, &SystemPCMFabrik, nullptr, "PCM");
+  ASSERT_TRUE(geladen);
+  TMainInfo wieder{};
+  geladen->getmaininfo(wieder);
+  EXPECT_EQ(wieder.Gebaeudevergleich.Referenz.TMax, v.Referenz.TMax);
+  EXPECT_EQ(wieder.Gebaeudevergleich.PCM.StundenUeberKomfort, v.PCM.StundenUeberKomfort);
+  EXPECT_EQ(wieder.Gebaeudevergleich.PCM.Heizung, v.PCM.Heizung);
 }
 
 // Phase-change material in the light walls of the reference takes up heat

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -161,8 +162,13 @@ TEST_F(SystemPCMTest, BlockIdentitaetUndMinutenschritt) {
   // The buildings are named by the first letter of their parameter-set names.
   EXPECT_EQ(anlage.Referenz()->Parameter().Detailschluessel, 'R');
   EXPECT_EQ(anlage.PCM()->Parameter().Detailschluessel, 'P');
-  ASSERT_EQ(anlage.getErgrecListe().size(), 1u);
-  EXPECT_EQ(anlage.getErgrecListe()[0]->Kurzname.str(), "Tgl");
+  // The running mean, then each building's rooms' results, which the
+  // result file does not offer.
+  std::vector<std::string> namen;
+  for (const auto& e : anlage.getErgrecListe()) namen.push_back(e->Kurzname.str());
+  EXPECT_EQ(namen, (std::vector<std::string>{"Tgl", "Top Mittel Ref", "Top Max Ref", "Std Komfort Ref", "Top Mittel PCM",
+                                             "Top Max PCM", "Std Komfort PCM"}));
+  for (size_t i = 1; i < anlage.getErgrecListe().size(); ++i) EXPECT_FALSE(IstAktiv(*anlage.getErgrecListe()[i])) << i;
 
   // Whatever the question was answered, the runs are in one-minute steps.
   struct Fall {

@@ -191,7 +191,11 @@ TEST_F(SAGAC2Test, TheBoilerLiftsTheStoresOutletsForHeatingAndCharging) {
 }
 
 // A step's results by hand: the field's 2,000 W less the store's 150 W
-// loss; the hot water delivered 700 W and the circulation lost 100 W.
+// loss. The heater's 1/64 kg/s took the boiler's outlet of the step before
+// (the stand-in's 50 °C start, 1 K warmer after its first step) down to
+// 30 °C, 4180 × 21 / 64 = 1,371.5625 W, of which the sun gave the 600 W the
+// store's hot-water outlet handed it, not the heating's share of the solar
+// heat.
 TEST_F(SAGAC2Test, AStepsResultsByHand) {
   TSAGAC2& a = eingerichteteAnlage();
   feld().Leistung = 2000.0;
@@ -200,14 +204,14 @@ TEST_F(SAGAC2Test, AStepsResultsByHand) {
   speicher().Antwort.TKollEinAus = 33.0;
   speicher().Antwort.TBelRuecklauf = 31.0;
   speicher().Antwort.TSchwellwert = 44.0;
+  speicher().Antwort.QWW = 600.0;
+  bereiter().Antwort.MPrimaer = 1.0 / 64.0;
+  bereiter().Antwort.TPrimaerRueck = 30.0;
   kessel().Waerme = 500.0;
-  verbraucher().Antwort.Bedarfsleistung = 900.0;
-  verbraucher().Antwort.Lieferleistung = 700.0;
-  verbraucher().Antwort.Zirkulationsverlust = 100.0;
   a.rechne(zeitpunkt(600, 6), nullptr);
   a.rechne(zeitpunkt(606, 6), nullptr);
   EXPECT_EQ((std::array<double, 8>{wert(2), wert2(2), wert(3), wert2(3), wert(4), wert(5), wert(6), wert2(6)}),
-            (std::array<double, 8>{1850.0, 5000.0, 1850.0, 2350.0, 1850.0, 500.0, 1850.0, 800.0}));
+            (std::array<double, 8>{1850.0, 5000.0, 1850.0, 2350.0, 1850.0, 500.0, 600.0, 1371.5625}));
   // The field on the store's sensors of the step before.
   const TKollektorfeldDaten& f = feld().Eingaben.back();
   EXPECT_EQ(f.TReferenz, 33.0);

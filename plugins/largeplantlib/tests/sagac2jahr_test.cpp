@@ -7,9 +7,11 @@
 // holds the same solar heat and the boiler heats what leaves it, so the
 // share of the solar heat in all the heat differs from A2's only by how
 // the stores stratify and lose: within 0.1 of A2's "Deckung Ges." (A2's
-// bands give 0.1 to 0.27). "Deckung WW+Zirk" divides all the solar heat by
-// the hot water delivered and the circulation, some 2,500 kWh: 0.4 to
-// 1.5.
+// bands give 0.1 to 0.27). "Deckung WW+Zirk" is the heat the store's
+// hot-water outlet hands the heater over the hot water delivered and the
+// circulation, some 2,500 kWh; the store's share of the hot water differs
+// from A2's buffer's only as they stratify: within 0.15 of A2's, in no
+// month above 1.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,6 +68,7 @@ TEST_F(SAGAC2Jahr, RunsAYearCloseToA2sThatBalancesAndRepeatsItself) {
   neueAnlage("TSAOrvatA2", "Katalogsystem A2").setzedefaultwerte(0, nullptr);
   minutenjahr();
   const double deckungA2 = quotient(*m_anlage, "Deckung Ges.");
+  const double deckungWWA2 = quotient(*m_anlage, "Deckung WW+Zirk");
 
   TSAGAC2& a = beispiel();
   ASSERT_EQ(a.getUnterkomponenten().size(), 9u);
@@ -81,8 +84,8 @@ TEST_F(SAGAC2Jahr, RunsAYearCloseToA2sThatBalancesAndRepeatsItself) {
   RecordProperty("E_Solar", std::to_string(jahr(a, "E-Solar") / 1000.0));
   RecordProperty("Deckung_WW_Zirk", std::to_string(deckungWW));
   EXPECT_NEAR(deckung, deckungA2, 0.1);
-  EXPECT_GT(deckungWW, 0.4);
-  EXPECT_LT(deckungWW, 1.5);
+  EXPECT_NEAR(deckungWW, deckungWWA2, 0.15);
+  RecordProperty("Deckung_WW_Zirk_Monate", erwarteAnteilInJedemMonat(a, "Deckung WW+Zirk"));
 
   Bilanzpruefsatz satz{};
   a.bilanzpruefen(&satz);

@@ -282,7 +282,10 @@ TEST_F(SAOrvatA2Test, TheLoadsDrawTheBoilersOutletAndHotWaterHasPriority) {
 // A step's results, by hand: the field's 2,000 W less the store's 150 W
 // loss is the solar heat; the saving is that over the boiler's efficiency
 // (or the reference's) and the fuel's heating value (lower or upper, as
-// the block says); hot water and circulation asked for 1,000 W.
+// the block says). The heater's 1/64 kg/s took the boiler's 50 °C start
+// outlet down to its 30 °C return, 4180 × 20 / 64 = 1,306.25 W, of which
+// the sun gave what the buffer's 45 °C outlet handed it, 4180 × 15 / 64 =
+// 979.6875 W, not the heating's share of the solar heat.
 TEST_F(SAOrvatA2Test, AStepsResultsByHand) {
   struct Fall {
     uint8_t referenz, bezugHu;
@@ -301,20 +304,21 @@ TEST_F(SAOrvatA2Test, AStepsResultsByHand) {
     feld().Leistung = 2000.0;
     feld().Einstrahlung = 5000.0;
     speicher().Antwort.Verlust = 150.0;
+    speicher().Antwort.TEntAustritt = 44.0;  // the stand-in adds its step count
+    bereiter().Antwort.MPrimaer = 1.0 / 64.0;
+    bereiter().Antwort.TPrimaerRueck = 30.0;
     kessel().Waerme = 500.0;
     kessel().Nutzungsgrad = 0.8;
-    verbraucher().Antwort.Bedarfsleistung = 900.0;
-    verbraucher().Antwort.Zirkulationsverlust = 100.0;
     a.rechne(zeitpunkt(600, 6), nullptr);
     EXPECT_DOUBLE_EQ(wert(0), f.einsparung);
     EXPECT_DOUBLE_EQ(wert(1), f.co2);
     EXPECT_EQ((std::array<double, 12>{wert(2), wert2(2), wert(3), wert2(3), wert(4), wert(5), wert(6), wert2(6),
                                       wert(7), 0, 0, 0}),
-              (std::array<double, 12>{1850.0, 5000.0, 1850.0, 2350.0, 1850.0, 500.0, 1850.0, 1000.0, 1850.0, 0, 0,
+              (std::array<double, 12>{1850.0, 5000.0, 1850.0, 2350.0, 1850.0, 500.0, 979.6875, 1306.25, 1850.0, 0, 0,
                                       0}));
     EXPECT_EQ(a.Laufsummen().Schrittminuten, 6);
     EXPECT_EQ(a.Laufsummen().MinutenKollektorkreis, 6);
-    EXPECT_EQ(a.Laufsummen().MinutenPufferkreis, 0);
+    EXPECT_EQ(a.Laufsummen().MinutenPufferkreis, 6);
   }
 }
 

@@ -19,9 +19,16 @@
 //   1,500 / 14,000 = 0.107 to 3,600 / 14,000 = 0.257, so 0.1 to 0.27;
 //   "Nutzungsgrad" = solar over the irradiation: 1,500 / 10,350 = 0.145 to
 //   3,600 / 10,350 = 0.35, so 0.14 to 0.4;
-// - "Deckung WW+Zirk" divides all the solar heat, the heating's share
-//   included, by the hot water's and circulation's demand of some 2,500
-//   kWh: 0.4 to 1.5.
+// - "Deckung WW+Zirk" is the solar heat the heater takes from the buffer
+//   over the hot water's and circulation's demand of some 2,500 kWh. For
+//   half the year (mid-April to mid-October) the building asks for little
+//   or no heating and the buffer's solar heat goes to the heater, covering
+//   0.6 to 1 of those months' hot water; in the heating season the hot
+//   water gets its share of the solar heat as the circuits do, the season's
+//   overall fraction of some 0.1 to 0.3: 0.5 × (0.6 to 1) + 0.5 × (0.1 to
+//   0.3) = 0.35 to 0.65, so 0.3 to 0.8; above "Deckung Ges.", as hot water
+//   is drawn all year and heating when the sun is weakest, and in no month
+//   above 1.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,8 +124,10 @@ TEST_F(SAOrvatA2Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_LT(deckung, 0.27);
   EXPECT_GT(nutzung, 0.14);
   EXPECT_LT(nutzung, 0.4);
-  EXPECT_GT(deckungWW, 0.4);
-  EXPECT_LT(deckungWW, 1.5);
+  EXPECT_GT(deckungWW, 0.3);
+  EXPECT_LT(deckungWW, 0.8);
+  EXPECT_GT(deckungWW, deckung);
+  RecordProperty("Deckung_WW_Zirk_Monate", erwarteAnteilInJedemMonat(a, "Deckung WW+Zirk"));
   EXPECT_DOUBLE_EQ(kWh(a, "E-Solar-"), solar);
 
   Bilanzpruefsatz satz{};

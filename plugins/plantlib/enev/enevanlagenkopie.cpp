@@ -10,6 +10,13 @@
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/datenids.h"
 #include "plugins/basis/enevanbindung.h"
+#include "plugins/basis/heizwaermebedarfsberechnung.h"
+
+namespace {
+
+constexpr double JouleProKWh = 3600000.0;
+
+}  // namespace
 
 EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage) {
   TKomponentenPlatz kopie = ErzeugeEnEVKopie(anlage);
@@ -19,6 +26,10 @@ EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage) {
   // copy's flags and feature string are those a run would see.
   bool bereit = true;
   kopie->vorausrechne(nullptr, bereit, nullptr);
+  THeizwaermeBedarfsBerechnung heizung;
+  kopie->geturkompdata(DatenIdHeizbedarfAbfragen, &heizung);
+  for (size_t monat = 0; monat < 12; ++monat)
+    werte.Heizwaermebedarf[monat] = Monatsbedarf(heizung).Wert(static_cast<int32_t>(monat)) / JouleProKWh;
   kopie->initrechne(true, nullptr);
   kopie->geturkompdata(DatenIdKollektorkennwerte, &werte.Kollektor);
   TMainInfo info;

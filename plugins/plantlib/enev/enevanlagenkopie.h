@@ -10,7 +10,8 @@
 
 // The snapshot of the system: its collector record (exchange id 17), its
 // annual summary as a copy prepared and set up for a run gives it, the heating flag of its data
-// block, the combi store of its feature string with that store's volume
-// (exchange id 18) and its parameter-set name. The system itself is asked
+// block, the combi store of its feature string with the volume that set-up
+// gave that store (exchange id 18), the heating demand of each month the
+// preparation computed (exchange id 20) and its parameter-set name. The system itself is asked
 // nothing that changes it; the snapshot refers to it for later copies.
 EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage);

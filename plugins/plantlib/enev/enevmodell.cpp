@@ -7,10 +7,17 @@
 
 namespace {
 
-void LadeHeizwaerme(const EnEVParameterblock& block, EnEVEnergien& energien) {
+// The block's heating; a system with heating whose block holds no heat in
+// any month (its module was made before the heating component had computed
+// its demand) gets the demand of the system's heating component.
+void LadeHeizwaerme(const EnEVParameterblock& block, const EnEVSolaranlage& anlage, EnEVEnergien& energien) {
+  bool ohneHeizwaerme = true;
+  for (int32_t monat = 0; monat < 12; ++monat) ohneHeizwaerme = ohneHeizwaerme && block.Heizwaerme_Erzeuger[monat] == 0.0;
+  const bool vonAnlage = ohneHeizwaerme && anlage.getAnlagenart() == 2;
   for (int32_t monat = 0; monat < 12; ++monat) {
     energien.Heizwaerme_Nutzenergie.setWert(monat, block.Heizwaerme_Nutzenergie[monat]);
-    energien.Heizwaerme_Erzeuger.setWert(monat, block.Heizwaerme_Erzeuger[monat]);
+    energien.Heizwaerme_Erzeuger.setWert(
+        monat, vonAnlage ? anlage.Heizwaermebedarf(monat) : block.Heizwaerme_Erzeuger[monat]);
   }
 }
 
@@ -27,8 +34,8 @@ EnEVModell::EnEVModell(EnEVSolaranlage anlage, const EnEVParameterblock& block)
       m_simulation(m_anlage, m_gebaeude, m_standard) {
   m_standard.Randbedingungen().setzeModus(EnEVRandbedingungen::Standardwerte);
   m_planung.Randbedingungen().setzeModus(EnEVRandbedingungen::Planungswerte);
-  LadeHeizwaerme(block, m_standard.Energien());
-  LadeHeizwaerme(block, m_planung.Energien());
+  LadeHeizwaerme(block, m_anlage, m_standard.Energien());
+  LadeHeizwaerme(block, m_anlage, m_planung.Energien());
 }
 
 void EnEVModell::schreibeParameter(EnEVParameterblock& block) const {

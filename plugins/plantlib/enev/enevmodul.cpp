@@ -44,8 +44,7 @@ void EnEVModul::setzedefaultwerte(int32_t modus, void* daten) {
   anfrage.Flaeche = m_parameter.BeheizteWohnflaeche;
   m_owner->geturkompdata(DatenIdHeizbedarfAbfragen, &anfrage);
   m_parameter.BeheizteWohnflaeche = anfrage.Flaeche;
-  if (anfrage.Vorgabetyp == 2)
-    for (int32_t m = 0; m < 12; ++m) m_parameter.Heizwaerme_Erzeuger[m] = anfrage.Vorgegeben.Wert(m) / JouleProKWh;
+  for (int32_t m = 0; m < 12; ++m) m_parameter.Heizwaerme_Erzeuger[m] = Monatsbedarf(anfrage).Wert(m) / JouleProKWh;
 }
 
 void EnEVModul::setparams(TSatz daten) {

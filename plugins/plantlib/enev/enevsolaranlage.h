@@ -4,6 +4,7 @@
 // from them for the norm calculation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -43,6 +44,9 @@ struct EnEVAnlagenwerte {
   double Neigung = 0;                 // the first collector field's tilt [rad]
   double Azimut = 0;                  // its azimuth [rad]
   double Kollektorflaeche = 0;        // its reference area [m²]
+  // The heating component's demand of each month for the system's weather
+  // (exchange id 20), January first [kWh].
+  std::array<double, 12> Heizwaermebedarf{};
 
   // Takes the summary's fields above from `info`: the flags and store data
   // by name, tilt, azimuth and reference area of its first collector field
@@ -92,6 +96,8 @@ class EnEVSolaranlage {
   double getKollektorkennwertD() const { return m_werte.Kollektor.Iam; }
   double Waermekapazitaet() const { return m_werte.Kollektor.SpezWaermekapazitaet / 1000.0; }  // [kJ/(m² K)]
   const std::string& getParametersatzname() const { return m_werte.Parametersatzname; }
+  // The heating demand of month 0 (January) to 11 [kWh].
+  double Heizwaermebedarf(int32_t monat) const { return m_werte.Heizwaermebedarf.at(static_cast<size_t>(monat)); }
 
  private:
   EnEVAnlagenwerte m_werte;

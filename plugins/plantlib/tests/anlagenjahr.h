@@ -90,6 +90,25 @@ class AnlagenJahr : public BrennstoffUmgebung {
     const Ergrec* e = k.findeErgrecKurz(kurzname);
     return e && e->Jahr2 > 0 ? e->Jahr / e->Jahr2 : 0.0;
   }
+  // A fraction's ratio lies in [0, 1] in every month that has a reference;
+  // the months' ratios, January first, for the test's output.
+  std::string erwarteAnteilInJedemMonat(TAbstractKomp& k, const char* kurzname) {
+    const Ergrec* e = k.findeErgrecKurz(kurzname);
+    if (e == nullptr) {
+      ADD_FAILURE() << "kein Ergebnis " << kurzname;
+      return {};
+    }
+    std::string monate;
+    for (size_t m = 0; m < 12; ++m) {
+      const double bezug = e->Monat2[m];
+      if (!(bezug > 0.0)) continue;
+      const double anteil = e->Monat[m] / bezug;
+      EXPECT_GE(anteil, 0.0) << kurzname << " in month " << m + 1;
+      EXPECT_LE(anteil, 1.0) << kurzname << " in month " << m + 1;
+      monate += (monate.empty() ? "" : " ") + std::to_string(anteil);
+    }
+    return monate;
+  }
 
   // A year in 6-minute steps with hourly rows; the result file's text.
   std::string minutenjahr() {

@@ -69,6 +69,7 @@ class TAttrappeSpeicher03 : public TAttrappe {
     Eingaben.push_back(s);
     const TSpeicher03Schritt& a = Antwort;
     s.TWWVorlauf = a.TWWVorlauf;
+    s.QWW = a.QWW;
     s.TWWEin = a.TWWEin;
     s.TWWAus = a.TWWAus;
     s.THzgVorlauf = a.THzgVorlauf;

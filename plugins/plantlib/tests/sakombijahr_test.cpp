@@ -36,6 +36,9 @@
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/enev/enevanlagenkopie.h"
+#include "plugins/plantlib/enev/enevmodell.h"
+#include "plugins/plantlib/enev/enevmodul.h"
 #include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
@@ -152,6 +155,46 @@ TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);
   EXPECT_NEAR(summe[4] / 1000.0, zusatz, 0.1 * zusatz);
   EXPECT_LT(summe[2], summe[1]);
+}
+
+// The energy-saving regulation check of the example after its year sees
+// the system's own store and heating:
+// - the store is sized by collector area and draw: 6 m² × 40 l/m² + 60 %
+//   of the 160 l a day = 336 l, rounded to 50 l, so 350 l is its planned
+//   combi-store volume (its fixed volume is 0);
+// - the heating demand of each month is the demand the heating component
+//   computes for the weather, which the circuits deliver: within 1 % (and
+//   1 kWh) of the year's delivered heating month by month, as the module's
+//   block takes it when the module is made on the system and as the
+//   check's model takes it when the block holds none.
+TEST_F(SAKombiJahr, TheEnergySavingCheckSeesTheStoreAndTheHeatingTheSystemHas) {
+  TSAKombi& a = beispiel();
+  minutenjahr();
+  keineMeldungen();
+  TAbstractKomp& heizkreis = platz(KombiPlatzHeizkreis);
+  const Ergrec* ht = heizkreis.findeErgrecKurz("E-HK HT");
+  const Ergrec* nt = heizkreis.findeErgrecKurz("E-HK NT");
+  ASSERT_TRUE(ht && nt);
+  const auto geliefert = [&](int32_t m) { return (ht->Monat[m] + nt->Monat[m]) / 1000.0; };  // [kWh]
+  const double heizung = (ht->Jahr + nt->Jahr) / 1000.0;
+
+  EnEVModell modell(ErfasseEnEVSolaranlage(a), EnEVStandardparameter());
+  EXPECT_DOUBLE_EQ(modell.Planung().Randbedingungen().Kombispeichervolumen, 350.0);
+  EnEVModul modul;
+  modul.init(true, "EnEVModul", nullptr, &a, 0, 0);
+  const MonatsWerte& norm = modell.Standard().Energien().Heizwaerme_Erzeuger;
+  double block = 0;
+  for (int32_t m = 0; m < 12; ++m) {
+    SCOPED_TRACE(m + 1);
+    EXPECT_NEAR(norm.Wert(m), geliefert(m), 0.01 * geliefert(m) + 1.0);
+    const double imBlock = modul.Parameter().Heizwaerme_Erzeuger[m];
+    EXPECT_NEAR(imBlock, geliefert(m), 0.01 * geliefert(m) + 1.0);
+    block += imBlock;
+  }
+  EXPECT_NEAR(norm.Summe(), heizung, 0.01 * heizung);
+  EXPECT_NEAR(block, heizung, 0.01 * heizung);
+  RecordProperty("Heizung_kWh", std::to_string(heizung));
+  RecordProperty("EnEV_Heizung_kWh", std::to_string(norm.Summe()));
 }
 
 // The year's energy flows in the template of its type: the largest flow

@@ -14,6 +14,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/saseravon1.h"
 #include "plugins/plantlib/tests/pufferanlagentest.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
@@ -356,8 +357,69 @@ TEST_F(SASeravon1Test, TheQuickDesignCollectsTheSystemsValuesInModeOneOnly) {
   EXPECT_EQ(assi.Kesseldatei.str(), a.kessel->getKennungPtr()->Typ.str());
 }
 
-// The summary's hot-water fraction is all solar heat over hot water and
-// circulation; the system has no energy-balance record.
+// The tank holds the boiler's heat and the sun's; the draws take the
+// boiler's first. Steps of one minute, by hand: 1 kW of boiler heat with
+// nothing drawn waits in the tank (60 kJ); a 2 kW draw then takes it and as
+// much of the sun's (share 0.5); a draw with nothing of the boiler's left
+// is all the sun's; 3 kW of boiler heat against a 1 kW draw leaves the sun
+// nothing and 120 kJ waiting; the boiler's loop taking 5 kW back out of the
+// tank leaves none of it waiting, and less than none is none.
+TEST(SeravonKesselwaerme, TheDrawsTakeTheBoilersHeatFirst) {
+  struct Schritt {
+    const char* name;
+    double kessel, entnahme;  // [W]
+    double anteil, bleibt;    // solar share [-], boiler heat left [J]
+  };
+  const Schritt schritte[] = {
+      {"boiler heat with no draw waits", 1000.0, 0.0, 1.0, 60000.0},
+      {"a draw takes the boiler's heat first", 0.0, 2000.0, 0.5, 0.0},
+      {"then it is the sun's", 0.0, 500.0, 1.0, 0.0},
+      {"more boiler heat than drawn", 3000.0, 1000.0, 0.0, 120000.0},
+      {"the loop takes heat out of the tank", -5000.0, 0.0, 1.0, 0.0},
+  };
+  TSeravonKesselwaerme k;
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.name);
+    EXPECT_DOUBLE_EQ(k.Solaranteil(s.kessel, s.entnahme, 60.0), s.anteil);
+    EXPECT_DOUBLE_EQ(k.Waerme, s.bleibt);
+  }
+}
+
+// What a heater took is its primary flow from the supply offered down to
+// its return, nothing without flow or with a warmer return; its solar
+// fraction's part is held between nothing and all it took.
+TEST(Bereiterdeckung, TheSunsPartIsHeldWithinWhatTheHeaterTook) {
+  TWWBereitungSchritt b{};
+  b.MPrimaer = 0.25;
+  b.TPufferAus = 60.0;
+  b.TPrimaerRueck = 40.0;
+  EXPECT_DOUBLE_EQ(Bereiterwaerme(b), 0.25 * 4180.0 * 20.0);
+  b.TPrimaerRueck = 65.0;
+  EXPECT_EQ(Bereiterwaerme(b), 0.0);
+  b.MPrimaer = 0.0;
+  EXPECT_EQ(Bereiterwaerme(b), 0.0);
+
+  struct Fall {
+    const char* name;
+    double solar, waerme, wert, wert2;
+  };
+  const Fall faelle[] = {
+      {"part of it", 600.0, 1000.0, 600.0, 1000.0},
+      {"more than it took", 1500.0, 1000.0, 1000.0, 1000.0},
+      {"a return that warmed the store", -200.0, 1000.0, 0.0, 1000.0},
+      {"nothing taken", 300.0, 0.0, 0.0, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Ergrec e{};
+    SetzeBereiterdeckung(e, f.solar, f.waerme);
+    EXPECT_EQ(e.Wert, f.wert);
+    EXPECT_EQ(e.Wert2, f.wert2);
+  }
+}
+
+// The summary's hot-water fraction is its record's annual ratio; the
+// system has no energy-balance record.
 TEST_F(SASeravon1Test, TheSummaryRefersTheSolarFractionToTheHotWater) {
   TSASeravon1& a = neueAnlage();
   Ergrec& e = *a.getErgrecListe()[SeravonErgDeckungWW];
@@ -459,6 +521,35 @@ TEST_F(SASeravon1Test, TheStepHandsTheTankItsNeedsAndTheBoilerItsDemand) {
     EXPECT_NEAR(s2.mHT, vorrang ? 0.05 : 0.15, 1e-12);
     EXPECT_NEAR(s2.mNT, vorrang ? 0.0 : 0.2, 1e-12);
   }
+}
+
+// The hot-water fraction's step: the heater's 0.05 kg/s takes the tank's
+// top of the step before down to 15 °C. At the start, with no boiler heat
+// in the tank, all of it is the sun's: 0.05 × 4180 × (20 − 15) = 1,045 W.
+// Then the boiler's loop brings 0.1 kg/s at 70 °C, more than all the
+// draws of the step take, and the sun gets none of the heater's heat.
+TEST_F(SASeravon1Test, TheHotWaterIsCreditedWithTheSunsPartOfTheHeatersDraw) {
+  TSASeravon1& a = neueAnlage();
+  eingerichtet();
+  auto& hk = platz<TAttrappeHeizkreis>(SeravonPlatzHeizkreis);
+  hk.Antwort.MassenstromNT = 0.2;
+  hk.Antwort.RuecklaufNT = 18.0;
+  auto& bereiter = platz<TAttrappeBereiter>(SeravonPlatzWWBereiter);
+  bereiter.Antwort.MPrimaer = 0.05;
+  bereiter.Antwort.TPrimaerRueck = 15.0;
+  const Ergrec& deckung = *a.getErgrecListe()[SeravonErgDeckungWW];
+
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  EXPECT_DOUBLE_EQ(deckung.Wert2, 0.05 * 4180.0 * 5.0);
+  EXPECT_DOUBLE_EQ(deckung.Wert, deckung.Wert2);
+
+  const double oben = a.Schrittsaetze().Speicher.THTVL;
+  a.Schrittsaetze().Kessel.Volumenstrom = 0.1;
+  a.Schrittsaetze().Kessel.TVorlauf = 70.0;
+  a.rechne(zeitpunkt(606, 6), nullptr);
+  EXPECT_DOUBLE_EQ(deckung.Wert2, 0.05 * 4180.0 * (oben - 15.0));
+  EXPECT_EQ(deckung.Wert, 0.0);
+  EXPECT_GT(a.Schrittsaetze().Kesselwaerme.Waerme, 0.0);
 }
 
 // The dialog is the one registered as "TSolaranlageDlg"; it gets the

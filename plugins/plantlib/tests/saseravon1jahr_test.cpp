@@ -12,9 +12,16 @@
 //   diverter puts hot water high and lukewarm water into the middle, and
 //   the returns enter where they fit, so the lower part stays cool: "E-Solar"
 //   some 250 to 500 kWh per m² (200 to 550 allowed, 1,200 to 3,300 kWh);
-// - that heat against hot water and circulation, "Deckung WW+Zirk", lies
-//   between 0.3 and 1.2 (in summer the heating takes nothing, in winter
-//   the heating takes most of the solar heat);
+// - "Deckung WW+Zirk" is what the heater draws from the tank, less the
+//   boiler's heat the draws take first, against hot water and circulation:
+//   the boiler keeps the tank's top, where the heater draws, at the hot
+//   water's temperature + 10 K all year, so the sun covers the hot water
+//   only as far as its heat reaches that top. In summer, when the heating
+//   takes nothing, the field's 200 to 550 kWh/m² a year, at some 60 % in
+//   the warmer half, is 120 to 330 kWh/m² on 6 m², about the 1,250 kWh of
+//   those months' hot water; the boiler's standby heat of the top takes
+//   its part of it: 0.3 to 0.8 of the summer's, next to nothing in winter,
+//   0.15 to 0.6 of the year; above "Deckung Ges." and in no month above 1;
 // - the boiler reheats the tank's upper zone for heating and hot water all
 //   year: it gives what the loads take and the tanks lose, less the solar
 //   heat, within 5 %.
@@ -81,8 +88,11 @@ TEST_F(SASeravon1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_LT(kWh(*a.heizwaerme, "E-Heiz"), 12000.0);
   EXPECT_GT(solar, 200.0 * flaeche);
   EXPECT_LT(solar, 550.0 * flaeche);
-  EXPECT_GT(deckungWW, 0.3);
-  EXPECT_LT(deckungWW, 1.2);
+  EXPECT_GT(deckungWW, 0.15);
+  EXPECT_LT(deckungWW, 0.6);
+  EXPECT_GT(deckungWW, quotient(a, "Deckung Ges."));
+  RecordProperty("Deckung_WW_Zirk", std::to_string(deckungWW));
+  RecordProperty("Deckung_WW_Zirk_Monate", erwarteAnteilInJedemMonat(a, "Deckung WW+Zirk"));
   // The boiler reheats the tank (its connections are in use).
   EXPECT_GT(kessel, 0.0);
   EXPECT_NEAR(kessel, heizung + warmwasser + verluste - solar, 0.05 * kessel);

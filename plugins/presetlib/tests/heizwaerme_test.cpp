@@ -358,6 +358,16 @@ TEST_F(HeizwaermeTest, ExchangesWithItsOwner) {
   status.Nutzwaermebedarf = 100;
   hw->geturkompdata(DatenIdAnlagenstatus, &status);
   EXPECT_NEAR(status.Nutzwaermebedarf, 100 + p().WaermebedarfJaehrlich / 3600, 1e-6);
+  // Id 20 of a demand given by its design load: no given months, but the
+  // months of the hourly demand, which add up to the annual demand, the
+  // winter's above the summer's.
+  THeizwaermeBedarfsBerechnung modell;
+  hw->geturkompdata(DatenIdHeizbedarfAbfragen, &modell);
+  EXPECT_EQ(modell.Vorgabetyp, 0);
+  EXPECT_EQ(modell.Vorgegeben.Summe(), 0.0);
+  EXPECT_NEAR(modell.Berechnet.Summe(), p().WaermebedarfJaehrlich, 1e-9 * p().WaermebedarfJaehrlich);
+  EXPECT_GT(modell.Berechnet.Wert(0), modell.Berechnet.Wert(6));
+  EXPECT_EQ(&Monatsbedarf(modell), &modell.Berechnet);
 
   // Id 14 takes the object's input and answers with the fitted load.
   THeizwaermeBedarfsBerechnung b;
@@ -377,6 +387,7 @@ TEST_F(HeizwaermeTest, ExchangesWithItsOwner) {
   EXPECT_EQ(abfrage.Vorgabetyp, 2);
   EXPECT_EQ(abfrage.Flaeche, 200.0);
   EXPECT_EQ(abfrage.Vorgegeben.Summe(), 78.0);
+  EXPECT_EQ(&Monatsbedarf(abfrage), &abfrage.Vorgegeben);
 
   TMainInfo info{};
   hw->getmaininfo(info);

@@ -520,8 +520,12 @@ void TStdKombiSpeicherDlg::setdata() {
 void TStdKombiSpeicherDlg::getdata() {
   TKombiParameter& p = kombi();
   UebernimmKennung(speicher(), *eHersteller, *eTyp, *Edit1);
+  // With a specific volume the greyed volume only shows what the set-up
+  // sizes: the block keeps its fixed volume.
+  const double fest = p.Volumenfest;
   try {
     m_felder->Uebernimm(p);
+    if (!rbfest->isChecked()) p.Volumenfest = fest;
     m_sollfelder->Uebernimm(m_soll);
   } catch (const Enub_StrToFloatError&) {
     return;  // a text that is no number: the check before OK names it
@@ -593,7 +597,17 @@ void TStdKombiSpeicherDlg::NVolumenfestExit() {
   if (auslegung == nullptr) return;
   for (const char* name : {"NVolumenfest", "NVolumenspez_proqm", "NVolumenspez_proz", "nHWTuVL"})
     if (!Feld(name)->PruefeEingabe(false)) return;
-  if (!rbfest->isChecked()) return;
+  if (!rbfest->isChecked()) {
+    // The greyed volume shows what the set-up sizes one tank to with the
+    // specific values entered.
+    double proqm = 0, proz = 0;
+    if (!Wert(*Feld("NVolumenspez_proqm"), proqm) || !Wert(*Feld("NVolumenspez_proz"), proz)) return;
+    TKombiParameter p = kombi();
+    p.Volumenspez_proqm = proqm;
+    p.Volumenspez_proz = proz;
+    Feld("NVolumenfest")->SetWert(SpezifischesKombivolumen(p, auslegung->Kollektorflaeche, auslegung->Tagesverbrauch));
+    return;
+  }
   double V = 0, n = 0;
   if (!Wert(*Feld("NVolumenfest"), V) || !Wert(*Feld("Nanzahlspeicher"), n)) return;
   const auto werte = KombiSpezifischeWerte(V, n, auslegung->Kollektorflaeche, auslegung->Tagesverbrauch);

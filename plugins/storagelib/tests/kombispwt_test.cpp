@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
@@ -158,6 +159,11 @@ TEST_F(KombiSpWTTest, TheAnnualSummaryAndTheQuickSizing) {
   TMainInfo info{};
   tank->getmaininfo(info);
   EXPECT_EQ(info.WWSpVolumen, -1.0);  // sized by the specific volume, not yet set up
+  EXPECT_TRUE(tank->m_texte[1].empty()) << "no volume under the picture before the set-up sizes it";
+  tank->getKennungPtr()->Typ = "KWT";
+  tank->initrechne(true, &auslegung);
+  tank->getmaininfo(info);
+  EXPECT_EQ(tank->m_texte[1], "Vol : " + WertMitEinheit("Liter", -1, 0.5));
 
   p().Anzahlspeicher = 2;
   tank->getKennungPtr()->Typ = "KWT 500";

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/storagelib/stdkombispeicher.h"
 #include "plugins/storagelib/tests/testspeicher.h"
@@ -148,6 +149,43 @@ TEST_F(KombiTest, TheTimeStepIsOneMinuteWithTheRefinedModel) {
   double volumen = 0;
   kombi->geturkompdata(18, &volumen);
   EXPECT_EQ(volumen, 0.5);
+}
+
+// The volume of one tank sized by collector area and draw, litres rounded
+// to 50: 6 m² × 40 l/m² + 0.6 × 160 l = 336 l gives 350 l; 8 m² × 28 l/m²
+// + 0.5 × 200 l = 324 l gives 300 l; 375 l gives 400 l. Asked for (data id
+// 18, as the energy-saving check asks), a tank answers the volume its
+// set-up sizes: a specific volume's only once set up in a system, a fixed
+// volume always.
+TEST_F(KombiTest, TheVolumeAskedForIsTheOneTheSetUpSizes) {
+  struct Fall {
+    const char* name;
+    double proqm, proz, flaeche, tagesverbrauch, volumen;  // [m³/m²], [-], [m²], [m³/d], [m³]
+  };
+  const Fall faelle[] = {{"336 l", 0.04, 0.6, 6.0, 0.16, 0.35},
+                         {"324 l", 0.028, 0.5, 8.0, 0.2, 0.3},
+                         {"375 l", 0.05, 0.5, 5.5, 0.2, 0.4}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TKombiParameter& p = kombi->Block.Kombi;
+    p.Volumenspez_proqm = f.proqm;
+    p.Volumenspez_proz = f.proz;
+    EXPECT_DOUBLE_EQ(SpezifischesKombivolumen(p, f.flaeche, f.tagesverbrauch), f.volumen);
+
+    p.VolumenSpezifisch = 1;
+    double gefragt = -1;
+    kombi->geturkompdata(DatenIdKombispeichervolumen, &gefragt);
+    EXPECT_EQ(gefragt, 0.5) << "not set up: the fixed volume";
+    auslegung.Kollektorflaeche = f.flaeche;
+    auslegung.Tagesverbrauch = f.tagesverbrauch;
+    kombi->initrechne(true, &auslegung);
+    kombi->geturkompdata(DatenIdKombispeichervolumen, &gefragt);
+    EXPECT_DOUBLE_EQ(gefragt, f.volumen);
+    p.VolumenSpezifisch = 0;
+    kombi->geturkompdata(DatenIdKombispeichervolumen, &gefragt);
+    EXPECT_EQ(gefragt, 0.5) << "fixed";
+    kombi = neu();
+  }
 }
 
 // The default hot-water backup with a set temperature of 55 °C: on below

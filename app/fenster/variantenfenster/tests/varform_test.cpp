@@ -34,6 +34,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,9 @@
 #include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/tests/fensterumgebung.h"
+#include "app/fenster/vorschau/fmpreview.h"
 #include "app/projekte/projektmanager.h"
+#include "app/renderer/tests/pdftext.h"
 #include "foundation/anlagen/anlagenstatus.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/berichte/berichtanzeige.h"
@@ -53,6 +56,7 @@
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/shortstring.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -1497,6 +1501,115 @@ TEST_F(VarFormTest, TheCollectorLoopsNumberIsPickedForTheVariationInItsDialog) {
             0);
   EXPECT_TRUE(gewaehlt);
   EXPECT_FALSE(Pfade().Parametervariation);
+}
+
+// The numbers of the line of a text that holds `bezeichnung`, after it,
+// with the English format's thousands separators.
+std::vector<double> zahlenNach(const std::string& text, const std::string& bezeichnung) {
+  std::vector<double> zahlen;
+  const size_t stelle = text.find(bezeichnung);
+  if (stelle == std::string::npos) return zahlen;
+  const size_t anfang = stelle + bezeichnung.size();
+  std::istringstream zeile(text.substr(anfang, text.find('\n', anfang) - anfang));
+  for (std::string wort; zeile >> wort;) {
+    if (wort.find_first_not_of("0123456789,.-") != std::string::npos || wort.find_first_of("0123456789") == std::string::npos)
+      continue;
+    wort.erase(std::remove(wort.begin(), wort.end(), ','), wort.end());
+    zahlen.push_back(std::strtod(wort.c_str(), nullptr));
+  }
+  return zahlen;
+}
+
+// The annual values summed of the records of a component's tree whose
+// short names, without their place, are among `namen` [Wh].
+double jahressumme(TAbstractKomp& k, std::initializer_list<const char*> namen) {
+  double summe = 0.0;
+  for (const auto& e : k.getErgrecListe()) {
+    const std::string kurz = e->Kurzname.str();
+    for (const char* name : namen) summe += kurz.substr(0, kurz.find('|')) == name ? e->Jahr : 0.0;
+  }
+  for (TKomponentenPlatz& platz : k.getUnterkomponenten())
+    if (platz) summe += jahressumme(*platz, namen);
+  return summe;
+}
+
+// The comparison of a reference building with a building with phase-change
+// material, the bundled example alone in a project: after its year the
+// presentation report of the variant window, exported as PDF, shows both
+// buildings' heating and cooling, their rooms' mean and highest operative
+// temperature and their hours above the comfort limit as the year's records
+// hold them: the rooms' heating and cooling of the buildings' groups, the
+// system's results of the rooms' hours.
+TEST_F(VarFormTest, TheComparisonsPresentationReportShowsBothBuildingsAsTheYearsRecords) {
+  const std::string ordner = projektordner() + "PCM-Vergleich";
+  fs::create_directories(ordner);
+  const fs::path quelle = fs::path(QUEL_PROGRAMMORDNER) / "Examples/Beispiel Anlagentypen";
+  for (const char* datei : {"projectdata.prj", "PCM-Vergleich.var"}) fs::copy_file(quelle / datei, fs::path(ordner) / datei);
+  std::ifstream ein(quelle / "project.ini");
+  std::ofstream ini(ordner + "/project.ini");
+  for (std::string zeile; std::getline(ein, zeile);) {
+    if (zeile == "[Variants]") break;
+    ini << zeile << "\n";
+  }
+  ini << "[Variants]\ncount=1\nV0=PCM-Vergleich.var\n";
+  ini.close();
+  // The document of both buildings lies in the program folder.
+  fs::create_symlink(fs::path(QUEL_PROGRAMMORDNER) / "inputdata.xml", pfad("programm/inputdata.xml"));
+  antworteStart(1, "PCM-Vergleich");
+
+  std::string pdf;
+  antworten["FMPreview"] = [&](QDialog& d) {
+    auto& vorschau = static_cast<TFMPreview&>(d);
+    vorschau.SaveAsRTF->trigger();
+    vorschau.ExitExecute();
+    return d.result();
+  };
+  struct TErwartet {
+    const char* titel;
+    double referenz, pcm, genauigkeit;
+  };
+  std::vector<TErwartet> erwartet;
+  EXPECT_EQ(starte([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              fenster.rechnbtnClick();
+              ASSERT_TRUE(fenster.Variante().ErgebnisseGueltig());
+              TAbstractKomp& anlage = *fenster.Anlage();
+              TAbstractKomp& referenz = *anlage.getUnterkomponenten()[1];
+              TAbstractKomp& pcm = *anlage.getUnterkomponenten()[2];
+              const auto jahr = [&](const char* name) { return anlage.findeErgrecKurz(name)->Jahr; };
+              const auto heizung = [](TAbstractKomp& g) {
+                return (jahressumme(g, {"PH", "PHAF", "PRLTHzg"})) / 1000.0;
+              };
+              const auto kuehlung = [](TAbstractKomp& g) {
+                return (jahressumme(g, {"PK", "PKAF"}) - jahressumme(g, {"PRLTKue"})) / 1000.0;
+              };
+              erwartet = {{N_("HeizwaErme"), heizung(referenz), heizung(pcm), 0.5},
+                          {N_("KuEhlenergie"), kuehlung(referenz), kuehlung(pcm), 0.5},
+                          {N_("Mittlere operative Raumtemperatur"), jahr("Top Mittel Ref"), jahr("Top Mittel PCM"), 0.05},
+                          {N_("HoEchste operative Raumtemperatur (Stundenmittel)"), jahr("Top Max Ref"),
+                           jahr("Top Max PCM"), 0.05},
+                          {N_("Stunden uEber der Komfortgrenze (EN 15251, Kategorie II)"), jahr("Std Komfort Ref"),
+                           jahr("Std Komfort PCM"), 0.0}};
+              desktop.Adressen.clear();
+              fenster.findChild<QAction*>("Kurzfassung1")->trigger();
+              ASSERT_EQ(desktop.Adressen.size(), 1u) << "the exported PDF is shown";
+              pdf = desktop.Adressen.front();
+            }),
+            0);
+  ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+  const std::string seite1 = PdfText(pdf, 1, 1);
+  ASSERT_FALSE(seite1.empty()) << "pdftotext read nothing from " << pdf;
+  for (const TErwartet& e : erwartet) {
+    const std::string titel = Uebersetze(e.titel);
+    SCOPED_TRACE(titel);
+    const std::vector<double> zahlen = zahlenNach(seite1, titel);
+    ASSERT_EQ(zahlen.size(), 2u) << seite1;
+    EXPECT_GT(e.referenz, 0.0);
+    EXPECT_GT(e.pcm, 0.0);
+    EXPECT_NEAR(zahlen[0], e.referenz, e.genauigkeit);
+    EXPECT_NEAR(zahlen[1], e.pcm, e.genauigkeit);
+  }
+  RecordProperty("Seite1", seite1);
 }
 
 }  // namespace

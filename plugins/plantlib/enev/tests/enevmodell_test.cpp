@@ -37,6 +37,36 @@ TEST(EnEVModell, LoadsBothCalculationsFromTheBlockAndWritesItBack) {
   EXPECT_EQ(double{geschrieben.Heizwaerme_Erzeuger[5]}, 7.0);
 }
 
+// A block without heat in any month (its module was made before the
+// system's heating had computed its demand) takes the heating demand the
+// system's heating component gives; a block with its own months keeps
+// them, and a hot-water system gets none.
+TEST(EnEVModell, ABlockWithoutHeatingTakesTheSystemsHeatingDemand) {
+  EnEVAnlagenwerte kombi = enevfaelle::Kombianlage();
+  for (size_t m = 0; m < 12; ++m) kombi.Heizwaermebedarf[m] = 10.0 * static_cast<double>(m + 1);
+  EnEVAnlagenwerte warmwasser = enevfaelle::Warmwasseranlage();
+  warmwasser.Heizwaermebedarf = kombi.Heizwaermebedarf;
+  struct Fall {
+    const char* name;
+    const EnEVAnlagenwerte& anlage;
+    EnEVParameterblock block;
+    double januar, dezember;  // [kWh]
+  };
+  const Fall faelle[] = {
+      {"no heat in the block", kombi, EnEVStandardparameter(), 10.0, 120.0},
+      {"the block's own months", kombi, enevfaelle::MitErzeugerwaerme(enevfaelle::Heizwaerme), 2000.0, 1800.0},
+      {"a hot-water system", warmwasser, EnEVStandardparameter(), 0.0, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const EnEVModell modell(EnEVSolaranlage(f.anlage), f.block);
+    for (const EnEVNormRechengang* norm : {&modell.Standard(), &modell.Planung()}) {
+      EXPECT_EQ(norm->Energien().Heizwaerme_Erzeuger.Wert(0), f.januar);
+      EXPECT_EQ(norm->Energien().Heizwaerme_Erzeuger.Wert(11), f.dezember);
+    }
+  }
+}
+
 TEST(EnEVModell, NotesOnTheInputs) {
   const std::string gross500 =
       "GrosZe Warmwassersysteme (NettogrundflaEche > 500 mQUU) besitzen im Normrechengang einen Pufferspeicher.";

@@ -181,6 +181,36 @@ TEST_F(KombiDlgTest, AFixedVolumeShowsWhatItIsPerAreaAndPerDraw) {
   EXPECT_NEAR(wert(d, "NVolumenspez_proqm"), tank.Parameter().Volumenspez_proqm, 1e-9);
 }
 
+// A specific volume shows, greyed, the volume of one tank that its set-up
+// sizes, and follows the specific values entered: 10 m² × 40 l/m² + 0.5 ×
+// 200 l = 500 l, with 30 l/m² 400 l. Not set up in a system it shows the
+// fixed volume. OK leaves the fixed volume of the block as it was.
+TEST_F(KombiDlgTest, ASpecificVolumeShowsWhatTheSetUpSizes) {
+  TKombiParameter& p = wt.Parameter();
+  p.Volumenspez_proqm = 0.04;
+  p.Volumenspez_proz = 0.5;
+  p.Volumenfest = 0.3;
+  p.VolumenSpezifisch = 1;
+  {
+    TKombiSpeicherWTDlg& d = zeigeWT();
+    EXPECT_NEAR(wert(d, "NVolumenfest"), 0.3, 1e-12) << "not set up";
+  }
+  auslegung.Kollektorflaeche = 10.0;
+  auslegung.Tagesverbrauch = 0.2;
+  wt.initrechne(false, &auslegung);
+  TKombiSpeicherWTDlg& d = zeigeWT();
+  EXPECT_FALSE(d.Feld("NVolumenfest")->isEnabled());
+  EXPECT_NEAR(wert(d, "NVolumenfest"), 0.5, 1e-12);
+  d.Feld("NVolumenspez_proqm")->SetWert(0.03);
+  d.NVolumenfestExit();
+  EXPECT_NEAR(wert(d, "NVolumenfest"), 0.4, 1e-12);
+  d.BtnOKClick();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_NEAR(p.Volumenspez_proqm, 0.03, 1e-12);
+  EXPECT_EQ(p.Volumenfest, 0.3);
+  EXPECT_EQ(p.VolumenSpezifisch, 1);
+}
+
 TEST_F(KombiDlgTest, TheKAValuesFollowEachOther) {
   richteWTEin(10, 0.2, 0.5, 1);
   wt.Parameter().kAspezifisch = 0;
