@@ -19,6 +19,9 @@
 namespace {
 
 constexpr double Wasserkapazitaet = 4161.608;    // [J/(l K)]
+// The heating water is drawn from the owner's heater, which counts its water
+// with 4180 J/(kg K): the flow handed back carries the rooms' heat with it.
+constexpr double Heizwasserkapazitaet = 4180.0;  // [J/(kg K)]
 constexpr double Luftdruck = 101325.0;           // [Pa]
 constexpr double Heizgrenze = 10.0;              // above this outside the heating is blocked [°C]
 constexpr double MindestHeizwasser = 5.0;        // the source offers heat from this on [°C]
@@ -70,6 +73,9 @@ double TBuilding::Heizkurve(double a, double b, double t) const {
 
 double TBuilding::Luftkollektorstrom(const Gebaeudeschritt& s) const {
   if (Parameter().Luftkollektoren == 0) return 0.0;
+  // The collector air carries the heat its circuit gave it: counted with the
+  // circuit's moist air where the owner hands that over.
+  if (s.LukoKapazitaetsstrom > 0.0) return s.LukoKapazitaetsstrom / rhoCAir;
   const double t = s.TLuko;
   return s.LukoVolumenstrom * AirVolumetricHeatCapacity(Luftdruck, t) / rhoCAir;
 }
@@ -271,7 +277,7 @@ void TBuilding::berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s) {
     s.THeizwasserRuecklauf = ruecklauf;
     // Nothing drawn, or a source no warmer than the return, draws no water.
     s.Heizwasserstrom = z.PHeizung != 0.0 && tHeizwasser > ruecklauf
-                            ? (d - ruecklauf) * z.CHeizung / (tHeizwasser - ruecklauf) / Wasserkapazitaet
+                            ? (d - ruecklauf) * z.CHeizung / (tHeizwasser - ruecklauf) / Heizwasserkapazitaet
                             : 0.0;
   } else {
     d = 0.0;

@@ -191,7 +191,8 @@ TEST_F(GebaeudeSchrittTest, HeatingCurve) {
 
 namespace {
 constexpr int32_t Tag = MinutenProTag;
-constexpr double Wasserkapazitaet = 4161.608;  // [J/(l K)]
+// The heating water as the owner's heater counts it.
+constexpr double Heizwasserkapazitaet = 4180.0;  // [J/(kg K)]
 }  // namespace
 
 // Day 10 at 1.5 °C outside, rooms wanting 25 °C, 70 °C offered: the
@@ -212,7 +213,7 @@ TEST_F(GebaeudeSchrittTest, HeatingWaterInAndOutsideTheHeatingPeriod) {
   const double p = wert("E-Hzg");
   ASSERT_GT(p, 0.0);
   EXPECT_LT(s.THeizwasserRuecklauf, 51.5);
-  EXPECT_NEAR(s.Heizwasserstrom, p / (70.0 - s.THeizwasserRuecklauf) / Wasserkapazitaet, 1e-12 * s.Heizwasserstrom);
+  EXPECT_NEAR(s.Heizwasserstrom, p / (70.0 - s.THeizwasserRuecklauf) / Heizwasserkapazitaet, 1e-12 * s.Heizwasserstrom);
   EXPECT_EQ(wert("Vp-Hzg"), s.Heizwasserstrom);
   for (const char* name : {"T-VL Lftg", "E-Lftg", "Vp-Lftg", "LW Lftg", "LW Luko", "Vp-Luko", "E-Luko"})
     EXPECT_EQ(wert(name), 0.0) << name;
