@@ -119,3 +119,15 @@ void TPufferanlage::oeffneSystemdialog(int32_t& code, void* daten, const char* d
     initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
   }
 }
+
+void TPufferanlage::registriereKorrekturinhalt() {
+  m_ergKorrekturinhalt = fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben,
+                                            _("Von der Austrittskorrektur des Speichers zuruEckgehaltene WaErme"),
+                                            N_("E-SP Korrektur"), 203);
+}
+
+void TPufferanlage::bucheKorrekturinhalt() {
+  double gemeldet = 0.0;  // [W]
+  if (pufferspeicher != nullptr) pufferspeicher->geturkompdata(DatenIdKorrekturwaerme, &gemeldet);
+  m_ergrecs[static_cast<size_t>(m_ergKorrekturinhalt)]->Wert = -gemeldet;
+}

@@ -84,6 +84,9 @@ class TPufferanlage : public TStdSA {
   TAbstractKomp* kessel = nullptr;
   TAbstractKomp* FWstation = nullptr;
 
+ private:
+  int32_t m_ergKorrekturinhalt = -1;
+
  protected:
   // The general tank of the template's buffer volume from the store library
   // ("FA=" of the template's store maker, else "FA=Standard", before
@@ -105,6 +108,14 @@ class TPufferanlage : public TStdSA {
   };
 
   TAbstractKomp* platz(size_t index) const;
+
+  // A system whose boiler takes the store's corrected outlets of the same
+  // step receives with them the heat the store's outlet correction feeds
+  // back, and misses the heat it holds back: that heat gets a record of its
+  // own as a content (balance kind 203), registered in init and set after
+  // the store's step.
+  void registriereKorrekturinhalt();
+  void bucheKorrekturinhalt();
   // Where a system holds the six places besides the collector side; a role
   // it has no place for stays unbound (KeinPlatz).
   static constexpr size_t KeinPlatz = static_cast<size_t>(-1);

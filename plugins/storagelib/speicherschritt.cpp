@@ -164,13 +164,19 @@ inline void TStandardspeicher2::einstroemen() {
 inline void TStandardspeicher2::ausstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
+  double korrektur = 0.0;  // [m³ K]
   for (const int32_t k : m_ausstroemend) {
     const auto i = static_cast<size_t>(k);
     const double vorher = a.Eintrittstemperatur[i];
     a.Austrittstemperatur[i] = Entnehmen(a.Hoehe[i], -a.Volumen[i] / Volumen);
-    a.Eintrittstemperatur[i] =
-        mitKorrektur[i] ? Fehlerkorrektur(*Zeit, k + 1, a.Volumen[i], vorher, a.Austrittstemperatur[i]) : 0.0;
+    if (!mitKorrektur[i]) {
+      a.Eintrittstemperatur[i] = 0.0;
+      continue;
+    }
+    a.Eintrittstemperatur[i] = Fehlerkorrektur(*Zeit, k + 1, a.Volumen[i], vorher, a.Austrittstemperatur[i]);
+    korrektur -= a.Volumen[i] * (a.Eintrittstemperatur[i] - a.Austrittstemperatur[i]);
   }
+  Korrekturwaerme = korrektur * dichteWasser * cpWasser / (Zeit->Schritt * 60.0) * AnzahlSpeicher;
 }
 
 // Connections at the same height read the same layer: it is looked up once.
