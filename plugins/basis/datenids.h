@@ -18,3 +18,5 @@ inline constexpr uint8_t DatenIdRaumtemperatur = 26;
 // of the water that left them (double, W), asked of the store by an owner
 // that takes the corrected outlets of the same step.
 inline constexpr uint8_t DatenIdKorrekturwaerme = 42;
+// The same of the store's collector exchanger (double, W).
+inline constexpr uint8_t DatenIdKorrekturwaermeSammler = 43;

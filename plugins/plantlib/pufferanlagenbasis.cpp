@@ -11,6 +11,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/datenids.h"
 #include "plugins/basis/parameterdialog.h"
+#include "plugins/basis/speicherkorrektur.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
@@ -120,14 +121,8 @@ void TPufferanlage::oeffneSystemdialog(int32_t& code, void* daten, const char* d
   }
 }
 
-void TPufferanlage::registriereKorrekturinhalt() {
-  m_ergKorrekturinhalt = fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben,
-                                            _("Von der Austrittskorrektur des Speichers zuruEckgehaltene WaErme"),
-                                            N_("E-SP Korrektur"), 203);
-}
+void TPufferanlage::registriereKorrekturinhalt() { m_ergKorrekturinhalt = RegistriereKorrekturinhalt(m_ergrecs); }
 
 void TPufferanlage::bucheKorrekturinhalt() {
-  double gemeldet = 0.0;  // [W]
-  if (pufferspeicher != nullptr) pufferspeicher->geturkompdata(DatenIdKorrekturwaerme, &gemeldet);
-  m_ergrecs[static_cast<size_t>(m_ergKorrekturinhalt)]->Wert = -gemeldet;
+  BucheKorrekturinhalt(m_ergrecs, m_ergKorrekturinhalt, pufferspeicher, DatenIdKorrekturwaerme);
 }

@@ -109,11 +109,10 @@ class TPufferanlage : public TStdSA {
 
   TAbstractKomp* platz(size_t index) const;
 
-  // A system whose boiler takes the store's corrected outlets of the same
-  // step receives with them the heat the store's outlet correction feeds
-  // back, and misses the heat it holds back: that heat gets a record of its
-  // own as a content (balance kind 203), registered in init and set after
-  // the store's step.
+  // For a system whose boiler takes the store's corrected outlets of the
+  // same step: the heat the store's outlet correction holds back as a
+  // record of its own (speicherkorrektur.h), registered in init and set
+  // after the store's step.
   void registriereKorrekturinhalt();
   void bucheKorrekturinhalt();
   // Where a system holds the six places besides the collector side; a role

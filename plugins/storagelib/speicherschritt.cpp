@@ -198,6 +198,9 @@ inline void TStandardspeicher2::ruhendeAnschluesse() {
 
 inline void TStandardspeicher2::schreibeErgebnisse() {
   const double n = AnzahlSpeicher;
+  KorrekturwaermeSammler = mitKorrektur[KorrekturWT2 - 1] && WT2.Durchfluss > 0.0
+                               ? WT2.Durchfluss * cpWasser * (WT2.KorrigierterAustritt - WT2.Austritt) * n
+                               : 0.0;
   Gesamtverlust = (Verlustleistung + Anschlussverlust) * n;
   // The mean of a tank-in-tank store includes the inner zones.
   const double wasser = mitTankInTank ? Volumen + Innentank.Volumen() : Volumen;  // [m3]

@@ -19,8 +19,8 @@ constexpr double startTemperatur = 20.0;
 }  // namespace
 
 void TStandardspeicher2::geturkompdata(uint8_t id, void* daten) {
-  if (id == DatenIdKorrekturwaerme && daten != nullptr) {
-    *static_cast<double*>(daten) = Korrekturwaerme;
+  if ((id == DatenIdKorrekturwaerme || id == DatenIdKorrekturwaermeSammler) && daten != nullptr) {
+    *static_cast<double*>(daten) = id == DatenIdKorrekturwaerme ? Korrekturwaerme : KorrekturwaermeSammler;
     return;
   }
   TStdKomp::geturkompdata(id, daten);

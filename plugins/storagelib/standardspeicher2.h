@@ -183,8 +183,8 @@ class TStandardspeicher2 : public TStdKomp {
   // here. Errors end the step: the first of a run is reported as a
   // calculation error and kept in the error list; the state reached stays.
   void rechne(const TSimZeit& zeit, void* schritt) override;
-  // DatenIdKorrekturwaerme: Korrekturwaerme of the last step; the rest as
-  // the base answers.
+  // DatenIdKorrekturwaerme and DatenIdKorrekturwaermeSammler: Korrekturwaerme
+  // and KorrekturwaermeSammler of the last step; the rest as the base answers.
   void geturkompdata(uint8_t id, void* daten) override;
 
   // Through the height table: zuHoehe false turns a height into the share
@@ -334,6 +334,8 @@ class TStandardspeicher2 : public TStdKomp {
   // that takes the corrected outlets of the same step receives this heat
   // in addition to the water's.
   double Korrekturwaerme = 0;
+  // result: the same of the collector exchanger WT2's corrected outlet [W].
+  double KorrekturwaermeSammler = 0;
   TAnschlusstabelle Anschlusstabelle;
   std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
   TWT2 WT2;

@@ -110,7 +110,7 @@ constexpr TBedeutung Bedeutungen[] = {
     {"E-PW", TRolle::Last},
     {"WV-SP", TRolle::Verlust},       {"E-Zirk", TRolle::Verlust},    {"WV-WT", TRolle::Verlust},
     {"E-SP Inhalt", TRolle::Gespeichert}, {"E-Kess Inhalt", TRolle::Gespeichert},
-    {"E-SP Korrektur", TRolle::Gespeichert},
+    {"E-SP Korrektur", TRolle::Gespeichert}, {"E-RL Inhalt", TRolle::Gespeichert},
     {"E-SB Strahlung", TRolle::Zufuhr},   {"WV-SB", TRolle::Verlust},     {"E-SB Inhalt", TRolle::Gespeichert},
     // A room group of a building: gains, heating by its rooms and by their
     // supply air, cooling of both, its losses and the heat its walls store.
@@ -269,11 +269,10 @@ double jahreswert(const std::vector<Ergrec>& ergebnisse, const std::string& name
 // loop's record of a consumer's part and what that consumer books: a field
 // for a store and a pool, its parts to the pool, to the store (a combi
 // store counts all of it, a hot-water store as its solar hot water) and, with
-// three consumers, to the hot water; an air loop its air's gain, taken by
-// the building (into its rooms or past them) and by the hot water's
-// exchanger. (The solar circuits for a store and a pool hand their store a
-// smoothed return: what store and pool book differs from the circuit's heat
-// by the smoothing, which no record books yet.)
+// three consumers, to the hot water; a solar circuit for a combi-buffer
+// store and a pool the heat it delivered, to store and pool and into the
+// content of its smoothed return; an air loop its air's gain, taken by the
+// building (into its rooms or past them) and by the hot water's exchanger.
 struct TAufteilung {
   std::string Teil;
   std::vector<std::string> Verbraucher;
@@ -287,6 +286,8 @@ std::vector<TAufteilung> aufteilungen(const std::vector<Ergrec>& ergebnisse) {
     if (hat("E-KK->SP")) teile.push_back({"E-KK->SP", {hat("E Solar Kombi") ? "E Solar Kombi" : "E Solar WW"}});
     if (hat("E-KK WW")) teile.push_back({"E-KK WW", {"E Solar WW"}});
   }
+  if (hat("E-RL Inhalt"))
+    teile.push_back({"E-KK", {"E-Solar an Schwimmbad", "E-Solar an Speicher", "E-RL Inhalt"}});
   if (hat("LKK DHluft")) teile.push_back({"LKK DHluft", {"E-Luko", "E-Luko Bypass", "E-WT"}});
   return teile;
 }
@@ -299,13 +300,6 @@ bool istKombipuffer(const std::string& klasse) {
     if (GleichOhneGross(klasse, k)) return true;
   return false;
 }
-
-// How closely the records' physical balance closes [%]. The combi-buffer
-// system with a pool hands its solar circuit a smoothed return and its
-// store that return as the start of its collector exchanger's corrected
-// outlet, as the type is specified: the heat of the smoothing and of the
-// exchanger's correction is in no record (some 0.5 % of a year).
-double bilanztoleranz(const std::string& klasse) { return GleichOhneGross(klasse, "TSASBKombiPuffer") ? 0.6 : 0.1; }
 
 }  // namespace
 
@@ -359,7 +353,7 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
     (r == TRolle::Zufuhr ? zufuhr : abfuhr) += e.Jahr;
   }
   ASSERT_GT(zufuhr, 0.0);
-  EXPECT_LT(std::fabs(zufuhr - abfuhr) / zufuhr * 100.0, bilanztoleranz(system->getKennungPtr()->Klassenname.str()))
+  EXPECT_LT(std::fabs(zufuhr - abfuhr) / zufuhr * 100.0, 0.1)
       << "supplied " << zufuhr / 1000 << " kWh, taken, lost and stored " << abfuhr / 1000 << " kWh";
 
   // 2a. Each collector loop's own balance, and the split of its heat as its
