@@ -19,5 +19,5 @@ int32_t RegistriereKorrekturinhalt(TErgrecListe& liste);
 // Sets the record of `index` after the store's step from what the store
 // reports through the exchange id `id` (DatenIdKorrekturwaerme for its
 // connections, DatenIdKorrekturwaermeSammler for its collector exchanger);
-// nothing without a store.
+// 0 without a store.
 void BucheKorrekturinhalt(TErgrecListe& liste, int32_t index, TAbstractKomp* speicher, uint8_t id);
