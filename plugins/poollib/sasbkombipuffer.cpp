@@ -77,8 +77,7 @@ void TSASBKombiPuffer::init(bool voll, const std::string& name, TFensterHandleRe
   // the correction holds back and the heat the smoothing keeps in the return
   // are contents of their own.
   RegistriereKorrekturinhalt(m_ergrecs);
-  ergebnis(1, ErgrecImmerAusgeben, N_("AEnderung des Energieinhaltes im RuEcklauf des Solarkreises"),
-           N_("E-RL Inhalt"), 203);
+  RegistriereRuecklaufinhalt(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   // Classes built on this one make their own places.
   if (!voll || typeid(*this) != typeid(TSASBKombiPuffer)) return;

@@ -164,7 +164,9 @@ inline void TStandardspeicher2::einstroemen() {
 inline void TStandardspeicher2::ausstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
-  double korrektur = 0.0;  // [m³ K]
+  const double jeKubikmeterKelvin = dichteWasser * cpWasser / (Zeit->Schritt * 60.0) * AnzahlSpeicher;  // [W/(m³ K)]
+  KorrekturwaermeAnschluss.fill(0.0);
+  Korrekturwaerme = 0.0;
   for (const int32_t k : m_ausstroemend) {
     const auto i = static_cast<size_t>(k);
     const double vorher = a.Eintrittstemperatur[i];
@@ -174,9 +176,9 @@ inline void TStandardspeicher2::ausstroemen() {
       continue;
     }
     a.Eintrittstemperatur[i] = Fehlerkorrektur(*Zeit, k + 1, a.Volumen[i], vorher, a.Austrittstemperatur[i]);
-    korrektur -= a.Volumen[i] * (a.Eintrittstemperatur[i] - a.Austrittstemperatur[i]);
+    KorrekturwaermeAnschluss[i] = -a.Volumen[i] * (a.Eintrittstemperatur[i] - a.Austrittstemperatur[i]) * jeKubikmeterKelvin;
+    Korrekturwaerme += KorrekturwaermeAnschluss[i];
   }
-  Korrekturwaerme = korrektur * dichteWasser * cpWasser / (Zeit->Schritt * 60.0) * AnzahlSpeicher;
 }
 
 // Connections at the same height read the same layer: it is looked up once.

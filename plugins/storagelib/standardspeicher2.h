@@ -336,6 +336,8 @@ class TStandardspeicher2 : public TStdKomp {
   double Korrekturwaerme = 0;
   // result: the same of the collector exchanger WT2's corrected outlet [W].
   double KorrekturwaermeSammler = 0;
+  // result: Korrekturwaerme by connection, in the connection table's order [W].
+  std::array<double, 10> KorrekturwaermeAnschluss{};
   TAnschlusstabelle Anschlusstabelle;
   std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
   TWT2 WT2;

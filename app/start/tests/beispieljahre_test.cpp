@@ -269,9 +269,9 @@ double jahreswert(const std::vector<Ergrec>& ergebnisse, const std::string& name
 // loop's record of a consumer's part and what that consumer books: a field
 // for a store and a pool, its parts to the pool, to the store (a combi
 // store counts all of it, a hot-water store as its solar hot water) and, with
-// three consumers, to the hot water; a solar circuit for a combi-buffer
-// store and a pool the heat it delivered, to store and pool and into the
-// content of its smoothed return; an air loop its air's gain, taken by the
+// three consumers, to the hot water; a solar circuit for a store and a pool
+// that takes a smoothed return the heat it delivered, to store and pool and
+// into the content of its return; an air loop its air's gain, taken by the
 // building (into its rooms or past them) and by the hot water's exchanger.
 struct TAufteilung {
   std::string Teil;
