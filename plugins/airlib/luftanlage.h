@@ -174,6 +174,12 @@ class TLuftanlage : public TStdSA {
   double kesselwaerme() const { return m_schritt.Kessel.Waerme; }
   // The current value of a component's result.
   static double aktuell(const Ergrec* e) { return e != nullptr ? e->Wert : 0.0; }
+  // The heat-capacity flow with which the air leaving the circuit carries
+  // the heat the circuit gave it: its moist-air enthalpy gain of the step
+  // over its warming, so that the building and the hot water's exchanger
+  // count the air as the circuit does; the circuit's own capacity flow while
+  // the air does not warm [W/K].
+  double kollektorluftKapazitaet() const;
   // The collector side of the balance and the building's bypass heat.
   void fuelleLuftbilanz(TEnergiebilanz& w);
   virtual void fuelleEnergiebilanz(TEnergiebilanz& w) = 0;

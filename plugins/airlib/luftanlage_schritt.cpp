@@ -2,6 +2,7 @@
 // humidity estimate, the fan's reference and the building's demand with
 // its date window, the circuit's inlet in heating and the fuel saved.
 #include <algorithm>
+#include <cmath>
 
 #include "plugins/airlib/feuchteluft.h"
 #include "plugins/airlib/luftanlage.h"
@@ -13,6 +14,8 @@ constexpr double Normdruck = 101325.0;            // [Pa]
 constexpr double HeizgrenzeTagesmittel = 14.0;    // [°C]
 constexpr double UmluftFeuchte = 0.5;             // room air's relative humidity [-]
 constexpr int32_t NeustartStunde = 7;
+// Below this warming of the air its enthalpy gain gives no capacity flow [K].
+constexpr double MindesterwaermungKapazitaet = 0.01;
 
 }  // namespace
 
@@ -46,6 +49,13 @@ double TLuftanlage::bezugstemperatur() const {
 bool TLuftanlage::heizbedarf(double t, const TSimZeit& zeit) const {
   if (ImZeitfenster(m_regelung, zeit.TagDesJahres)) return m_schritt.Gebaeude.TSoll + m_regelung.Ueberhitzung > t;
   return t < m_regelung.MaxRaumtemperatur;
+}
+
+double TLuftanlage::kollektorluftKapazitaet() const {
+  const Luftkreiszustand& z = m_schritt.Luft;
+  const double erwaermung = z.TAus - z.TEin;  // [K]
+  if (!(z.CAus > 0.0) || std::fabs(erwaermung) < MindesterwaermungKapazitaet) return z.CAus;
+  return aktuell(m_dhLuft) / erwaermung;
 }
 
 void TLuftanlage::setzeHeizungseinlass() {

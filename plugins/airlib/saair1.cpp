@@ -123,6 +123,7 @@ void TSAAir1::rechneGebaeude(const TSimZeit& zeit) {
   g.TAussen = aussentemperatur();
   g.TLuko = z.TAus;
   g.LukoVolumenstrom = z.VAus / 3600.0;
+  g.LukoKapazitaetsstrom = kollektorluftKapazitaet();
   g.Umluftvolumenstrom = m_umluft ? z.VEin / 3600.0 : 0.0;
   g.THeizwasser = m_schritt.Kessel.TVorlauf;
   Building->rechne(zeit, &g);

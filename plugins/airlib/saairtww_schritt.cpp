@@ -91,7 +91,7 @@ void TSAAirTWW::rechneWaermetauscher(bool aktiv, const TSimZeit& zeit) {
   const Luftkreiszustand& z = m_schritt.Luft;
   TexternerWTSchritt& w = m_ww.WT;
   const bool durchstroemt = aktiv && z.CAus > 0.0;
-  w.WpPrimaer = durchstroemt ? z.CAus : 0.0;
+  w.WpPrimaer = durchstroemt ? kollektorluftKapazitaet() : 0.0;
   m_ww.Speicher.SolarMassenstrom = durchstroemt ? m_wasserstrom : 0.0;
   w.WpSekundaer = m_ww.Speicher.SolarMassenstrom * cpWasser;
   w.SollTemp = 0.0;
@@ -119,6 +119,7 @@ void TSAAirTWW::rechneGebaeude(bool heizen, const TSimZeit& zeit) {
   g.TAussen = aussentemperatur();
   g.TLuko = z.TAus;
   g.LukoVolumenstrom = heizen ? z.VAus / 3600.0 : 0.0;
+  g.LukoKapazitaetsstrom = heizen ? kollektorluftKapazitaet() : 0.0;
   g.Umluftvolumenstrom = heizen && m_umluft ? z.VEin / 3600.0 : 0.0;
   g.THeizwasser = m_schritt.Kessel.TVorlauf;
   Building->rechne(zeit, &g);

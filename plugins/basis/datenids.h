@@ -14,3 +14,9 @@ inline constexpr uint8_t DatenIdWetterdatei = 23;
 // The plant room's temperature (double, °C): kept by the systems that have
 // one, forwarded by the others.
 inline constexpr uint8_t DatenIdRaumtemperatur = 26;
+// The heat a store's corrected outlets reported in the step beyond the heat
+// of the water that left them (double, W), asked of the store by an owner
+// that takes the corrected outlets of the same step.
+inline constexpr uint8_t DatenIdKorrekturwaerme = 42;
+// The same of the store's collector exchanger (double, W).
+inline constexpr uint8_t DatenIdKorrekturwaermeSammler = 43;

@@ -54,6 +54,8 @@ struct Gebaeudeschritt {
   double LukoVolumenstrom;         // in: collector air to the building [m³/s]
   double Umluftvolumenstrom;       // in: not read by the building [m³/s]
   double TZwangsbelueftet;         // out: mean air of the rooms with forced air change, 0 without collectors [°C]
+  double LukoKapazitaetsstrom;     // in: the collector air's heat-capacity flow as its circuit counts the moist
+                                   // air; 0: the building counts the volume flow as dry air [W/K]
 };
 #pragma pack(pop)
 
@@ -75,7 +77,7 @@ QUEL_OFFSET(Gebaeudestart, Umluft, 81);
 QUEL_OFFSET(Gebaeudestart, Zuluftvorwaermung, 82);
 QUEL_OFFSET(Gebaeudestart, Bildhoehe, 84);
 
-QUEL_GROESSE(Gebaeudeschritt, 128);
+QUEL_GROESSE(Gebaeudeschritt, 136);
 QUEL_OFFSET(Gebaeudeschritt, KuehlenErlaubt, 8);
 QUEL_OFFSET(Gebaeudeschritt, HeizungGesperrt, 9);
 QUEL_OFFSET(Gebaeudeschritt, TKaltwasserVorlauf, 16);
@@ -92,3 +94,4 @@ QUEL_OFFSET(Gebaeudeschritt, TAbluft, 96);
 QUEL_OFFSET(Gebaeudeschritt, LukoVolumenstrom, 104);
 QUEL_OFFSET(Gebaeudeschritt, Umluftvolumenstrom, 112);
 QUEL_OFFSET(Gebaeudeschritt, TZwangsbelueftet, 120);
+QUEL_OFFSET(Gebaeudeschritt, LukoKapazitaetsstrom, 128);

@@ -159,7 +159,10 @@ public:
   static double Luftwaermestrom(double tEin, double tAus, double q);
   static double Mischtemperatur(double ta, double wa, double tb, double wb);
   double Heizkurve(double a, double b, double t) const;
+  // The collector air as the flow of air at 20 °C that carries its heat
+  // capacity, and as the flow of air at 20 °C of its volume [m³/s].
   double Luftkollektorstrom(const Gebaeudeschritt& s) const;
+  double Luftkollektorvolumen(const Gebaeudeschritt& s) const;
   TLuftwechsel Luftwechselraten(const TNutzungsprofil& lueftung, const TSimZeit& zeit, bool umluft,
                                 double x) const;
 

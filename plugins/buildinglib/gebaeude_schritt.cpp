@@ -19,6 +19,9 @@
 namespace {
 
 constexpr double Wasserkapazitaet = 4161.608;    // [J/(l K)]
+// The heating water is drawn from the owner's heater, which counts its water
+// with 4180 J/(kg K): the flow handed back carries the rooms' heat with it.
+constexpr double Heizwasserkapazitaet = 4180.0;  // [J/(kg K)]
 constexpr double Luftdruck = 101325.0;           // [Pa]
 constexpr double Heizgrenze = 10.0;              // above this outside the heating is blocked [°C]
 constexpr double MindestHeizwasser = 5.0;        // the source offers heat from this on [°C]
@@ -68,7 +71,14 @@ double TBuilding::Heizkurve(double a, double b, double t) const {
   return Heizkurventemperatur(t, h.TAuslegung, h.TheatingCurvemax, b, a + (b - a) * h.fHeatingCurvemin);
 }
 
+// The collector air carries the heat its circuit gave it: counted with the
+// circuit's moist air where the owner hands that over.
 double TBuilding::Luftkollektorstrom(const Gebaeudeschritt& s) const {
+  if (Parameter().Luftkollektoren != 0 && s.LukoKapazitaetsstrom > 0.0) return s.LukoKapazitaetsstrom / rhoCAir;
+  return Luftkollektorvolumen(s);
+}
+
+double TBuilding::Luftkollektorvolumen(const Gebaeudeschritt& s) const {
   if (Parameter().Luftkollektoren == 0) return 0.0;
   const double t = s.TLuko;
   return s.LukoVolumenstrom * AirVolumetricHeatCapacity(Luftdruck, t) / rhoCAir;
@@ -203,6 +213,9 @@ void TBuilding::berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s) {
 
   const double x = Luftkollektorstrom(s);
   const TLuftwechsel l = Luftwechselraten(p.Profile[ProfilLueftung], zeit, m_umluft, x);
+  // The records show the collector air's volume, whatever heat it carries.
+  const double xVolumen = Luftkollektorvolumen(s);
+  const TLuftwechsel lv = xVolumen == x ? l : Luftwechselraten(p.Profile[ProfilLueftung], zeit, m_umluft, xVolumen);
   const double tEin = m_umluft ? s.TAbluft : tAussen;
   const double eEin = Luftwaermestrom(tEin, tLuko, l.qEin);
   const double eBypass = Luftwaermestrom(tEin, tLuko, l.qBypass);
@@ -271,7 +284,7 @@ void TBuilding::berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s) {
     s.THeizwasserRuecklauf = ruecklauf;
     // Nothing drawn, or a source no warmer than the return, draws no water.
     s.Heizwasserstrom = z.PHeizung != 0.0 && tHeizwasser > ruecklauf
-                            ? (d - ruecklauf) * z.CHeizung / (tHeizwasser - ruecklauf) / Wasserkapazitaet
+                            ? (d - ruecklauf) * z.CHeizung / (tHeizwasser - ruecklauf) / Heizwasserkapazitaet
                             : 0.0;
   } else {
     d = 0.0;
@@ -314,7 +327,7 @@ void TBuilding::berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s) {
   setze(ErgTWRGEin, t0);
   setze(ErgTWRGFort, tFort);
   setze(ErgELftg, (tZuluft - tAbluft) * m_cGesamt);
-  setze(ErgVpLftg, korrekturAbluft * m_cGesamt / rhoCAir);
+  setze(ErgVpLftg, korrekturAbluft * m_cGesamt / rhoCAir * (l.gesamt > 0.0 ? lv.gesamt / l.gesamt : 1.0));
   setze(ErgEAbZu, ((p.NurAbluft != 0 ? tZuluft : rlt.TSupply) - tAbluft) * m_cMechanisch);
   setze(ErgVpAbZu, korrekturAbluft * m_cMechanisch / rhoCAir);
   setze(ErgEHzg, z.PHeizung);
@@ -326,14 +339,14 @@ void TBuilding::berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s) {
   setze(ErgTRLKaelte, s.TKaltwasserRuecklauf);
   setze(ErgVpKaelte, s.Kaltwasserstrom);
   setze(ErgEFenster, z.PFenster);
-  setze(ErgLWLftg, schrittSekunden * l.gesamt);
-  setze(ErgLWLuko, schrittSekunden * l.Kollektor);
+  setze(ErgLWLftg, schrittSekunden * lv.gesamt);
+  setze(ErgLWLuko, schrittSekunden * lv.Kollektor);
   setze(ErgTMax, z.TMax);
   setze(ErgTMin, z.TMin);
   setze(ErgTMittel, p.Geschosse > 0.0 ? z.TMittel / p.Geschosse : 0.0);
   setze(ErgTVLLuko, tLuko);
-  setze(ErgVpLuko, korrekturLuko * l.qEin);
-  setze(ErgVpLukoBypass, korrekturLuko * l.qBypass);
+  setze(ErgVpLuko, korrekturLuko * lv.qEin);
+  setze(ErgVpLukoBypass, korrekturLuko * lv.qBypass);
   setze(ErgELuko, eEin);
   setze(ErgELukoBypass, eBypass);
 }

@@ -28,10 +28,6 @@ constexpr double StundenZuschlagHzg = 1.0;
 // The hour goes to the heating side when the hot-water side would gain less
 // than this share of the irradiated power [-].
 constexpr double StundenMindestanteilWW = 0.3;
-// A secondary outlet the second pass would put below the inlet is raised
-// (or left on it) to this much above it for the speed-controlled secondary
-// pump [K].
-constexpr double MindestanhebungSek = 1.0;
 
 }  // namespace
 
@@ -200,30 +196,12 @@ void TKollektorfelder2WT::drehzahlregelung(const TSimZeit& zeit, TKollektorfeld2
       begrenzeFaktor(z.Drehzahlfaktor * (1.0 + KollektorfeldRegelverstaerkung * (m_kreisSchritt.TAus - ziel) * zeit.Schritt));
 }
 
-// The second pass on the new loop outlet: the first pass's secondary rise
-// is scaled like the heat the loop delivered against the heat of the first
-// pass, so the heating side receives what the loop handed on (also when the
-// speed control's feed-forward changed the loop flow in between).
+// The second pass on the new loop outlet, so that the heating side receives
+// what the loop handed on.
 void TKollektorfelder2WT::zweiterDurchgang(const TSimZeit& zeit, TKollektorfeld2WTDaten& d, double c) {
   TexternerWTSchritt& wt = m_zustand.WT;
-  const double tAus = m_zustand.TAus;
-  const double ziel = wt.SollTemp;
-  if (!(wt.WpPrimaer > 0.0) || wt.TPrimEin == wt.TPrimAus) {
-    d.TVorlaufHzg = wt.TSekEin;  // the heating side receives what it sent
-    return;
-  }
-  const double k = c * (tAus - wt.TPrimAus) / (wt.WpPrimaer * (wt.TPrimEin - wt.TPrimAus));
-  if (wt.TPrimAus > tAus) pruefeFeinschritt(zeit);
-  wt.WpPrimaer = c;
-  wt.WpSekundaer = m_cs;
-  wt.TPrimEin = tAus;
-  wt.TSekAus = wt.TSekEin + (wt.TSekAus - wt.TSekEin) * k;
-  // The speed-controlled secondary pump looks for the flow that carries the
-  // loop's heat to a given outlet, which must lie above the inlet.
-  if (m_parameter.SekDrehzahlgeregelt && wt.TSekAus <= wt.TSekEin) wt.TSekAus = wt.TSekEin + MindestanhebungSek;
-  wt.SollTemp = ModusSekundaerstrom;
-  m_wtHzg->rechne(zeit, &wt);
-  wt.SollTemp = ziel;
+  if (ZweiterWTDurchgang(*m_wtHzg, wt, zeit, c, m_zustand.TAus, m_cs, m_parameter.SekDrehzahlgeregelt != 0))
+    pruefeFeinschritt(zeit);
   d.TVorlaufHzg = wt.TSekAus;
   d.MassenstromHzg = wt.WpSekundaer / cWasser;
 }

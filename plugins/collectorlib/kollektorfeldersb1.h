@@ -108,9 +108,13 @@ class TKollektorfelderSB1 : public TStdKomp {
   };
 
   void rechneSchritt(const TSimZeit& zeit, TKollektorfeldSBDaten& d);
-  // Steps the exchanger of connection i with the loop's capacity flow c while
-  // it is charged, idle otherwise; writes the connection's outputs. Its power [W].
-  double rechneWaermetauscher(const TSimZeit& zeit, TKollektorfeldSBDaten& d, size_t i, double c);
+  // Steps the exchanger of connection i on the loop outlet of the step
+  // before, with the loop's capacity flow c while it is charged, idle
+  // otherwise; writes the connection's outputs.
+  void rechneWaermetauscher(const TSimZeit& zeit, TKollektorfeldSBDaten& d, size_t i, double c);
+  // The exchanger's second pass on the loop's new outlet while connection i
+  // is charged: the consumer receives what the loop delivered. Its power [W].
+  double zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldSBDaten& d, size_t i, double c);
   void schreibeErgebnisse(const TKollektorfeldSBDaten& d, double c, const double (&p)[AnzahlLadbareAnbindungen]);
   void benenneErgebnisse();
   void benenne(TErgebnis e, const char* langname, const char* kurzname, uint8_t ausgabe, uint8_t bilanz);

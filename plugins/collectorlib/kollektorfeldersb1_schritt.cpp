@@ -52,11 +52,12 @@ void TKollektorfelderSB1::rechneSchritt(const TSimZeit& zeit, TKollektorfeldSBDa
   }
   d.Massenstrom[AnzahlAnbindungen - 1] = 0.0;  // the fourth slot is never charged
 
-  double leistung[AnzahlLadbareAnbindungen] = {};  // [W]
+  // The exchangers' first pass and the direct charge give the loop its
+  // inlet; the consumers receive the loop's new outlet.
   for (size_t i = 0; i < AnzahlLadbareAnbindungen; ++i) {
     const bool aktiv = z.Anbindung[i].Aktiv != 0;
     if (mitWT(i)) {
-      leistung[i] = rechneWaermetauscher(zeit, d, i, c);
+      rechneWaermetauscher(zeit, d, i, c);
       if (aktiv) z.TRueck = z.WT[i].TPrimAus;
     } else if (aktiv) {
       // The step in which a direct charge starts passes no flow; the negative
@@ -66,13 +67,9 @@ void TKollektorfelderSB1::rechneSchritt(const TSimZeit& zeit, TKollektorfeldSBDa
         c = 0.0;
       }
       z.TRueck = d.TRuecklauf[i];
-      d.TVorlauf[i] = z.TAus;
       if (d.Massenstrom[i] > 0.0) d.Massenstrom[i] = c / cWasser;
-      leistung[i] = (z.TAus - z.TRueck) * c;
     }
-    d.Leistung[i] = leistung[i];
   }
-  d.Leistung[AnzahlAnbindungen - 1] = 0.0;
 
   m_kreisSchritt.Kapazitaetsstrom = c;
   m_kreisSchritt.TInnen = KollektorfeldInnentemperatur;
@@ -81,14 +78,26 @@ void TKollektorfelderSB1::rechneSchritt(const TSimZeit& zeit, TKollektorfeldSBDa
   z.TAus = m_kreisSchritt.TAus;
   d.Einstrahlung = m_kreisSchritt.Einstrahlung;
 
+  double leistung[AnzahlLadbareAnbindungen] = {};  // [W]
+  for (size_t i = 0; i < AnzahlLadbareAnbindungen; ++i) {
+    if (z.Anbindung[i].Aktiv == 0) continue;
+    if (mitWT(i)) {
+      leistung[i] = zweiterDurchgang(zeit, d, i, c);
+    } else {
+      d.TVorlauf[i] = z.TAus;
+      leistung[i] = (z.TAus - z.TRueck) * c;
+    }
+  }
+  for (size_t i = 0; i < AnzahlLadbareAnbindungen; ++i) d.Leistung[i] = leistung[i];
+  d.Leistung[AnzahlAnbindungen - 1] = 0.0;
+
   d.RelativerDurchfluss = 0.0;
   for (size_t i = 0; i < AnzahlLadbareAnbindungen; ++i)
     if (leistung[i] != 0.0 && m_cNenn[i] != 0.0) d.RelativerDurchfluss = c / m_cNenn[i];
   schreibeErgebnisse(d, c, leistung);
 }
 
-double TKollektorfelderSB1::rechneWaermetauscher(const TSimZeit& zeit, TKollektorfeldSBDaten& d, size_t i,
-                                                 double c) {
+void TKollektorfelderSB1::rechneWaermetauscher(const TSimZeit& zeit, TKollektorfeldSBDaten& d, size_t i, double c) {
   TKollektorfeldSBZustand& z = m_zustand;
   TexternerWTSchritt& wt = z.WT[i];
   wt.WpPrimaer = z.Anbindung[i].Aktiv ? c : 0.0;
@@ -97,6 +106,16 @@ double TKollektorfelderSB1::rechneWaermetauscher(const TSimZeit& zeit, TKollekto
   wt.TPrimEin = z.TAus;
   wt.TSekEin = d.TRuecklauf[i];
   m_wt[i]->rechne(zeit, &wt);
+  d.TVorlauf[i] = wt.TSekAus;
+  d.Massenstrom[i] = wt.WpSekundaer / cWasser;
+}
+
+double TKollektorfelderSB1::zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldSBDaten& d, size_t i, double c) {
+  TKollektorfeldSBZustand& z = m_zustand;
+  TexternerWTSchritt& wt = z.WT[i];
+  if (ZweiterWTDurchgang(*m_wt[i], wt, zeit, c, z.TAus, z.Anbindung[i].SekKapazitaetsstrom,
+                         m_parameter.Anbindung[i].Drehzahlgeregelt != 0))
+    pruefeFeinschritt(zeit);
   d.TVorlauf[i] = wt.TSekAus;
   d.Massenstrom[i] = wt.WpSekundaer / cWasser;
   return (wt.TSekAus - wt.TSekEin) * wt.WpSekundaer;

@@ -146,3 +146,31 @@ void KollektorfeldVorausrechnen(TAbstractKomp* kreis, const TWetterDaten* wetter
   kreis->setparams(&einstellung);
   kreis->vorausrechne(nullptr, bereit, lage);
 }
+
+namespace {
+
+// A secondary outlet the second pass would put at or below the inlet is
+// raised to this much above it for the speed-controlled secondary pump [K].
+constexpr double MindestanhebungSek = 1.0;
+
+}  // namespace
+
+bool ZweiterWTDurchgang(TAbstractKomp& wt, TexternerWTSchritt& s, const TSimZeit& zeit, double c, double tAus,
+                        double sekStrom, bool drehzahlgeregelt) {
+  if (!(s.WpPrimaer > 0.0) || s.TPrimEin == s.TPrimAus) {
+    s.TSekAus = s.TSekEin;
+    return false;
+  }
+  const double ziel = s.SollTemp;
+  const double k = c * (tAus - s.TPrimAus) / (s.WpPrimaer * (s.TPrimEin - s.TPrimAus));
+  const bool fein = s.TPrimAus > tAus;
+  s.WpPrimaer = c;
+  s.WpSekundaer = sekStrom;
+  s.TPrimEin = tAus;
+  s.TSekAus = s.TSekEin + (s.TSekAus - s.TSekEin) * k;
+  if (drehzahlgeregelt && s.TSekAus <= s.TSekEin) s.TSekAus = s.TSekEin + MindestanhebungSek;
+  s.SollTemp = ModusSekundaerstrom;
+  wt.rechne(zeit, &s);
+  s.SollTemp = ziel;
+  return fein;
+}

@@ -17,6 +17,7 @@
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorsaetze.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 // The parameter-set names of a field and of its sub-components.
 inline constexpr const char* KollektorfeldBezeichnung = "Anbindung Kollektorkreis";
@@ -55,6 +56,19 @@ inline constexpr double KollektorfeldVorsteuerschwelle = 0.05;
 inline constexpr double KollektorfeldRegelverstaerkung = 0.008;
 // The room temperature around the indoor pipes of the hourly model [°C].
 inline constexpr double KollektorfeldInnentemperatur = 20.0;
+
+// The second pass of a field's heat exchanger on the loop's new outlet tAus,
+// after the first pass on the outlet of the step before gave the loop its
+// inlet: the first pass's secondary rise is scaled like the heat the loop
+// delivered with its capacity flow c against the heat of the first pass, so
+// that the consumer's side receives what the loop handed on (also when the
+// loop flow changed in between). A speed-controlled secondary pump looks for
+// the flow from the secondary capacity flow sekStrom on that carries the
+// heat to the scaled outlet. A first pass that moved nothing leaves the
+// secondary side as it came. Whether the new loop outlet lies below the
+// first pass's primary outlet (the owner then asks for one-minute steps).
+bool ZweiterWTDurchgang(TAbstractKomp& wt, TexternerWTSchritt& s, const TSimZeit& zeit, double c, double tAus,
+                        double sekStrom, bool drehzahlgeregelt);
 
 // The loop's flow and its temperatures hold only while the loop runs. Such a
 // temperature is kept as a ratio record (unit code 17): the temperature over

@@ -25,6 +25,7 @@ void TSAGAC2::init(bool voll, const std::string& name, TFensterHandleRef fenster
   Kennung.Hersteller = GAC2Hersteller;
   Kennung.ReserveFlag = GAC2Firmenmarke;
   setSystemFirmenkennung(GAC2Hersteller);
+  registriereKorrekturinhalt();
 }
 
 // The base's defaults clear the option text; the firm's components stay

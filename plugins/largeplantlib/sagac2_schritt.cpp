@@ -40,6 +40,7 @@ void TSAGAC2::minutenschritt(const TSimZeit& zeit) {
   s.mWW = b.MPrimaer;
   s.TWWRuecklauf = b.MPrimaer > 0.0 ? b.TPrimaerRueck : 0.0;
   pufferspeicher->rechne(zeit, &s);
+  bucheKorrekturinhalt();
 
   SetzeSAGAC2Kessel(k, h, b, s, m_schritt.Heizbedarf.Bedarf);
   kessel->rechne(zeit, &k);

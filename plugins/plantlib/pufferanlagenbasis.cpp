@@ -11,6 +11,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/datenids.h"
 #include "plugins/basis/parameterdialog.h"
+#include "plugins/basis/speicherkorrektur.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
@@ -118,4 +119,10 @@ void TPufferanlage::oeffneSystemdialog(int32_t& code, void* daten, const char* d
     TPunkt ende;
     initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
   }
+}
+
+void TPufferanlage::registriereKorrekturinhalt() { m_ergKorrekturinhalt = RegistriereKorrekturinhalt(m_ergrecs); }
+
+void TPufferanlage::bucheKorrekturinhalt() {
+  BucheKorrekturinhalt(m_ergrecs, m_ergKorrekturinhalt, pufferspeicher, DatenIdKorrekturwaerme);
 }

@@ -84,6 +84,9 @@ class TPufferanlage : public TStdSA {
   TAbstractKomp* kessel = nullptr;
   TAbstractKomp* FWstation = nullptr;
 
+ private:
+  int32_t m_ergKorrekturinhalt = -1;
+
  protected:
   // The general tank of the template's buffer volume from the store library
   // ("FA=" of the template's store maker, else "FA=Standard", before
@@ -105,6 +108,13 @@ class TPufferanlage : public TStdSA {
   };
 
   TAbstractKomp* platz(size_t index) const;
+
+  // For a system whose boiler takes the store's corrected outlets of the
+  // same step: the heat the store's outlet correction holds back as a
+  // record of its own (speicherkorrektur.h), registered in init and set
+  // after the store's step.
+  void registriereKorrekturinhalt();
+  void bucheKorrekturinhalt();
   // Where a system holds the six places besides the collector side; a role
   // it has no place for stays unbound (KeinPlatz).
   static constexpr size_t KeinPlatz = static_cast<size_t>(-1);

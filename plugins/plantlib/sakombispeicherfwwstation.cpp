@@ -31,6 +31,7 @@ void TSAKombispeicherFWWstation::init(bool voll, const std::string& name, TFenst
   TSAKombiPufferFWWstation::init(voll, name, fenster, owner, x, y);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Kessel an Speicher"), N_("E-Kessel-Speicher"), 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Kessel an Heizung"), N_("E-Kessel-Hzg"), 0);
+  registriereKorrekturinhalt();
   RegistriereSchrittzustand(&m_durchSpeicher, sizeof m_durchSpeicher);
   if (!voll) return;
   Kennung.Klassenname = "TSAKombispeicherFWWstation";

@@ -71,6 +71,7 @@ void TSAKombispeicherFWWstation::minutenschritt(const TSimZeit& zeit) {
   s.SollUnten = heizungssoll;
   s.SollVorgabe = station.Primaerstrom > PufferZapfschwelle ? std::max(heizungssoll, station.Mindestvorlauf) : heizungssoll;
   pufferspeicher->rechne(zeit, &s);
+  bucheKorrekturinhalt();
 
   // The boiler takes the heating return as the store hands it on, or past
   // the store, with the store's loading return.

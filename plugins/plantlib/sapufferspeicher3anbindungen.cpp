@@ -72,6 +72,7 @@ void TSAPufferspeicher3anbindungen::init(bool voll, const std::string& name, TFe
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Solarertrag Heizung"), N_("E-SolarHzg"), 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Solarertrag Warmwasser"), N_("E-SolarTWW"), 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Solarertrag Zirkulation"), N_("E-SolarZirk"), 0);
+  registriereKorrekturinhalt();
   RegistriereSchrittzustand(&m_schritt3, sizeof m_schritt3);
   RegistriereSchrittzustand(&anlagenregelung, sizeof anlagenregelung);
   Kennung.Typ = Typkennung;

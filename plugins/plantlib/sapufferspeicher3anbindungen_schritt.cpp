@@ -77,6 +77,7 @@ void TSAPufferspeicher3anbindungen::minutenschritt3(const TSimZeit& zeit) {
   s.mWW = mWW + mZirk;
   s.TWWRuecklauf = Mischung::Mischtemperatur(station.Ruecklauftemperatur, mWW, wt.TPrimAus, mZirk);
   pufferspeicher->rechne(zeit, &s);
+  bucheKorrekturinhalt();
 
   // What leaves the solar store enters the boiler store, which the boiler
   // loads once it was asked for heat and runs.

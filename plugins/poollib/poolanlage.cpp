@@ -178,3 +178,8 @@ void TrageSolarpoolergebnisseEin(TMainInfo& info, const TErgrecListe& ergebnisse
   info.ESolarWW = ergebnisse[p.SolarSpeicher]->Jahr;
   info.ESolarSB = ergebnisse[p.SolarSB]->Jahr;
 }
+
+int32_t RegistriereRuecklaufinhalt(TErgrecListe& liste) {
+  return fuegeErgebnisHinzu(liste, 1, ErgrecImmerAusgeben,
+                            _("AEnderung des Energieinhaltes im RuEcklauf des Solarkreises"), N_("E-RL Inhalt"), 203);
+}

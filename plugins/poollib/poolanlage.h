@@ -67,6 +67,12 @@ void SchnellauslegungPoolanlage(TStdSA& anlage, TAbstractKomp* wetter, TAbstract
 // the first run (the base hands it again later).
 void RichtePoolwetterEin(TStdSA& anlage, TAbstractKomp& wetter, bool voll, TWetterDaten& wetterdaten);
 
+// A solar circuit for a store and a pool that takes a smoothed return: what
+// it delivers beyond what store and pool take stays in the content of its
+// return. Appends the record "E-RL Inhalt" (balance kind 203), which the
+// system sets every step, and returns its index.
+int32_t RegistriereRuecklaufinhalt(TErgrecListe& liste);
+
 // The pool's record at the start of a run from rest: the pool at its start
 // temperature, asking for nothing and not yet releasing the collectors.
 void StartePoolsatz(SchwimmbadKopplung& pool, const SchwimmbadStartwerte& start);

@@ -20,6 +20,7 @@
 #include "plugins/basis/einsparung.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/speicherkorrektur.h"
 #include "plugins/basis/verwaltungsflags.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -71,6 +72,12 @@ void TSASBKombiPuffer::init(bool voll, const std::string& name, TFensterHandleRe
   ergebnis(1, ErgrecImmerAusgeben, N_("E-Solar an Speicher"), N_("E-Solar an Speicher"), 0);
   ergebnis(5, ErgrecImmerAusgeben, N_("Deckungsanteil Schwimmbad"), N_("Deckung-SB"), 0);
   ergebnis(1, ErgrecImmerAusgeben, N_("Energie Kessel an Schwimmbad"), N_("E-Kess SB"), 0);
+  // The store's collector exchanger starts its corrected outlet from the
+  // smoothed return it is handed, and the circuit takes that return: the heat
+  // the correction holds back and the heat the smoothing keeps in the return
+  // are contents of their own.
+  RegistriereKorrekturinhalt(m_ergrecs);
+  RegistriereRuecklaufinhalt(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   // Classes built on this one make their own places.
   if (!voll || typeid(*this) != typeid(TSASBKombiPuffer)) return;

@@ -85,6 +85,8 @@ class TSASBKombiPuffer : public TSolarkreisanlage<TStdSA>, public TFWStationPool
     ErgSolarSpeicher,
     ErgDeckungSB,
     ErgKesselSB,
+    ErgKorrektur,
+    ErgRuecklaufinhalt,
     ErgAnzahl,
   };
 

@@ -4,7 +4,9 @@
 // exchanger's second pass, boiler; then the ten results.
 #include <algorithm>
 
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/einsparung.h"
+#include "plugins/basis/speicherkorrektur.h"
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/poollib/poolanlage.h"
@@ -109,6 +111,7 @@ void TSASBKombiPuffer::minutenschritt(const TSimZeit& zeit) {
   speicher.mKessel = mSpeicher;
   SetzeKombiheizung(speicher, heizkreis);
   m_speicher->rechne(zeit, &speicher);
+  BucheKorrekturinhalt(m_ergrecs, ErgKorrektur, m_speicher, DatenIdKorrekturwaermeSammler);
 
   // The pool's auxiliary heating through its exchanger while it asks and
   // the boiler runs; the boiler's flow feeds both loops.
@@ -155,6 +158,9 @@ void TSASBKombiPuffer::minutenschritt(const TSimZeit& zeit) {
   setze(ErgSolarSpeicher, qSpeicher);
   setze(ErgDeckungSB, pool.qSolarAngerechnet, pool.qSolarAngerechnet + qNachheizung);
   setze(ErgKesselSB, qNachheizung);
+  // What the circuit delivered with its smoothed return beyond what store
+  // and pool took.
+  setze(ErgRuecklaufinhalt, qSolar - qSpeicher - qPool);
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = qSolar != 0.0 ? zeit.Schritt : 0;

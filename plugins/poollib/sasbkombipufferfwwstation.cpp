@@ -11,6 +11,7 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/speicherkorrektur.h"
 #include "plugins/basis/verwaltungsflags.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
@@ -55,6 +56,10 @@ void TSASBKombiPufferFWWStation::fuegeErgebnisseHinzu() {
   ergebnis(1, ErgrecImmerAusgeben, N_("E-SK an Speicher"), N_("E-Solarkreis an Speicher"), 0);
   ergebnis(5, ErgrecImmerAusgeben, N_("Deckungsanteil Schwimmbad"), N_("Deckung-SB"), 0);
   ergebnis(1, ErgrecImmerAusgeben, N_("Energie Kessel an Schwimmbad"), N_("E-Kess SB"), 0);
+  // The store's collector connection starts its corrected outlet from the
+  // smoothed return it is handed, and the circuit takes that return.
+  m_ergKorrektur = RegistriereKorrekturinhalt(m_ergrecs);
+  m_ergRuecklaufinhalt = RegistriereRuecklaufinhalt(m_ergrecs);
 }
 
 std::span<const TPlatzregel> TSASBKombiPufferFWWStation::Platzregeln() const {

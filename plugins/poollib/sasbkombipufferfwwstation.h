@@ -220,6 +220,10 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage>, publ
     size_t SolarSB = ErgSolarSB, SolarSpeicher = ErgSolarSpeicher, DeckungSB = ErgDeckungSB, KesselSB = ErgKesselSB;
   };
   TPoolergebnisplaetze m_poolergebnisse{};
+  // The heat the store's correction of the collector's return holds back and
+  // the smoothed return's content; -1 where a class built on this one keeps
+  // its results of its own.
+  int32_t m_ergKorrektur = -1, m_ergRuecklaufinhalt = -1;
 
   TSASBKombiPufferFWWStationdata m_parameter{};
   Speicheranschlusssatz m_speicherKonfiguration{};

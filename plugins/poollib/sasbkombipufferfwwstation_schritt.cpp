@@ -4,7 +4,9 @@
 // pool, the solar exchanger's second pass, boiler; then the eleven results.
 #include <algorithm>
 
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/mischtemperatur.h"
+#include "plugins/basis/speicherkorrektur.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/poollib/poolanlage.h"
 #include "plugins/poollib/sasbkombipufferfwwstation.h"
@@ -89,6 +91,7 @@ double TSASBKombiPufferFWWStation::rechneSpeicher(const TSimZeit& zeit, TSolarzi
   SetzeHeizpuffereingaenge(p, m_raum, ziel == TSolarziel::Speicher ? kreis.Massenstrom : 0.0, kreis.TVorlauf,
                            m_heizungsruecklauf, k.Betriebstag != 0 && nachheizung ? k.Volumenstrom : 0.0);
   pufferspeicher->rechne(zeit, &s);
+  if (m_ergKorrektur >= 0) BucheKorrekturinhalt(m_ergrecs, m_ergKorrektur, pufferspeicher, DatenIdKorrekturwaermeSammler);
   return s.mBel * cpWasser * (s.TBelVorlauf - s.TBelRuecklauf);
 }
 
@@ -177,4 +180,5 @@ void TSASBKombiPufferFWWStation::buchePoolergebnisse(const TSchrittwaerme& q) {
   const double angerechnet = m_schritt.Pool.qSolarAngerechnet;
   setze(ErgDeckungSB, angerechnet, angerechnet + q.Nachheizung);
   setze(ErgKesselSB, q.Nachheizung);
+  if (m_ergRuecklaufinhalt >= 0) m_ergrecs[static_cast<size_t>(m_ergRuecklaufinhalt)]->Wert = q.Solar - q.Speicher - q.Pool;
 }

@@ -27,6 +27,7 @@ void TSASBKombispeicherFWWStation::init(bool voll, const std::string& name, TFen
   TSASBKombiPufferFWWStation::init(voll, name, fenster, owner, x, y);
   // A repeated minute starts from the valve as its first pass found it.
   RegistriereSchrittzustand(&m_durchSpeicher, sizeof m_durchSpeicher);
+  registriereKorrekturinhalt();
 }
 
 void TSASBKombispeicherFWWStation::fuegeErgebnisseHinzu() {

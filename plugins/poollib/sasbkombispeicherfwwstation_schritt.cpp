@@ -52,6 +52,7 @@ double TSASBKombispeicherFWWStation::rechneSpeicher(const TSimZeit& zeit, TSolar
                                                               : heizungssoll;
   s.SollUnten = 0.0;
   pufferspeicher->rechne(zeit, &s);
+  bucheKorrekturinhalt();
   return s.mBel * cpWasser * (s.TBelVorlauf - s.TBelRuecklauf);
 }
 

@@ -3,6 +3,8 @@
 // predicates on the charging loop and the owner.
 #include "plugins/storagelib/speicher03.h"
 
+#include "plugins/basis/datenids.h"
+
 #include <cstring>
 
 #include "foundation/anlagen/maininfo.h"
@@ -12,6 +14,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
@@ -237,6 +240,13 @@ void TSpeicher03::getparams(TSatz daten) {
 
 void TSpeicher03::geturkompdata(uint8_t id, void* daten) {
   TStandardspeicher2::geturkompdata(id, daten);
+  // A collector loop charging through the tank's own connections has them
+  // for its exchanger.
+  const uint8_t beladung = m_parameter.Beladung.Art;
+  if (id == DatenIdKorrekturwaermeSammler && daten != nullptr && (beladung == 3 || beladung == 7)) {
+    const int32_t k = Anschlussposition(AnschlussBelUnten);
+    *static_cast<double*>(daten) = k >= 0 ? KorrekturwaermeAnschluss[static_cast<size_t>(k)] : 0.0;
+  }
   if (id == DatenIdAnschlussorte && daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = m_anschlussorte;
 }
 

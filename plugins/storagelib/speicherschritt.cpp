@@ -164,12 +164,20 @@ inline void TStandardspeicher2::einstroemen() {
 inline void TStandardspeicher2::ausstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
+  const double jeKubikmeterKelvin = dichteWasser * cpWasser / (Zeit->Schritt * 60.0) * AnzahlSpeicher;  // [W/(m³ K)]
+  KorrekturwaermeAnschluss.fill(0.0);
+  Korrekturwaerme = 0.0;
   for (const int32_t k : m_ausstroemend) {
     const auto i = static_cast<size_t>(k);
     const double vorher = a.Eintrittstemperatur[i];
     a.Austrittstemperatur[i] = Entnehmen(a.Hoehe[i], -a.Volumen[i] / Volumen);
-    a.Eintrittstemperatur[i] =
-        mitKorrektur[i] ? Fehlerkorrektur(*Zeit, k + 1, a.Volumen[i], vorher, a.Austrittstemperatur[i]) : 0.0;
+    if (!mitKorrektur[i]) {
+      a.Eintrittstemperatur[i] = 0.0;
+      continue;
+    }
+    a.Eintrittstemperatur[i] = Fehlerkorrektur(*Zeit, k + 1, a.Volumen[i], vorher, a.Austrittstemperatur[i]);
+    KorrekturwaermeAnschluss[i] = -a.Volumen[i] * (a.Eintrittstemperatur[i] - a.Austrittstemperatur[i]) * jeKubikmeterKelvin;
+    Korrekturwaerme += KorrekturwaermeAnschluss[i];
   }
 }
 
@@ -192,6 +200,9 @@ inline void TStandardspeicher2::ruhendeAnschluesse() {
 
 inline void TStandardspeicher2::schreibeErgebnisse() {
   const double n = AnzahlSpeicher;
+  KorrekturwaermeSammler = mitKorrektur[KorrekturWT2 - 1] && WT2.Durchfluss > 0.0
+                               ? WT2.Durchfluss * cpWasser * (WT2.KorrigierterAustritt - WT2.Austritt) * n
+                               : 0.0;
   Gesamtverlust = (Verlustleistung + Anschlussverlust) * n;
   // The mean of a tank-in-tank store includes the inner zones.
   const double wasser = mitTankInTank ? Volumen + Innentank.Volumen() : Volumen;  // [m3]

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 
 namespace {
@@ -16,6 +17,14 @@ constexpr double dichteWasser = 1000.0;  // [kg/m3]
 constexpr double startTemperatur = 20.0;
 
 }  // namespace
+
+void TStandardspeicher2::geturkompdata(uint8_t id, void* daten) {
+  if ((id == DatenIdKorrekturwaerme || id == DatenIdKorrekturwaermeSammler) && daten != nullptr) {
+    *static_cast<double*>(daten) = id == DatenIdKorrekturwaerme ? Korrekturwaerme : KorrekturwaermeSammler;
+    return;
+  }
+  TStdKomp::geturkompdata(id, daten);
+}
 
 void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                               int32_t x, int32_t y) {

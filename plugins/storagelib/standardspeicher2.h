@@ -183,6 +183,9 @@ class TStandardspeicher2 : public TStdKomp {
   // here. Errors end the step: the first of a run is reported as a
   // calculation error and kept in the error list; the state reached stays.
   void rechne(const TSimZeit& zeit, void* schritt) override;
+  // DatenIdKorrekturwaerme and DatenIdKorrekturwaermeSammler: Korrekturwaerme
+  // and KorrekturwaermeSammler of the last step; the rest as the base answers.
+  void geturkompdata(uint8_t id, void* daten) override;
 
   // Through the height table: zuHoehe false turns a height into the share
   // of the volume below it, true a volume share into a height. Values at or
@@ -325,6 +328,16 @@ class TStandardspeicher2 : public TStdKomp {
   double Anschlussverlust = 0;        // result: loss of the exchanger pipes, one tank [W]
   double Gesamtverlust = 0;           // result: both, times AnzahlSpeicher [W]
   double Energieaenderung = 0;        // result: change of the stored heat, times AnzahlSpeicher [W]
+  // result: what the corrected outlets reported beyond the heat of the water
+  // that left them, times AnzahlSpeicher [W]. The correction feeds back the
+  // heat an owner missed by taking the outlets of the step before; an owner
+  // that takes the corrected outlets of the same step receives this heat
+  // in addition to the water's.
+  double Korrekturwaerme = 0;
+  // result: the same of the collector exchanger WT2's corrected outlet [W].
+  double KorrekturwaermeSammler = 0;
+  // result: Korrekturwaerme by connection, in the connection table's order [W].
+  std::array<double, 10> KorrekturwaermeAnschluss{};
   TAnschlusstabelle Anschlusstabelle;
   std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
   TWT2 WT2;

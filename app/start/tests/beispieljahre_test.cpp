@@ -4,7 +4,8 @@
 //   2. an energy balance counted from the records' physical meaning, not
 //      from their balance kinds, closes: the collector heat once, the
 //      heaters' heat, minus what the loads take, the losses and the heat
-//      stored;
+//      stored; and each collector loop's own balance, and the split of its
+//      heat as its consumers book it;
 //   3. the presentation report's first page shows physical figures, and
 //      its fuel saving, system efficiency and solar heat fit together;
 //   4. those figures are the batch line's figures of the same run.
@@ -110,6 +111,7 @@ constexpr TBedeutung Bedeutungen[] = {
     {"E-PW", TRolle::Last},
     {"WV-SP", TRolle::Verlust},       {"E-Zirk", TRolle::Verlust},    {"WV-WT", TRolle::Verlust},
     {"E-SP Inhalt", TRolle::Gespeichert}, {"E-Kess Inhalt", TRolle::Gespeichert},
+    {"E-SP Korrektur", TRolle::Gespeichert}, {"E-RL Inhalt", TRolle::Gespeichert},
     {"E-SB Strahlung", TRolle::Zufuhr},   {"WV-SB", TRolle::Verlust},     {"E-SB Inhalt", TRolle::Gespeichert},
     // A room group of a building: gains, heating by its rooms and by their
     // supply air, cooling of both, its losses and the heat its walls store.
@@ -259,9 +261,72 @@ const TBerichtswert* finde(const std::vector<TBerichtswert>& werte, const std::s
   return nullptr;
 }
 
-// The combi-buffer systems, whose store receives the boiler's outlet of the
-// step before on the boiler loop's flow of its operating days, as the types
-// are specified.
+// A collector loop's own balance, read from its records by the designation
+// of its place: the irradiation on the aperture, less the optical and the
+// thermal collector losses, the losses of its pipes or ducts and the change
+// of its content, is the heat it hands on: a water loop's heat to its
+// consumers (by consumer where it serves several), an air loop's enthalpy
+// gain of its air.
+struct TKreisbilanz {
+  double Einstrahlung = 0.0, Verluste = 0.0, Abgabe = 0.0;  // [Wh]
+};
+
+constexpr const char* Kreisverluste[] = {"WV-Koll opt", "WV-Koll therm", "WV-Koll RohrauSZen", "WV-Koll Rohrinnen",
+                                         "Elk_K-G",     "Elk_zuWT",      "Elk_vonWT",          "PDQ SN"};
+
+std::map<std::string, TKreisbilanz> kreisbilanzen(const std::vector<Ergrec>& ergebnisse) {
+  std::map<std::string, TKreisbilanz> kreise;
+  for (const Ergrec& e : ergebnisse)
+    if (grundname(e) == "G Bezug, Versch." && e.Bilanzkategorie == 198)
+      kreise[e.Kurzname.str().substr(grundname(e).size())].Einstrahlung += e.Jahr;
+  for (const Ergrec& e : ergebnisse) {
+    const std::string name = grundname(e);
+    const auto k = kreise.find(e.Kurzname.str().substr(name.size()));
+    if (k == kreise.end()) continue;
+    if (std::find(std::begin(Kreisverluste), std::end(Kreisverluste), name) != std::end(Kreisverluste))
+      k->second.Verluste += e.Jahr;
+    else if ((name.rfind("E-KK", 0) == 0 && e.Bilanzkategorie == 199) || name == "LKK DHluft")
+      k->second.Abgabe += e.Jahr;
+  }
+  return kreise;
+}
+
+// The annual value of the records of a short name without its place, summed;
+// NaN when the system has none.
+double jahreswert(const std::vector<Ergrec>& ergebnisse, const std::string& name) {
+  double summe = std::nan("");
+  for (const Ergrec& e : ergebnisse)
+    if (grundname(e) == name) summe = (std::isnan(summe) ? 0.0 : summe) + e.Jahr;
+  return summe;
+}
+
+// Where a loop serves several consumers and each books what it receives, the
+// loop's record of a consumer's part and what that consumer books: a field
+// for a store and a pool, its parts to the pool, to the store (a combi
+// store counts all of it, a hot-water store as its solar hot water) and, with
+// three consumers, to the hot water; a solar circuit for a store and a pool
+// that takes a smoothed return the heat it delivered, to store and pool and
+// into the content of its return; an air loop its air's gain, taken by the
+// building (into its rooms or past them) and by the hot water's exchanger.
+struct TAufteilung {
+  std::string Teil;
+  std::vector<std::string> Verbraucher;
+};
+
+std::vector<TAufteilung> aufteilungen(const std::vector<Ergrec>& ergebnisse) {
+  const auto hat = [&](const char* name) { return !std::isnan(jahreswert(ergebnisse, name)); };
+  std::vector<TAufteilung> teile;
+  if (hat("E-KK->SB") && hat("E-SB Solar")) {
+    teile.push_back({"E-KK->SB", {"E-SB Solar"}});
+    if (hat("E-KK->SP")) teile.push_back({"E-KK->SP", {hat("E Solar Kombi") ? "E Solar Kombi" : "E Solar WW"}});
+    if (hat("E-KK WW")) teile.push_back({"E-KK WW", {"E Solar WW"}});
+  }
+  if (hat("E-RL Inhalt"))
+    teile.push_back({"E-KK", {"E-Solar an Schwimmbad", "E-Solar an Speicher", "E-RL Inhalt"}});
+  if (hat("LKK DHluft")) teile.push_back({"LKK DHluft", {"E-Luko", "E-Luko Bypass", "E-WT"}});
+  return teile;
+}
+
 // The combi-buffer systems, the manufacturers' systems built on the
 // combi-buffer system among them.
 bool istKombipuffer(const std::string& klasse) {
@@ -269,28 +334,6 @@ bool istKombipuffer(const std::string& klasse) {
                         "TOSSATYPKOMBIPUFFER", "TLQVSATYPKOMBIPUFFER"})
     if (GleichOhneGross(klasse, k)) return true;
   return false;
-}
-
-// How closely the records' physical balance closes [%]. The buffer store
-// with boiler-fed heating supplies its heating with the boiler's outlet of
-// the step before, as the type is specified, so the heat in the pipe while
-// the heating's flow changes is in no record (some 0.35 % of a year); so do
-// the combi-buffer systems their store (some 0.33 %). The combi-buffer
-// system with a pool also hands its solar circuit a smoothed return, whose
-// difference to the returns of the store and the pool's exchanger at each
-// switch of the circuit between them is in no record (some 0.17 % more).
-// The air systems' building counts the collector air's heat with a fixed
-// heat capacity of air, which differs from the circuit's moist-air enthalpy
-// by some 0.8 % of the solar heat, and its heating water with 4161.6
-// J/(l K) where the boiler counts 4180 J/(kg K), 0.44 % of the boiler's
-// heat.
-double bilanztoleranz(const std::string& klasse) {
-  if (GleichOhneGross(klasse, "TSASBKombiPuffer")) return 0.6;
-  // The firm system GAC2's boiler also heats its own water while the
-  // heater charges without flow; its year closes within 0.13 %.
-  if (klasse == "TSAGAC2") return 0.2;
-  if (GleichOhneGross(klasse, "TSAAir1") || GleichOhneGross(klasse, "TSAAirTWW")) return 1.0;
-  return klasse == "TSAKombispeicherFWWstation" || istKombipuffer(klasse) ? 0.5 : 0.1;
 }
 
 }  // namespace
@@ -345,8 +388,25 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
     (r == TRolle::Zufuhr ? zufuhr : abfuhr) += e.Jahr;
   }
   ASSERT_GT(zufuhr, 0.0);
-  EXPECT_LT(std::fabs(zufuhr - abfuhr) / zufuhr * 100.0, bilanztoleranz(system->getKennungPtr()->Klassenname.str()))
+  EXPECT_LT(std::fabs(zufuhr - abfuhr) / zufuhr * 100.0, 0.1)
       << "supplied " << zufuhr / 1000 << " kWh, taken, lost and stored " << abfuhr / 1000 << " kWh";
+
+  // 2a. Each collector loop's own balance, and the split of its heat as its
+  // consumers book it.
+  for (const auto& [platz, k] : kreisbilanzen(ergebnisse)) {
+    ASSERT_GT(k.Abgabe, 0.0) << "loop" << platz;
+    EXPECT_LT(std::fabs(k.Einstrahlung - k.Verluste - k.Abgabe) / k.Abgabe * 100.0, 0.1)
+        << "loop" << platz << ": irradiation " << k.Einstrahlung / 1000 << " kWh, losses and content "
+        << k.Verluste / 1000 << " kWh, handed on " << k.Abgabe / 1000 << " kWh";
+  }
+  for (const TAufteilung& a : aufteilungen(ergebnisse)) {
+    const double teil = jahreswert(ergebnisse, a.Teil);
+    double gebucht = 0.0;
+    for (const std::string& v : a.Verbraucher)
+      if (const double w = jahreswert(ergebnisse, v); !std::isnan(w)) gebucht += w;
+    EXPECT_LE(std::fabs(gebucht - teil), 1e-3 * std::fabs(teil))
+        << a.Teil << " " << teil / 1000 << " kWh, its consumers book " << gebucht / 1000 << " kWh";
+  }
 
   // 3. The report's first page.
   TMainInfo info{};

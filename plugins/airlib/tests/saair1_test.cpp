@@ -150,7 +150,7 @@ TEST(LuftanlageSaetze, TheFieldsLieWhereTheComponentsReadThem) {
   for (const Feld& f : felder) EXPECT_EQ(f.ist, f.soll) << f.name;
   EXPECT_EQ(sizeof(TBrennstoffRecord), 2367u);
   EXPECT_EQ(sizeof(Gebaeudestart), 88u);
-  EXPECT_EQ(sizeof(Gebaeudeschritt), 128u);
+  EXPECT_EQ(sizeof(Gebaeudeschritt), 136u);
 }
 
 TEST(LuftanlageZeitfenster, HoldsStrictlyInsideTheWindowAndWrapsOverTheNewYear) {

@@ -113,7 +113,7 @@ TEST_F(GebaeudeSchrittTest, HeatingPeriod) {
 }
 
 // 0.1 m³/s at 40 °C carry what 0.1 × 1134.568 / 1210.844 = 0.093701 m³/s
-// of air at 20 °C carry.
+// of air at 20 °C carry; a capacity flow handed over counts instead.
 TEST_F(GebaeudeSchrittTest, CollectorAirAsAirAt20Degrees) {
   Gebaeudeschritt s{};
   s.TLuko = 40.0;
@@ -122,6 +122,11 @@ TEST_F(GebaeudeSchrittTest, CollectorAirAsAirAt20Degrees) {
   eigner->Parameter().Luftkollektoren = 1;
   EXPECT_NEAR(eigner->Gebaeude().Luftkollektorstrom(s), 0.1 * RhoC40 / RhoC20, 1e-6);
   EXPECT_NEAR(eigner->Gebaeude().Luftkollektorstrom(s), 0.093701, 1e-6);
+  // The owner hands over the capacity flow its circuit counts for the moist
+  // air: 121.0844 W/K are 0.1 m³/s of air at 20 °C, whatever the volume.
+  s.LukoKapazitaetsstrom = 121.0844;
+  EXPECT_NEAR(eigner->Gebaeude().Luftkollektorstrom(s), 0.1, 1e-6);
+  EXPECT_NEAR(eigner->Gebaeude().Luftkollektorvolumen(s), 0.093701, 1e-6);
 }
 
 // The default building supplies all of its 9 × 9 × 2.5 × 2 = 405 m³ (with
@@ -191,7 +196,8 @@ TEST_F(GebaeudeSchrittTest, HeatingCurve) {
 
 namespace {
 constexpr int32_t Tag = MinutenProTag;
-constexpr double Wasserkapazitaet = 4161.608;  // [J/(l K)]
+// The heating water as the owner's heater counts it.
+constexpr double Heizwasserkapazitaet = 4180.0;  // [J/(kg K)]
 }  // namespace
 
 // Day 10 at 1.5 °C outside, rooms wanting 25 °C, 70 °C offered: the
@@ -212,7 +218,7 @@ TEST_F(GebaeudeSchrittTest, HeatingWaterInAndOutsideTheHeatingPeriod) {
   const double p = wert("E-Hzg");
   ASSERT_GT(p, 0.0);
   EXPECT_LT(s.THeizwasserRuecklauf, 51.5);
-  EXPECT_NEAR(s.Heizwasserstrom, p / (70.0 - s.THeizwasserRuecklauf) / Wasserkapazitaet, 1e-12 * s.Heizwasserstrom);
+  EXPECT_NEAR(s.Heizwasserstrom, p / (70.0 - s.THeizwasserRuecklauf) / Heizwasserkapazitaet, 1e-12 * s.Heizwasserstrom);
   EXPECT_EQ(wert("Vp-Hzg"), s.Heizwasserstrom);
   for (const char* name : {"T-VL Lftg", "E-Lftg", "Vp-Lftg", "LW Lftg", "LW Luko", "Vp-Luko", "E-Luko"})
     EXPECT_EQ(wert(name), 0.0) << name;

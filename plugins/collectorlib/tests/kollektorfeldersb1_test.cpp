@@ -225,8 +225,16 @@ TEST_F(KollektorfeldSBTest, ChargesDirectlyAfterAnAnnouncingStep) {
   EXPECT_EQ(wert("T-KK RL"), 30.0);
   EXPECT_EQ(wert("T-KK VL"), 60.0);
   EXPECT_EQ(feld->findeErgrecKurz("Nutz Koll")->Wert2, 5000.0);
+  // The store receives the loop's new outlet: what the loop delivered,
+  // (70 - 30) K x 415.467 W/K = 16,618.68 W, not what the outlet of the
+  // step before would carry.
+  schritt(70.0, {1, 0, 0, 0});
+  EXPECT_EQ(kreis->Aufrufe.back().TEin, 30.0);
+  EXPECT_EQ(d.TVorlauf[0], 70.0);
+  EXPECT_NEAR(d.Leistung[0], 16618.68, 1e-6);
+  EXPECT_NEAR(wert("E-KK WW"), 16618.68, 1e-6);
   // The pool's exchanger ran idle in every step.
-  ASSERT_EQ(wt->Aufrufe.size(), 3u);
+  ASSERT_EQ(wt->Aufrufe.size(), 4u);
   for (size_t i = 0; i < wt->Aufrufe.size(); ++i) {
     EXPECT_EQ(wt->Aufrufe[i].WpPrimaer, 0.0);
     EXPECT_EQ(wt->Aufrufe[i].WpSekundaer, 0.0);
@@ -236,18 +244,23 @@ TEST_F(KollektorfeldSBTest, ChargesDirectlyAfterAnAnnouncingStep) {
   EXPECT_EQ(d.Leistung[3], 0.0);
 }
 
+// The exchanger's first pass on the loop outlet of the step before gives the
+// loop its inlet; its second pass on the loop's new outlet scales the
+// secondary rise like the heat the loop delivered, so that the pool receives
+// that heat.
 TEST_F(KollektorfeldSBTest, ChargesThePoolThroughItsExchanger) {
   starte();
   const size_t vorher = wt->Aufrufe.size();
   schritt(60.0, {0, 0, 1, 0});
   schritt(60.0, {0, 0, 1, 0});  // the exchanger's charge needs no announcing step
-  ASSERT_EQ(wt->Aufrufe.size(), vorher + 2);
-  const TexternerWTSchritt& s = wt->Aufrufe.back();
+  ASSERT_EQ(wt->Aufrufe.size(), vorher + 3) << "idle, then a first and a second pass";
+  const TexternerWTSchritt& s = wt->Aufrufe[vorher + 1];
   EXPECT_EQ(s.WpPrimaer, CNenn);
   EXPECT_NEAR(s.WpSekundaer, CSek, 1e-9);
   EXPECT_EQ(s.SollTemp, 40.0);
   EXPECT_EQ(s.TPrimEin, 60.0);
   EXPECT_EQ(s.TSekEin, 30.0);
+  EXPECT_EQ(wt->Aufrufe.back().SollTemp, ModusSekundaerstrom);
   EXPECT_NEAR(d.Massenstrom[2], CSek / cWasser, 1e-12);
   EXPECT_NEAR(d.Leistung[2], 5.0 * CSek, 1e-9);
   EXPECT_EQ(d.TVorlauf[2], 35.0);
@@ -256,6 +269,17 @@ TEST_F(KollektorfeldSBTest, ChargesThePoolThroughItsExchanger) {
   EXPECT_EQ(d.RelativerDurchfluss, 1.0);
   EXPECT_NEAR(wert("E-KK->SB"), 5.0 * CSek, 1e-9);
   EXPECT_EQ(wert("T-KK RL"), 55.0);
+  // The loop warms from 55 to 65 °C, twice the 5 K the first pass took on
+  // 60 °C: the secondary rise doubles to 10 K, 10 x 406.389 W/K.
+  schritt(65.0, {0, 0, 1, 0});
+  const TexternerWTSchritt& zweiter = wt->Aufrufe.back();
+  EXPECT_EQ(zweiter.TPrimEin, 65.0);
+  EXPECT_EQ(zweiter.WpPrimaer, CNenn);
+  EXPECT_NEAR(zweiter.WpSekundaer, CSek, 1e-9);
+  EXPECT_NEAR(d.TVorlauf[2], 40.0, 1e-12);
+  EXPECT_NEAR(d.Leistung[2], 4063.889, 5e-4);
+  EXPECT_EQ(wt->Aufrufe.back().SollTemp, ModusSekundaerstrom);
+  EXPECT_EQ(feld->Zustand().WT[2].SollTemp, 40.0) << "the target stays the system's";
 }
 
 // The daily maximum of the return temperatures of connections 1 and 2 starts

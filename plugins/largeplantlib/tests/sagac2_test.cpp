@@ -61,9 +61,11 @@ TEST_F(SAGAC2Test, ANewSystemCarriesTheFirmsIdentityFiltersAndMarking) {
   EXPECT_EQ(filter, "FA=Farnhold;");
   EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
 
-  // Seven results: A2's without the solar heat repeated.
-  ASSERT_EQ(a.getErgrecListe().size(), 7u);
+  // Seven results: A2's without the solar heat repeated; then the heat the
+  // store's outlet correction holds back.
+  ASSERT_EQ(a.getErgrecListe().size(), 8u);
   EXPECT_EQ(a.getErgrecListe()[6]->Kurzname.str(), "Deckung WW+Zirk");
+  EXPECT_EQ(a.getErgrecListe()[7]->Kurzname.str(), "E-SP Korrektur");
 
   // The general store in place 5, offered the firm's stores, drawing its
   // heating at its heater's return height; every component marked 8.

@@ -54,7 +54,10 @@ TEST_F(SAGAC2Jahr, EachHeatFlowIsCountedOnce) {
   EXPECT_EQ(genutzt, (std::multimap<int, std::string>{{202, "Warmwasserverbraucher: E-TWW"},
                                                        {202, "Heizkreis: E-HK HT"},
                                                        {202, "Heizkreis: E-HK NT"}}));
-  for (const auto& e : a.getErgrecListe()) EXPECT_EQ(int{e->Bilanzkategorie}, 0) << e->Kurzname.str();
+  // The heat the store's outlet correction holds back from the boiler, which
+  // takes the store's corrected outlets of the same step, is a content.
+  for (const auto& e : a.getErgrecListe())
+    EXPECT_EQ(int{e->Bilanzkategorie}, e->Kurzname.str() == "E-SP Korrektur" ? 203 : 0) << e->Kurzname.str();
 }
 
 // A record of the wrong size is refused; so is a component of another

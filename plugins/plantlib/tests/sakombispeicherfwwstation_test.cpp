@@ -127,7 +127,9 @@ TEST_F(SAKombispeicherTest, ANewSystemHasItsIdentityEightResultsAndTheStoreOnThe
   EXPECT_EQ(int{a.Parameter().WWVorrang}, 0);
 
   const TErgrecListe& e = a.getErgrecListe();
-  ASSERT_EQ(e.size(), 8u);
+  ASSERT_EQ(e.size(), 9u);
+  EXPECT_EQ(e.back()->Kurzname.str(), "E-SP Korrektur");
+  EXPECT_EQ(int{e.back()->Bilanzkategorie}, 203);
   EXPECT_EQ(e[PufferErgSolar]->Kurzname.str(), "E-Solar");
   EXPECT_EQ(int{e[PufferErgSolar]->Bilanzkategorie}, 0);
   EXPECT_EQ(e[KombispeicherErgKesselSpeicher]->Kurzname.str(), "E-Kessel-Speicher");

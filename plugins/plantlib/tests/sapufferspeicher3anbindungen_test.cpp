@@ -73,15 +73,17 @@ TEST_F(SAPufferspeicher3Test, ANewSystemHasItsIdentityResultsAndNineBoundPlaces)
   EXPECT_EQ(uint8_t{a.Parameter().ZirkWT}, 1);
   EXPECT_EQ(uint8_t{a.Parameter().Merker16}, 1);
 
-  // The ten results in their order, none of them a balance energy.
-  const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Nutzungsgrad", "Deckung Ges.", "E-SK",
-                         "E-Solar",        "E-ZusatzHzg",          "E-SolarHzg",   "E-SolarTWW",   "E-SolarZirk"};
+  // The ten results in their order, none of them a balance energy, and the
+  // heat the store's outlet correction holds back, a content.
+  const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Nutzungsgrad", "Deckung Ges.",
+                         "E-SK",           "E-Solar",              "E-ZusatzHzg",  "E-SolarHzg",
+                         "E-SolarTWW",     "E-SolarZirk",          "E-SP Korrektur"};
   const TErgrecListe& e = a.getErgrecListe();
   ASSERT_EQ(e.size(), std::size(namen));
   for (size_t i = 0; i < e.size(); ++i) {
     const std::string name = i == 0 ? "Einsp. " : namen[i];  // the savings are named by the fuel
     EXPECT_EQ(e[i]->Kurzname.str().substr(0, name.size()), name) << i;
-    EXPECT_EQ(e[i]->Bilanzkategorie, 0) << i;
+    EXPECT_EQ(e[i]->Bilanzkategorie, i + 1 == e.size() ? 203 : 0) << i;
   }
 
   // The solar store: bytes 4, 7, 18 to 20 and 26 with "S", sent around its

@@ -97,14 +97,16 @@ TEST_F(SASBKombiPufferTest, ANewSystemHasItsPlacesBlockResultsAndBindings) {
     EXPECT_TRUE(PasstInPlatz(SASBKombiPufferPlaetze[i], plaetze[i]->getKennungPtr()->Klassengruppe.str(),
                              plaetze[i]->getKennungPtr()->Klassenname.str()));
   }
+  // None a balance energy but the two contents: the heat the store's
+  // exchanger correction holds back and the smoothed return's.
   const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Nutzungsgrad",          "Deckung Ges.",
                          "E-Solar",        "E-ZusatzHzg",          "E-Solar an Schwimmbad", "E-Solar an Speicher",
-                         "Deckung-SB",     "E-Kess SB"};
+                         "Deckung-SB",     "E-Kess SB",            "E-SP Korrektur",        "E-RL Inhalt"};
   const TErgrecListe& liste = a.getErgrecListe();
   ASSERT_EQ(liste.size(), size_t{KP::ErgAnzahl});
   for (size_t i = 0; i < liste.size(); ++i) {
     EXPECT_EQ(liste[i]->Kurzname.str(), namen[i]);
-    EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, 0) << namen[i];
+    EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, i >= KP::ErgKorrektur ? 203 : 0) << namen[i];
   }
   EXPECT_EQ(kreisIds(), (std::vector<uint8_t>{DatenIdMitAnschlussrohr, DatenIdHerstellerregelung,
                                               DatenIdKreisErgebnisse}));

@@ -96,12 +96,17 @@ TEST_F(SASBKombiPufferFWWStationTest, ANewSystemHasItsPlacesBlockResultsAndBindi
                          "E-Solar an Speicher",
                          "E-Solarkreis an Speicher",
                          "Deckung-SB",
-                         "E-Kess SB"};
+                         "E-Kess SB",
+                         "E-SP Korrektur",
+                         "E-RL Inhalt"};
+  // None a balance energy but the two contents: the heat the store's
+  // correction of the collector's return holds back and the smoothed
+  // return's.
   const TErgrecListe& liste = a.getErgrecListe();
-  ASSERT_EQ(liste.size(), size_t{B18::ErgAnzahl});
+  ASSERT_EQ(liste.size(), std::size(namen));
   for (size_t i = 0; i < liste.size(); ++i) {
     EXPECT_EQ(liste[i]->Kurzname.str(), namen[i]);
-    EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, 0) << namen[i];
+    EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, i >= size_t{B18::ErgAnzahl} ? 203 : 0) << namen[i];
   }
   EXPECT_EQ(kreisIds(),
             (std::vector<uint8_t>{DatenIdMitAnschlussrohr, DatenIdHerstellerregelung, DatenIdKreisErgebnisse}));

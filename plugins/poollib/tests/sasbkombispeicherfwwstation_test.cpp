@@ -115,12 +115,15 @@ TEST_F(SASBKombispeicherFWWStationTest, ANewSystemIsACombiStoreWithItsElevenResu
   const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen",  "Nutzungsgrad",        "Deckung Ges.",
                          "E-Solar",        "E-ZusatzHzg",           "E-Solar an Schwimmbad", "E-Solar an Speicher",
                          "Deckung-SB",     "E-Kess SB",             "NH -> Kombisp"};
+  // Then the heat the store's outlet correction holds back, a content.
   const TErgrecListe& liste = a.getErgrecListe();
-  ASSERT_EQ(liste.size(), size_t{B17::Erg17Anzahl});
-  for (size_t i = 0; i < liste.size(); ++i) {
+  ASSERT_EQ(liste.size(), size_t{B17::Erg17Anzahl} + 1);
+  for (size_t i = 0; i < std::size(namen); ++i) {
     EXPECT_EQ(liste[i]->Kurzname.str(), namen[i]);
     EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, 0) << namen[i];
   }
+  EXPECT_EQ(liste.back()->Kurzname.str(), "E-SP Korrektur");
+  EXPECT_EQ(int32_t{liste.back()->Bilanzkategorie}, 203);
   EXPECT_EQ(speicher().Konfigurationen, 2);
   // The store's services (its picture's choice aside): reheating and the
   // heating on the reheating return, not the buffer's two heating zones.

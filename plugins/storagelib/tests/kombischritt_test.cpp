@@ -68,6 +68,9 @@ TEST_F(KombiSchritt, TheCirculationCoolsTheTopZones) {
   const double zone4 = (1 - z) * v34 * 1000 * cp;                          // [J/K]
   const Fall faelle[] = {
       {false, 0.001, 0, -energie(0.001) / zone3, 0},
+      // 0.01 x 10 x 4180 x 60 = 25,080 J of zone 3's 35,112 J/K: 0.714 K,
+      // below the 1 K that zone 3 gives before zone 4 does.
+      {false, 0.01, 0, -25080.0 / 35112.0, 0},
       {false, 0.02, 0, -1, -(energie(0.02) - zone3) / zone4},
       {true, 0.01, -energie(0.01) / (0.008 * 1000 * cp), 0, 0},
       // Each of two tanks carries half the flow for six minutes:

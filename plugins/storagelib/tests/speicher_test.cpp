@@ -13,6 +13,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/storagelib/tests/testspeicher.h"
 
 namespace {
@@ -344,6 +345,39 @@ TEST_F(SpeicherTest, ACoilStepOfAReferenceTank) {
     EXPECT_NEAR(a.Austrittstemperatur[1], f.oben, 1e-10);  // the idle outlet at the top
     EXPECT_TRUE(s->getFehlerliste().empty());
   }
+}
+
+// The same coil step with its outlet corrected from a start of 45 °C: the
+// error 49.7215333 - 45 = 4.7215333 K comes back by 6 / 30 of it, 0.9443067
+// K, on the outlet of 50.6658399 °C; the store reports that 0.05 kg/s x
+// 4180 J/(kg K) x 0.9443067 K = 197.3601 W more left its coil than the water
+// carried. Its connections corrected nothing.
+TEST_F(SpeicherTest, TheCorrectedCoilOutletReportsTheHeatItAddsToTheWater) {
+  auto s = neuerSpeicher();
+  s->Daemmdicke = 0.0;
+  s->AnzahlAnschluesse = 2;
+  s->initrechne(true, nullptr);
+  s->TUmgebung = 15;
+  s->Anschlusstabelle.Hoehe = {0.0, 1.0};
+  s->Anschlusstabelle.Eintrittstemperatur[0] = 10;
+  s->mitWT2 = 1;
+  s->mitKorrektur[KorrekturWT2 - 1] = 1;
+  s->WT2.UntereHoehe = 0.05;
+  s->WT2.ObereHoehe = 0.4;
+  s->WT2.Eintritt = 70;
+  s->WT2.Durchfluss = 0.05;
+  s->WT2.kA = 1000;
+  s->WT2.Nenndurchfluss = 0.1;
+  s->WT2.KorrigierterAustritt = 45;
+  rechne(*s, 1);
+
+  EXPECT_NEAR(s->WT2.Austritt, 49.7215332784738, 1e-10);
+  EXPECT_NEAR(s->WT2.KorrigierterAustritt, 50.6658399341686, 1e-10);
+  double sammler = 0.0, anschluesse = -1.0;
+  s->geturkompdata(DatenIdKorrekturwaermeSammler, &sammler);
+  s->geturkompdata(DatenIdKorrekturwaerme, &anschluesse);
+  EXPECT_NEAR(sammler, 197.360091, 1e-6);
+  EXPECT_EQ(anschluesse, 0.0);
 }
 
 TEST_F(SpeicherTest, ACoilBelowAQuarterOfItsNominalFlowWorksWithATenthOfItsKA) {
