@@ -118,15 +118,15 @@ class Gleichgewicht {
 
 // What one room group's envelope carries at steady state to the outside air
 // and the ground [W], its room air at the temperatures given, from its
-// document and the calculation parameters alone. Each surface is a node at
-// the centre of its room-side layer: the film and that layer's half join it
-// to the room air, the rest of the construction to what lies behind (the
-// outside air or ground, another room's surface of a shared construction,
-// nothing at the middle of one inside the building). The long-wave exchange
-// joins every surface and window pane of a room to one radiant node by its
-// area; a pane lies between the room air (the convective film), that node
-// and the outside (the rest of the window's U). Windows conduct over their
-// glass; the frame is neither window nor wall.
+// document and the calculation parameters alone. Each surface is a node
+// between the room air (its film) and the centre of its room-side layer
+// (that layer's half); the rest of the construction joins the layer to what
+// lies behind (the outside air or ground, another room's layer of a shared
+// construction, nothing at the middle of one inside the building). The
+// long-wave exchange joins every surface and window pane of a room to one
+// radiant node by its area; a pane lies between the room air (the
+// convective film), that node and the outside (the rest of the window's U).
+// Windows conduct over their glass; the frame is neither window nor wall.
 double Huellenverlust(const TXMLDatensaetze& daten, const TXMLRaeumeList& raeume, const TCalcParams& c,
                       const std::vector<double>& tLuft, double tAussen) {
   TXMLDatabase db;
@@ -189,21 +189,26 @@ double Huellenverlust(const TXMLDatensaetze& daten, const TXMLRaeumeList& raeume
         EXPECT_GE(partner, 0) << "room " << r << ", surface " << j;
         if (partner < r) continue;  // built from the partner's side
       }
-      const size_t s = netz.Knoten();
+      // The surface and the centre of the room-side layer.
+      const size_t s = netz.Knoten(), l = netz.Knoten();
       flaechenknoten[static_cast<size_t>(r)][static_cast<size_t>(j)] = s;
-      netz.Halte(s, a / (1.0 / hc + innen), luft(r));
+      netz.Halte(s, a * hc, luft(r));
+      netz.Verbinde(s, l, a / innen);
       if (situation == 1 || situation == 2) {
         const double aussen = 1.0 / (situation == 1 ? c.alphaGround : c.alphaVerticalOutside);
-        halteAussen(s, a / (kette - innen + aussen), situation == 1 ? c.Tground : tAussen);
+        halteAussen(l, a / (kette - innen + aussen), situation == 1 ? c.Tground : tAussen);
       } else if (situation == 3) {
+        // The partner room's surface and the centre of its room-side layer.
         const double hinten = lagen.back().d / 2.0 / lagen.back().lambda;
-        size_t p = s;
+        size_t p = l;
         if (lagen.size() > 1) {
           p = netz.Knoten();
-          netz.Verbinde(s, p, a / (kette - innen - hinten));
+          netz.Verbinde(l, p, a / (kette - innen - hinten));
         }
-        flaechenknoten[static_cast<size_t>(partner)][static_cast<size_t>(partnerflaeche)] = p;
-        netz.Halte(p, a / (1.0 / hc + hinten), luft(partner));
+        const size_t t = netz.Knoten();
+        flaechenknoten[static_cast<size_t>(partner)][static_cast<size_t>(partnerflaeche)] = t;
+        netz.Verbinde(p, t, a / hinten);
+        netz.Halte(t, a * hc, luft(partner));
       }
     }
   const double hr = c.alphaRadiationInside;

@@ -286,8 +286,9 @@ TEST(XMLToNodeModel, WindowLeavesTheNetAreaAndItsDesignLoads) {
 
 // Wall 1 facing azimuth 10°, walls turning by 90° each; the roof of a room
 // 5 m long rises from wall 2 by 2 m: atan(2 / 5) = 21.8°, tilt 22 facing
-// wall 2's way. Floor and flat parts look up (0°, 0°). Every surface reads
-// the processor of its orientation; equal ones share it.
+// wall 2's way. The floor over outside air faces down, out of the sun: it
+// has no orientation. Every surface reads the processor of its
+// orientation; equal ones share it.
 TEST(XMLToNodeModel, OutsideSurfacesFindTheirOrientation) {
   Testnetz netz;
   grundstoffe(netz.gebaeude);
@@ -297,14 +298,15 @@ TEST(XMLToNodeModel, OutsideSurfacesFindTheirOrientation) {
   raum.Begrenzungsflaechen().Item(5).Dach().SetBezugsWand(2);
   netz.Baue();
   const int32_t anzahl = netz.ausrichtungen.Count();
-  const int32_t erwartet[6][2] = {{0, 0}, {10, 90}, {100, 90}, {190, 90}, {280, 90}, {100, 22}};
-  for (int j = 0; j < 6; ++j) {
+  EXPECT_EQ(netz.raeume.Room(0).walls[0].orientationIndex, -1);
+  const int32_t erwartet[6][2] = {{}, {10, 90}, {100, 90}, {190, 90}, {280, 90}, {100, 22}};
+  for (int j = 1; j < 6; ++j) {
     SCOPED_TRACE(j);
     EXPECT_EQ(netz.raeume.Room(0).walls[static_cast<size_t>(j)].orientationIndex,
               netz.ausrichtungen.IndexOf(erwartet[j][0], erwartet[j][1]));
   }
   EXPECT_EQ(netz.ausrichtungen.Count(), anzahl);
-  EXPECT_EQ(anzahl, 6);
+  EXPECT_EQ(anzahl, 5);
 }
 
 TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {
