@@ -103,6 +103,12 @@ void TCalcParams::Initialisieren(const std::string& dateiname) {
   } else {
     for (const TKey& k : Keys)
       if (k.section != ProgramMode1 || ProgramMode == 1) ReadValue(datei, k.section, k.key, this->*k.value);
+    // A file from before the long-wave exchange gives combined inside
+    // coefficients and no radiative one: it keeps its meaning.
+    if (!datei.SchluesselVorhanden(General, "alphaRadiationInside") &&
+        (datei.SchluesselVorhanden(General, "alphaHorizontalInside") ||
+         datei.SchluesselVorhanden(General, "alphaVerticalInside")))
+      alphaRadiationInside = 0.0;
   }
   ToPerSecond();
   const double weights = fWindowRadiationAir + fWindowRadiationWalls + fWindowRadiationFloor + fWindowRadiationCeiling;

@@ -36,12 +36,16 @@ class TCalcParams {
   double hNightSetBackPanelHeatingStart = 18.0; // panel heating: start
   double hNightSetBackPanelHeatingStop = 4.0;   // panel heating: end
   // [General]
-  double alphaHorizontalInside = 4.0;  // inside coefficient of floors and ceilings [W/(m² K)]
-  double alphaVerticalInside = 4.0;    // inside coefficient of walls [W/(m² K)]
-  // The long-wave exchange of a room's inner surfaces and window panes
-  // [W/(m² K)]; 0: none, and the two inside coefficients above are combined
-  // ones; above 0 they are the convective ones (langwellenaustausch.h).
-  double alphaRadiationInside = 0.0;
+  // The inside coefficients: with a long-wave exchange above 0 the
+  // convective ones of still room air, beside the exchange of the inner
+  // surfaces and window panes (langwellenaustausch.h); with 0, no exchange,
+  // and the two coefficients are combined ones, each surface joined to the
+  // room air alone. The combined films held every surface close to the air
+  // and gave heating and cooling loads far above those of validated
+  // building programs, so the exchange is on by default [W/(m² K)].
+  double alphaHorizontalInside = 2.5;  // floors and ceilings
+  double alphaVerticalInside = 2.5;    // walls
+  double alphaRadiationInside = 5.2;   // 4 eps sigma T³ with eps 0.9 at 22 °C
   double alphaVerticalOutside = 8.0;   // outside coefficient [W/(m² K)]
   double alphaGround = 100.0;          // coefficient against the ground [W/(m² K)]
   double UExtraCapacity = 1.0;         // coupling of the additional room capacity [W/(m² K) of floor]

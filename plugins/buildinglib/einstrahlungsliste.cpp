@@ -44,8 +44,15 @@ void TEinstrahlungsListe::Advance(int32_t minute) {
   if (stunde == m_letzteStunde) return;
   m_letzteStunde = stunde;
   ++m_stand;
-  for (size_t i = 0; i < m_prozessoren.size(); ++i)
-    m_prozessoren[i].ComputeHour(stunde, m_einfallend[i], m_durchgelassen[i]);
+  for (size_t i = 0; i < m_prozessoren.size(); ++i) {
+    THeizkreisStrahlprozessor& p = m_prozessoren[i];
+    p.ComputeHour(stunde, m_einfallend[i], m_durchgelassen[i]);
+    // At night every irradiance on the plane is 0, and so is this.
+    if (m_winkel.Direkt != nullptr)
+      m_durchgelassen[i] =
+          p.Tau0() * ((p.CosEinfall > 0.0 ? m_winkel.Direkt(p.CosEinfall) : 0.0) * p.GDirekt +
+                      m_winkel.Diffus * p.GDiffusReflex);
+  }
 }
 
 void TEinstrahlungsListe::GetValues(int32_t index, double& einfallend, double& durchgelassen) const {

@@ -14,12 +14,25 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/solarbasis/fensterstrahlprozessor.h"
 
+// The angle dependence of a glazing, as the share of its transmission at
+// normal incidence that it passes: of beam light at the cosine of the angle
+// of incidence (0 for the sun behind the plane), and of diffuse light.
+struct TWinkelabhaengigkeit {
+  double (*Direkt)(double cosEinfall) = nullptr;
+  double Diffus = 0.0;
+};
+
 class TEinstrahlungsListe {
 public:
   // Takes the site and the hourly block from the weather's hand-over record
   // and forgets every orientation: earlier indices are no longer valid.
   // Called once per run before the first IndexOf.
   void SetLocation(const TWetterDaten& wetter);
+
+  // The reference glazing takes the angle dependence of a particular glazing
+  // in place of the building's window law, for a test of the building with
+  // the glazing a reference case gives; every value from the next Advance on.
+  void SetzeWinkelabhaengigkeit(const TWinkelabhaengigkeit& winkel) { m_winkel = winkel; }
 
   // Index of the orientation azimuth [°, 0 south, west positive] and tilt
   // [°, 0 horizontal]; a new orientation gets a processor of its own.
@@ -60,6 +73,7 @@ private:
   int32_t m_letzteStunde = -1;  // the hour of the values below, -1 before the first Advance
   uint64_t m_stand = 1;
   std::vector<TAusrichtung> m_ausrichtungen;
+  TWinkelabhaengigkeit m_winkel;  // none: the window law of the processors
   std::vector<THeizkreisStrahlprozessor> m_prozessoren;  // same order
   std::vector<double> m_einfallend;                      // [W/m²], per processor
   std::vector<double> m_durchgelassen;                   // [W/m²], per processor

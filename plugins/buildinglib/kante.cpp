@@ -72,12 +72,16 @@ void TEdge::WriteState(std::vector<std::string>& lines) {
 }
 
 TEdge* MakeConductanceEdge(IModelFactory& factory, std::string_view name, TNode* node1, TNode* node2, double a1) {
-  auto law = std::make_unique<TEdgeApproach>();
-  law->SetCoefficients(0.0, a1, 0.0);
   TEdge* edge = factory.NewEdge();
   edge->SetName(name);
   edge->AddNode(node1);
   edge->AddNode(node2);
-  edge->SetApproach(std::move(law));
+  SetConductance(*edge, a1);
   return edge;
+}
+
+void SetConductance(TEdge& edge, double a1) {
+  auto law = std::make_unique<TEdgeApproach>();
+  law->SetCoefficients(0.0, a1, 0.0);
+  edge.SetApproach(std::move(law));
 }

@@ -101,3 +101,5 @@ private:
 // A new edge of the factory between two nodes with the quadratic law of the
 // conductance a1 [W/K] alone: the flow a1 × (T2 − T1) into node1.
 TEdge* MakeConductanceEdge(IModelFactory& factory, std::string_view name, TNode* node1, TNode* node2, double a1);
+// Gives the edge the quadratic law of conductance a1 [W/K] (a0 = a2 = 0).
+void SetConductance(TEdge& edge, double a1);

@@ -2,13 +2,14 @@
 
 #include "plugins/buildinglib/gebaeudefehler.h"
 
-std::vector<TLangwellenGlied> Langwellenaustausch(std::span<const double> flaechen,
+std::vector<TLangwellenGlied> Langwellenaustausch(std::span<const TInnenflaeche> flaechen,
                                                   std::span<const TFensterscheibe> scheiben, double hStrahlung) {
   // The conductance matrix (a Laplacian: L[a][b] = −G between a and b, the
   // diagonal the sum of a place's conductances) of the places, then the
-  // panes, then the radiant node.
+  // surfaces, the panes and the radiant node.
   const size_t orte = ErsteFlaeche + flaechen.size();
-  const size_t strahlung = orte + scheiben.size();
+  const size_t ersteScheibe = orte + flaechen.size();
+  const size_t strahlung = ersteScheibe + scheiben.size();
   const size_t n = strahlung + 1;
   std::vector<double> L(n * n, 0.0);
   const auto glied = [&](size_t a, size_t b, double g) {
@@ -17,7 +18,13 @@ std::vector<TLangwellenGlied> Langwellenaustausch(std::span<const double> flaech
     L[a * n + a] += g;
     L[b * n + b] += g;
   };
-  for (size_t k = 0; k < flaechen.size(); ++k) glied(ErsteFlaeche + k, strahlung, hStrahlung * flaechen[k]);
+  for (size_t k = 0; k < flaechen.size(); ++k) {
+    const TInnenflaeche& f = flaechen[k];
+    const size_t flaeche = orte + k;
+    glied(flaeche, ErsteFlaeche + k, f.Schicht);
+    glied(flaeche, PlatzLuft, f.Luft);
+    glied(flaeche, strahlung, hStrahlung * f.Flaeche);
+  }
   for (size_t s = 0; s < scheiben.size(); ++s) {
     const TFensterscheibe& f = scheiben[s];
     const double innen = f.hKonvektion + hStrahlung;
@@ -25,7 +32,7 @@ std::vector<TLangwellenGlied> Langwellenaustausch(std::span<const double> flaech
       throw EInitialization("Ein Fenster mit U = %.4g W/(m² K) leitet besser als seine inneren Übergänge mit "
                             "%.4g W/(m² K) allein.",
                             {f.U, innen});
-    const size_t p = orte + s;
+    const size_t p = ersteScheibe + s;
     glied(p, PlatzAussen, f.Flaeche / (1.0 / f.U - 1.0 / innen));
     glied(p, PlatzLuft, f.hKonvektion * f.Flaeche);
     glied(p, strahlung, hStrahlung * f.Flaeche);

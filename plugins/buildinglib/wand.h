@@ -69,6 +69,12 @@ public:
   double radiationShare = 0.0;      // share of the room's transmitted sun on this surface [-]
   TNode* innerNode = nullptr;       // room-side layer; none without layers of its own
   TNode* outerNode = nullptr;       // last layer built
+  // The edge from the room air to the inner node through the inside film and
+  // the half layer, and its two parts [W/K]: the film's convective
+  // conductance and the half layer's. None without layers of its own.
+  TEdge* filmEdge = nullptr;
+  double filmConductance = 0.0;
+  double halfLayerConductance = 0.0;
 
 private:
   TEdge* NewEdge(int32_t layer, const char* suffix);

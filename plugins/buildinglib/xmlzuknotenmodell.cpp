@@ -87,13 +87,13 @@ void TXMLToNodeModel::Build(IModelFactory& factory, TConditions& conditions, con
 
 void TXMLToNodeModel::buildLongWaveExchange(int32_t i) {
   TRoom& room = m_composite->Room(i);
-  std::vector<double> areas;
+  std::vector<TInnenflaeche> flaechen;
   std::vector<int32_t> surfaces;
   std::vector<TFensterscheibe> panes;
   for (int32_t j = 0; j < TRoom::SurfaceCount; ++j) {
     const TWall& wall = room.walls[static_cast<size_t>(j)];
-    if (wall.innerNode != nullptr && wall.netArea > 0.0) {
-      areas.push_back(wall.netArea);
+    if (wall.innerNode != nullptr && wall.filmEdge != nullptr && wall.netArea > 0.0) {
+      flaechen.push_back({wall.netArea, wall.filmConductance, wall.halfLayerConductance});
       surfaces.push_back(j);
     }
     // The windows the room's sun and conduction count (ComputeSun).
@@ -103,15 +103,19 @@ void TXMLToNodeModel::buildLongWaveExchange(int32_t i) {
     }
   }
   room.windowConductanceToAir = 0.0;
-  const auto node = [&](size_t place) { return room.walls[static_cast<size_t>(surfaces[place - ErsteFlaeche])].innerNode; };
+  const auto wallAt = [&](size_t place) -> TWall& {
+    return room.walls[static_cast<size_t>(surfaces[place - ErsteFlaeche])];
+  };
   const auto name = [&](size_t place, const std::string& suffix) {
     return "R" + std::to_string(i) + "C" + std::to_string(surfaces[place - ErsteFlaeche]) + "LW" + suffix;
   };
-  for (const TLangwellenGlied& g : Langwellenaustausch(areas, panes, m_conditions->hRadiationInside)) {
+  // The films now reach the layers through the surfaces, which also radiate.
+  for (size_t k = 0; k < surfaces.size(); ++k) SetConductance(*wallAt(ErsteFlaeche + k).filmEdge, 0.0);
+  for (const TLangwellenGlied& g : Langwellenaustausch(flaechen, panes, m_conditions->hRadiationInside)) {
     if (g.A == PlatzLuft && g.B == PlatzAussen) {
       room.windowConductanceToAir = g.Leitwert;
     } else if (g.A == PlatzLuft) {
-      MakeConductanceEdge(*m_factory, name(g.B, ""), room.airNode, node(g.B), g.Leitwert);
+      SetConductance(*wallAt(g.B).filmEdge, g.Leitwert);
     } else if (g.A == PlatzAussen) {
       const int32_t j = surfaces[g.B - ErsteFlaeche];
       auto law = std::make_unique<TOuterLayer>();
@@ -122,12 +126,12 @@ void TXMLToNodeModel::buildLongWaveExchange(int32_t i) {
       law->SetConductance(g.Leitwert);
       TEdge* edge = m_factory->NewEdge();
       edge->SetName(name(g.B, "Out"));
-      edge->AddNode(node(g.B));
+      edge->AddNode(wallAt(g.B).innerNode);
       edge->AddNode(room.outerLossesNode);
       edge->SetApproach(std::move(law));
     } else {
-      MakeConductanceEdge(*m_factory, name(g.A, std::to_string(surfaces[g.B - ErsteFlaeche])), node(g.A), node(g.B),
-                          g.Leitwert);
+      MakeConductanceEdge(*m_factory, name(g.A, std::to_string(surfaces[g.B - ErsteFlaeche])), wallAt(g.A).innerNode,
+                          wallAt(g.B).innerNode, g.Leitwert);
     }
   }
 }
@@ -230,8 +234,11 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
     }
   }
 
+  // A floor over outside air faces down, out of the sun and the sky, which
+  // a roof's orientation would give it: like a floor on the ground it takes
+  // none.
   wall.orientationIndex = -1;
-  if (surface.situation != SituationOutsideAir) return;
+  if (surface.situation != SituationOutsideAir || j == 0) return;
   int32_t az = 0;
   int32_t tilt = 0;
   if (j >= 1 && j <= 4) {
@@ -319,8 +326,10 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
   TMaterialData last = m_database.GetMaterialData(innerste);
   TNode* previous = layerNode(0, last);
   wall.innerNode = previous;
-  MakeConductanceEdge(factory, layerName(i, j, 0), room.airNode, previous,
-                      TOuterLayer::LayerConductance(A, last.thickness, last.lambda, hIn));
+  wall.filmEdge = MakeConductanceEdge(factory, layerName(i, j, 0), room.airNode, previous,
+                                      TOuterLayer::LayerConductance(A, last.thickness, last.lambda, hIn));
+  wall.filmConductance = A * hIn;
+  wall.halfLayerConductance = A * last.lambda / (last.thickness / 2.0);
   wall.MakeRadiationEdge(i, j, wall.radiationShare, previous, 0);
   if (count > MaxLayers) throw ERoommodell("TXMLToNodeModel To much Layers!");
 
@@ -343,8 +352,10 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
   } else if (surface.situation == SituationShared) {
     TRoom& partner = m_composite->Room(partnerRoom);
     TWall& partnerWall = partner.walls[static_cast<size_t>(partnerSurface)];
-    MakeConductanceEdge(factory, layerName(i, j, count), previous, partner.airNode,
-                        TOuterLayer::LayerConductance(A, last.thickness, last.lambda, hIn));
+    partnerWall.filmEdge = MakeConductanceEdge(factory, layerName(i, j, count), previous, partner.airNode,
+                                               TOuterLayer::LayerConductance(A, last.thickness, last.lambda, hIn));
+    partnerWall.filmConductance = A * hIn;
+    partnerWall.halfLayerConductance = A * last.lambda / (last.thickness / 2.0);
     partnerWall.MakeRadiationEdge(partnerRoom, partnerSurface, partnerWall.radiationShare, previous, 0);
     partnerWall.innerNode = previous;
   }

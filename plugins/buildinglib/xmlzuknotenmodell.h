@@ -69,11 +69,13 @@ class TXMLToNodeModel {
   void buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsflaechen& flaeche);
   // With a radiative inside coefficient: the long-wave exchange of room i's
   // inner surfaces and the inner panes of its sunned windows
-  // (langwellenaustausch.h) as edges "R" i "C" j "LW" k between the surfaces
-  // j and k, "R" i "C" j "LW" from the room air to surface j, and "R" i "C" j
-  // "LWOut" from surface j through a window to the outside, ending in the
-  // outer-losses node as the outer layers do; the room air's own part of the
-  // windows' conduction becomes the window-losses edge's.
+  // (langwellenaustausch.h) as edges "R" i "C" j "LW" k between the inner
+  // nodes of surfaces j and k and "R" i "C" j "LWOut" from surface j's inner
+  // node through a window to the outside, ending in the outer-losses node as
+  // the outer layers do; each surface's film edge from the room air takes
+  // what remains of it once the surface radiates as well, and the room
+  // air's own part of the windows' conduction becomes the window-losses
+  // edge's.
   void buildLongWaveExchange(int32_t i);
   // Room and surface of the first shared construction of another room, in
   // index order, whose GUID is surface (i, j)'s "MitGUID"; raises ERoommodell

@@ -14,13 +14,14 @@
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
-#include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/pcmkurve.h"
+#include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/raumverbund.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/wetterdateien/wbvkopf.h"
 #include "plugins/wetterdateien/wetterkomp2.h"
+#include "tools/bestest/fallverglasung.h"
 #include "tools/bestest/gruppenjahr.h"
 #include "tools/bestest/idealthermostat.h"
 
@@ -33,17 +34,9 @@ constexpr int32_t Vorlauftage = 31;      // the pre-run: December
 constexpr double JouleProMWh = 3.6e9;
 constexpr double WattProKW = 1000.0;
 
-// The records of the room group's first room whose annual sums give the
-// south window's transmission.
-constexpr const char* SonneHinterGlas = "GGlas";
-constexpr const char* SonneAufSuedwand = "GWand1";
-// The cases' double glazing lets 0.789 of the sun through at normal
-// incidence as heat (its solar heat gain coefficient, which the document's g
-// of 87.7 % gives with the window law's 0.9), of which 0.747 passes the panes
-// directly (two panes of 0.86156 with the reflections between them) and the
-// rest is absorbed in the panes and flows inward. The window law carries the
-// whole as one transmittance; the cases compare the direct part.
-constexpr double DirekterAnteil = 0.747 / 0.789;
+// The south window: wall 1 of the case documents faces south.
+constexpr int32_t SuedAzimut = 0, SuedNeigung = 90;
+constexpr size_t Suedwand = 1;
 
 // The hourly means of a quantity stepped every minute: highest, lowest and
 // mean over the year.
@@ -88,12 +81,6 @@ class Meldungsfang {
   TAufzeichnendeMeldungen m_meldungen;
   TMeldungsAusgabe* m_vorher;
 };
-
-Ergrec& ergebnis(TRaumverbund& gruppe, const char* kurzname) {
-  Ergrec* e = gruppe.findeErgrecKurz(kurzname);
-  if (e == nullptr) throw std::logic_error(std::string("room group without the result ") + kurzname);
-  return *e;
-}
 
 }  // namespace
 
@@ -144,11 +131,15 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   profile.Load(projekt.Datensaetze().Profile());
   TEinstrahlungsListe ausrichtungen;
   ausrichtungen.SetLocation(wetter);
+  ausrichtungen.SetzeWinkelabhaengigkeit(FallverglasungWaerme);
+  // What passes the south window's panes directly, beside the sun on it.
+  TEinstrahlungsListe durchlass;
+  durchlass.SetLocation(wetter);
+  durchlass.SetzeWinkelabhaengigkeit(FallverglasungDirekt);
+  const int32_t sued = durchlass.IndexOf(SuedAzimut, SuedNeigung);
   TPCMList pcm;
 
   Meldungsfang meldungen;
-  // Per-room results for this group: they hold the sun of its window.
-  GebaeudeModulzustand().AnzahlDetailergebnisse = 0;
   TKomponentenPlatz platz(new TRaumverbund);
   auto& gruppe = static_cast<TRaumverbund&>(*platz);
   gruppe.init(true, "", nullptr, nullptr, 0, 0);
@@ -163,8 +154,7 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   start.Parameter = &parameter;
   start.TAuslegungSommer = TAuslegungSommer;
   gruppe.initrechne(true, &start);
-  const Ergrec& glas = ergebnis(gruppe, SonneHinterGlas);
-  const Ergrec& wand = ergebnis(gruppe, SonneAufSuedwand);
+  const double g = gruppe.Raeume()->Room(0).walls[Suedwand].windowTransmission;
 
   // The owner's flags do not reach the thermostat; the heating-season flag
   // keeps the group's split unit, which it replaces, from being read.
@@ -177,21 +167,25 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   if (!fall.Freischwebend) thermostat.emplace(gruppe, THeizung, TKuehlung);
   Stundenmittel temperatur, heizleistung, kuehlleistung;
   double heizung = 0.0, kuehlung = 0.0;      // [J]
-  double sonneGlas = 0.0, sonneWand = 0.0;  // sums of the minutes' values [W/m²]
+  double sonneGlas = 0.0, sonneWand = 0.0;  // sums of the hours' values [W/m²]
   const auto rechne = [&](const TSimZeit& zeit) {
     if (thermostat) thermostat->Schritt(zeit, schritt);
     else gruppe.rechne(zeit, &schritt);
   };
   RechneGruppenjahr(
       gruppe, ausrichtungen, profile, wetter, schritt, Vorlauftage, nullptr,
-      [&](const TSimZeit&) {
+      [&](const TSimZeit& zeit) {
         heizung += schritt.PHeizungSumme * 60.0;
         kuehlung -= schritt.PKuehlungSumme * 60.0;
         heizleistung.Minute(schritt.PHeizungSumme);
         kuehlleistung.Minute(-schritt.PKuehlungSumme);
         temperatur.Minute(schritt.TLuft[0]);
-        sonneGlas += glas.Wert;
-        sonneWand += wand.Wert;
+        if (zeit.MinuteDesJahres % 60 != 0) return;
+        durchlass.Advance(zeit.MinuteDesJahres);
+        double einfallend = 0.0, durchgelassen = 0.0;
+        durchlass.GetValues(sued, einfallend, durchgelassen);
+        sonneGlas += g * durchgelassen;
+        sonneWand += einfallend;
       },
       rechne);
   gruppe.nachrechne(0);
@@ -204,7 +198,7 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   e.TMax = temperatur.Max();
   e.TMin = temperatur.Min();
   e.TMittel = temperatur.Mittel();
-  e.Transmission = sonneWand > 0.0 ? DirekterAnteil * sonneGlas / sonneWand : 0.0;
+  e.Transmission = sonneWand > 0.0 ? sonneGlas / sonneWand : 0.0;
   e.Meldungen = meldungen.Texte();
   return e;
 }
@@ -233,19 +227,18 @@ namespace {
 const char* const Modellunterschiede[] = {
     "The insulation has no heat capacity in the Standard; here it has 10 kg/m3 and 10 J/(kg K), "
     "as an explicit network has no node without capacity.",
-    "The floor stands against the ground at 10 degC (situation 1), since a floor against outside air "
-    "would be sunned as a horizontal roof.",
-    "All internal gains go to the room air.",
+    "The raised floor loses to the outside air through the walls' combined 29.3 W/(m2 K), where the Standard's "
+    "floor sees still air alone.",
+    "All internal gains go to the room air, where the Standard gives 60 % of them as radiation.",
     "The surface coefficients are fixed: inside the convective 2.5 W/(m2 K) and a linearised long-wave exchange "
     "of 5.2 W/(m2 K) among the inner surfaces and the window's inner pane, which see each other by their areas; "
     "outside the combined 29.3 W/(m2 K), without an exchange with the sky.",
     "The sun through the window falls on the floor (64 %), the ceiling (17 %) and the walls (19 %); none "
     "leaves again through the window.",
-    "0.5 air changes per hour at the site (air density factor 0.822) are taken as 0.411 per hour "
-    "at the sea-level air capacity of the network.",
-    "The window passes 0.9 x g x (1 - (1 - cos theta)^2) of the beam sun and 0.785 x g of the diffuse sun "
-    "(g = 87.7 %), as the program's window law does; its transmission is that times 0.747 / 0.789, the "
-    "direct part of the glazing's solar heat gain at normal incidence.",
+    "The window keeps U 3.0 W/(m2 K); the 2020 glazing's layers give 2.98 with the Standard's films.",
+    "The window's heat gain and its direct transmission follow the 2020 glazing angle by angle "
+    "(tools/bestest/fallverglasung.py) in place of the program's window law: 0.762 and 0.700 at normal "
+    "incidence, 0.888 and 0.801 of the normal heat gain for diffuse sun.",
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 // The cases are the documents fall600.xml and fall900.xml with the case
 // parameters fallparameter.ini of one folder. An ideal thermostat
 // (idealthermostat.h) holds the room air between 20 and 27 °C; the
-// free-floating cases are the same buildings without it.
+// free-floating cases are the same buildings without it. The sun through
+// the window follows the cases' glazing angle by angle (fallverglasung.h)
+// in place of the program's window law.
 #pragma once
 
 #include <array>

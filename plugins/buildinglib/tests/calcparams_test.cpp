@@ -76,6 +76,11 @@ TEST_F(CalcParamsTest, ReadsTheFileAndConvertsTheRates) {
        &TCalcParams::TRoomsInit, -1.0},
       {"program mode 2 is no test mode", "[General]\nProgramMode=2\n[ProgramMode1]\nAngleSunHeight=30\n",
        &TCalcParams::AngleSunHeight, 0},
+      {"the long-wave exchange by default", "[General]\nTground=7\n", &TCalcParams::alphaRadiationInside, 5.2},
+      {"combined inside coefficients of a file without it have none", "[General]\nalphaVerticalInside=4\n",
+       &TCalcParams::alphaRadiationInside, 0},
+      {"a file's own long-wave exchange", "[General]\nalphaHorizontalInside=3\nalphaRadiationInside=4.5\n",
+       &TCalcParams::alphaRadiationInside, 4.5},
   };
   for (const ParamCase& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -79,6 +79,28 @@ TEST_F(EinstrahlungslisteTest, ValuesAreThoseOfTheProcessorForTheHour) {
   }
 }
 
+// A glazing's own angle dependence in place of the window law: 0.9 of the
+// beam on the plane times its share at that angle, and of the diffuse and
+// reflected light times its diffuse share.
+TEST_F(EinstrahlungslisteTest, AGlazingsAngleDependenceReplacesTheWindowLaw) {
+  liste.SetLocation(wetter);
+  liste.SetzeWinkelabhaengigkeit({[](double c) { return c * c; }, 0.5});
+  const int32_t sued = liste.IndexOf(0, 90);
+  liste.Advance(MittagMinute);
+  double einfallend = 0, durchgelassen = 0;
+  liste.GetValues(sued, einfallend, durchgelassen);
+  THeizkreisStrahlprozessor p;
+  p.InitWindow(wetter.Zeitbezug, wetter.Stundenwerte, wetter.Breitengrad, wetter.Laengengrad, wetter.Zeitverschiebung,
+               90 * Grad, 0.0, 1.0, 2.0);
+  double e = 0, d = 0;
+  p.ComputeHour(Mittag, e, d);
+  ASSERT_GT(p.CosEinfall, 0.0);
+  ASSERT_GT(p.GDiffusReflex, 0.0);
+  EXPECT_EQ(einfallend, e);
+  EXPECT_NEAR(durchgelassen, 0.9 * (p.CosEinfall * p.CosEinfall * p.GDirekt + 0.5 * p.GDiffusReflex), 1e-9);
+  EXPECT_NE(durchgelassen, d);
+}
+
 TEST_F(EinstrahlungslisteTest, AdvanceComputesOncePerHour) {
   liste.SetLocation(wetter);
   const int32_t sued = liste.IndexOf(0, 90);

@@ -3,8 +3,9 @@
 // gebaeudenetz_geschlossen.py beside this file: steady state, the step
 // response of a two-node room and the periodic response of a wall (EN ISO
 // 13786). All cases are a room of 5 m × 4 m × 2.5 m of concrete (λ 2, ρ 2400,
-// c 1000), inside coefficients 4 and outside 8 W/(m² K), one-minute steps and
-// no sun.
+// c 1000), combined inside coefficients 4 without long-wave exchange (each
+// surface joined to the room air alone, so that the closed forms hold) and
+// outside 8 W/(m² K), one-minute steps and no sun.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,8 +18,11 @@ namespace {
 
 constexpr int32_t ProTag = 24 * 60;  // steps
 
-// The room with all six surfaces of `situation` and construction `id`.
+// The room with all six surfaces of `situation` and construction `id`, and
+// the combined inside coefficients.
 TXMLRaeume kasten(Testnetz& netz, int situation, const std::string& id) {
+  netz.parameter.alphaHorizontalInside = netz.parameter.alphaVerticalInside = 4.0;
+  netz.parameter.alphaRadiationInside = 0.0;
   return netz.gebaeude.Raum(5.0, 4.0, 2.5, situation, id);
 }
 

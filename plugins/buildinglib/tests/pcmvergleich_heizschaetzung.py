@@ -13,7 +13,9 @@ the heating period, days 274 to 120 (1 October to 30 April, 5088 hours), on
 the hourly outside temperature and global irradiance of the bundled weather:
 
 1. Heat-loss coefficient from the layers: U by 1/U = 1/h_in + sum(d/lambda)
-   + 1/h_out with h_in 4, h_out 8 and 100 against the ground; the windows
+   + 1/h_out with h_in 7.7 (the convective 2.5 and the long-wave exchange
+   5.2 with the other surfaces, which the room air holds near its own
+   temperature), h_out 8 and 100 against the ground; the windows
    conduct over their glass share (as the building counts them); the free
    air change 0.000139/s of 216 m3; the floor against the ground held at
    Tground 10 degC.
@@ -49,7 +51,7 @@ WEATHER = os.path.join(HERE, "..", "..", "..", "programmordner", "Database", "we
 HOURS = 8760
 LAT, LON_EAST, UTC_OFFSET = math.radians(45.0), 8.0, 1  # hours of the file are CET
 
-H_IN, H_OUT, H_GROUND = 4.0, 8.0, 100.0  # [W/(m2 K)]
+H_IN, H_OUT, H_GROUND = 2.5 + 5.2, 8.0, 100.0  # [W/(m2 K)]
 T_GROUND, T_SET, HYSTERESIS = 10.0, 20.0, 2.0  # [degC], [K]
 NIGHT_START, NIGHT_STOP = 22, 6  # [h]
 RHO_C_AIR = 1210.8  # [J/(m3 K)] at 20 degC

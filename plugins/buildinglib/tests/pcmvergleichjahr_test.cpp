@@ -405,38 +405,39 @@ TEST_F(PCMVergleichJahrTest, ASecondRunGivesTheSameResultFile) {
 // The reference building's heating per m² of floor within ±35 % of a hand
 // estimate, which pcmvergleich_heizschaetzung.py beside this file computes
 // from the bundled weather and document without the model:
-// - Heat-loss coefficient from the layers (1/U = 1/4 + Σ d/λ + 1/8; 1/100
-//   against the ground): opaque walls 79.92 m² × 0.150 = 11.97 W/K, roof
-//   80 m² × 0.200 = 15.99 W/K, windows over their glass share (as the
+// - Heat-loss coefficient from the layers (1/U = 1/7.7 + Σ d/λ + 1/8, the
+//   inside film the convective 2.5 and the long-wave exchange 5.2 W/(m² K);
+//   1/100 against the ground): opaque walls 79.92 m² × 0.1525 = 12.19 W/K,
+//   roof 80 m² × 0.2048 = 16.38 W/K, windows over their glass share (as the
 //   building counts a window's conduction) 17.28 m² × 0.7 × 1.3 =
 //   15.72 W/K, free air change 0.000139/s × 216 m³ × 1210.8 J/(m³ K) =
-//   36.35 W/K: 80.03 W/K to the outside air; the floor 80 m² × 0.351 =
-//   28.10 W/K to the ground, which the model holds at Tground 10 °C.
+//   36.35 W/K: 80.64 W/K to the outside air; the floor 80 m² × 0.3668 =
+//   29.34 W/K to the ground, which the model holds at Tground 10 °C.
 // - Heating period days 274 to 120 (1 October to 30 April, 5088 h). The
 //   heating by power switches on below the set point 20 °C and off at the
 //   set point + hysteresis 22 °C, so heated hours count at 21 °C; in the
 //   night setback (22:00 to 6:00) the storey cools towards the temperature
 //   its internal gains hold, with τ = 15.0 MJ/K (the layers on the room side
-//   of the insulation) / 108.1 W/K = 38 h, by 10 % of the difference on the
+//   of the insulation) / 110.0 W/K = 38 h, by 10 % of the difference on the
 //   night's mean. Degree hours 62.4 kKh against the outside air and
-//   54.2 kKh against the ground: losses 80.03 × 62.4 + 28.10 × 54.2 =
-//   6,519 kWh.
+//   54.2 kKh against the ground: losses 80.64 × 62.4 + 29.34 × 54.2 =
+//   6,620 kWh.
 // - Gains: internal 4 W/m² × 80 m² × 5088 h = 1,628 kWh; the sun through
 //   the south (10.8 m²) and west (6.48 m²) windows, behind the glass with
 //   the window transmission of the radiation list, × g 0.6 × glass share
 //   0.7: 3,099 kWh (the shading factor 0.5 acts only in rooms above 22 °C,
 //   where the sun is surplus already, which the utilisation discounts; on
 //   every hour above 200 W/m² it would leave 1,808 kWh); the sun absorbed on
-//   roof and walls, U A α I / h_out with α 0.8: 1,312 kWh. Utilisation month
+//   roof and walls, U A α I / h_out with α 0.8: 1,342 kWh. Utilisation month
 //   by month, γ = gains / losses, a = 1 + τ / 15 h, η = (1 − γ^a) /
-//   (1 − γ^(a+1)): 4,671 kWh usable.
-// Heating 6,519 − 4,671 = 1,848 kWh, 23.1 kWh/m²; the band is 15.0 to
-// 31.2 kWh/m². Without the sun through the windows the estimate would be
-// 47 kWh/m², without the free air change 7 kWh/m²; a group counted twice
+//   (1 − γ^(a+1)): 4,706 kWh usable.
+// Heating 6,620 − 4,706 = 1,914 kWh, 23.9 kWh/m²; the band is 15.5 to
+// 32.3 kWh/m². Without the sun through the windows the estimate would be
+// 48 kWh/m², without the free air change 6 kWh/m²; a group counted twice
 // would double the model's figure.
 TEST_F(PCMVergleichJahrTest, TheReferenceHeatsAsTheHandEstimateSays) {
   ASSERT_FALSE(erste.empty());
-  constexpr double Schaetzung = 23.1;  // [kWh/m²]
+  constexpr double Schaetzung = 23.9;  // [kWh/m²]
   const double heizung = gebaeudejahr(KopierteErgebnisse(*anlage), 'R').Heizung / 1000.0 / Bodenflaeche;
   EXPECT_NEAR(heizung, Schaetzung, 0.35 * Schaetzung);
   RecordProperty("Heizung_Ref_kWh_m2", std::to_string(heizung));

@@ -22,7 +22,9 @@ namespace VK = Vorlagenkennungen;
 
 const std::string vorlagenPfad = std::string(QUEL_PROGRAMMORDNER) + "/SimuTemplate.xml";
 
-// The builder's surface coefficients: inside 4, outside 8, ground 100 W/(m² K).
+// The surface coefficients the template's constructions were chosen with,
+// by which its exterior walls meet the dialog's U-values: the combined inside
+// coefficient 4, outside 8, ground 100 W/(m² K).
 constexpr double RVorlageInnen = 1.0 / 4.0;
 constexpr double RVorlageAussen = 1.0 / 8.0;
 constexpr double RVorlageErdreich = 1.0 / 100.0;

@@ -9,32 +9,30 @@ of the build (python3, no packages). Run it after changing a case document
     python3 plugins/buildinglib/tests/standardfaelle.py
 
 One room of 8 m x 6 m x 2.7 m, 12 m2 of window (U 3.0 W/(m2 K)) in the
-south wall, the floor against the ground at 10 degC, convective
-coefficients 2.5 W/(m2 K) inside with a long-wave exchange of 5.2 among the
-inner surfaces and the window's inner pane, the combined coefficient 29.3
-outside, 100 against the ground (the program's value), 0.411 air changes
-per hour, 200 W of gains.
+south wall, the floor raised over outside air, convective coefficients
+2.5 W/(m2 K) inside with a long-wave exchange of 5.2 among the inner
+surfaces and the window's inner pane, the combined coefficient 29.3
+outside, 0.414 air changes per hour, 200 W of gains.
 
 1. U of every construction: R = 1/(h_c + h_r) + sum(d/lambda) + 1/h_out.
 2. Design heating load at 20 degC inside and -12 degC outside: 1.3 x (sum of
-   U A dT of the opaque surfaces, the window and the air change; the floor
-   against the ground at its 10 degC).
+   U A dT of the opaque surfaces, the window and the air change).
 3. Steady state without sun and heating, 0 degC outside: the air
-   temperature where the 200 W of gains and the ground's heat leave. Each
-   surface is its inner layer's centre, joined to the air by
-   A / (1/h_c + d0/(2 lambda0)) and to the outside (or ground) by the rest
-   of its resistance; the surfaces and the window pane exchange
-   h_r A with one radiant node; the pane lies between the air (h_c A), that
-   node and the outside (A / (1/U - 1/(h_c + h_r))). The linear system of
-   air, surfaces, pane and radiant node is solved here by Gaussian
-   elimination, independently of the program's star elimination.
+   temperature where the 200 W of gains leave. Each surface is a node
+   joined to the air by h_c A and to the centre of its room-side layer by
+   that layer's half, A / (d0/(2 lambda0)); the layer's centre is joined to
+   the outside by the rest of the construction's resistance; the surfaces
+   and the window pane exchange h_r A with one radiant node; the pane lies
+   between the air (h_c A), that node and the outside
+   (A / (1/U - 1/(h_c + h_r))). The linear system of air, surfaces, layer
+   centres, pane and radiant node is solved here by Gaussian elimination,
+   independently of the program's star elimination.
 4. For the ideal thermostat of tools/bestest: the power that holds the air
    at 20 degC with -10 degC outside, and at 27 degC with 40 degC outside
    (negative: cooling), in the same network.
 """
 
-H_C, H_R, H_OUT, H_GROUND = 2.5, 5.2, 29.3, 100.0  # [W/(m2 K)]
-T_GROUND = 10.0  # [degC]
+H_C, H_R, H_OUT = 2.5, 5.2, 29.3  # [W/(m2 K)]
 
 # Volumetric heat capacity of air at 20 degC and 101,325 Pa [J/(m3 K)].
 A = 20.0 + 273.15
@@ -54,7 +52,7 @@ VOLUME = 8.0 * 6.0 * 2.7
 WINDOW, U_WINDOW = 12.0, 3.0
 # Opaque areas of floor, walls 1 (south, with the window) to 4, roof [m2].
 AREAS = [FLOOR, 21.6 - WINDOW, 16.2, 21.6, 16.2, FLOOR]
-AIR_CHANGE = 0.411 / 3600.0  # [1/s]
+AIR_CHANGE = 0.414 / 3600.0  # [1/s]
 GAINS = 200.0  # [W]
 T_SET, T_DESIGN = 20.0, -12.0  # [degC]
 
@@ -84,10 +82,10 @@ def steady(c, t_out=0.0, t_air=None):
         wall = [(0.025, 0.51)] * 4 + wall[1:]
         floor = [(0.020, 1.13)] * 4 + floor[1:]
     layers = [floor, wall, wall, wall, wall, ROOF]
-    outer = [H_GROUND, H_OUT, H_OUT, H_OUT, H_OUT, H_OUT]
-    # Unknowns: air, six surfaces, pane, radiant node; boundaries outside 0,
-    # ground 10 degC.
-    n = 9
+    # Unknowns: air, six surfaces, six layer centres, pane, radiant node;
+    # the outside at t_out.
+    n = 15
+    pane, radiant = 13, 14
     g = [[0.0] * n for _ in range(n)]
     rhs = [0.0] * n
 
@@ -106,13 +104,15 @@ def steady(c, t_out=0.0, t_air=None):
     for j in range(6):
         d0, l0 = layers[j][0]
         a = AREAS[j]
-        link(0, 1 + j, a / (1.0 / H_C + d0 / (2 * l0)))
-        rest = d0 / (2 * l0) + sum(d / lam for d, lam in layers[j][1:]) + 1.0 / outer[j]
-        to_boundary(1 + j, a / rest, T_GROUND if j == 0 else t_out)
-        link(1 + j, 8, H_R * a)
-    link(7, 0, H_C * WINDOW)
-    link(7, 8, H_R * WINDOW)
-    to_boundary(7, WINDOW / (1.0 / U_WINDOW - 1.0 / (H_C + H_R)), t_out)
+        surface, centre = 1 + j, 7 + j
+        link(0, surface, H_C * a)
+        link(surface, centre, a / (d0 / (2 * l0)))
+        rest = d0 / (2 * l0) + sum(d / lam for d, lam in layers[j][1:]) + 1.0 / H_OUT
+        to_boundary(centre, a / rest, t_out)
+        link(surface, radiant, H_R * a)
+    link(pane, 0, H_C * WINDOW)
+    link(pane, radiant, H_R * WINDOW)
+    to_boundary(pane, WINDOW / (1.0 / U_WINDOW - 1.0 / (H_C + H_R)), t_out)
     if t_air is None:
         return solve(g, rhs)[0]
     # The air held at t_air: the power that holds it is what its row lacks.
@@ -129,12 +129,10 @@ print(f"rho c air = {RHO_C_AIR:.4f} J/(m3 K)")
 for case, c in CASES.items():
     u_wall = u_value(c["wall"], H_OUT)
     u_roof = u_value(ROOF, H_OUT)
-    u_floor = u_value(c["floor"], H_GROUND)
+    u_floor = u_value(c["floor"], H_OUT)
     ventilation = VOLUME * RHO_C_AIR * AIR_CHANGE  # [W/K]
-    ua_outside = u_wall * sum(AREAS[1:5]) + u_roof * FLOOR + U_WINDOW * WINDOW + ventilation
-    ua_ground = u_floor * FLOOR
-    dt = T_SET - T_DESIGN
-    design = 1.3 * (ua_outside * dt + ua_ground * (T_SET - T_GROUND))
+    ua = u_wall * sum(AREAS[1:5]) + u_roof * FLOOR + u_floor * FLOOR + U_WINDOW * WINDOW + ventilation
+    design = 1.3 * ua * (T_SET - T_DESIGN)
     print(f"case {case}: U wall {u_wall:.6f}, roof {u_roof:.6f}, floor {u_floor:.6f} W/(m2 K); "
           f"ventilation {ventilation:.6f} W/K; design heating load {design:.4f} W; "
           f"steady air temperature {steady(c):.6f} degC")

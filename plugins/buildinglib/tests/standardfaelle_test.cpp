@@ -35,8 +35,8 @@ struct Fall {
 };
 
 const Fall Faelle[] = {
-    {"fall600.xml", 0.511958, 0.316735, 0.039380, 4254.4385, 2.328407},
-    {"fall900.xml", 0.509719, 0.316735, 0.039392, 4248.5232, 2.324762},
+    {"fall600.xml", 0.511958, 0.316735, 0.039343, 4313.8651, 2.138532},
+    {"fall900.xml", 0.509719, 0.316735, 0.039355, 4307.9664, 2.141053},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.datei; }
@@ -71,8 +71,7 @@ class Standardfall : public RaumverbundUmgebung, public testing::WithParamInterf
   // U [W/(m² K)] of surface j from its share of the design heating load.
   double U(size_t j) const {
     const TWall& w = raum().walls[j];
-    const double tAussen = j == 0 ? parameter.Tground : TAuslegung;
-    return w.opaqueHeatingLoad / (w.netArea * (THeizung - tAussen));
+    return w.opaqueHeatingLoad / (w.netArea * (THeizung - TAuslegung));
   }
 
   // `minuten` one-minute steps at a constant outside temperature [°C] with
@@ -113,8 +112,9 @@ TEST_P(Standardfall, RaumUndFensterWieGegeben) {
   EXPECT_NEAR(sued.windowArea, 12.0, 1e-6);
   EXPECT_NEAR(sued.netArea, 9.6, 1e-5);
   EXPECT_NEAR(sued.windowConductance, 36.0, 1e-5);
-  EXPECT_NEAR(sued.windowTransmission, 0.877, 1e-6);
+  EXPECT_NEAR(sued.windowTransmission, 0.8468, 1e-6);
   EXPECT_EQ(sued.orientationIndex, ausrichtungen.IndexOf(0, 90));
+  EXPECT_EQ(r.walls[0].orientationIndex, -1);  // the raised floor is out of the sun
   for (size_t j = 2; j <= 4; ++j) EXPECT_EQ(r.walls[j].windowArea, 0.0) << "wall " << j;
 }
 
@@ -126,11 +126,10 @@ TEST_P(Standardfall, UWerteMitDenFilmenDerFaelle) {
   EXPECT_NEAR(raum().heatingDesignLoad, fall.heizlast, 1e-3);
 }
 
-// Twenty days at 0 °C outside: the 200 W of gains and the ground's heat
-// leave through walls, roof, window and air change, the surfaces and the
-// window's pane exchanging long-wave radiation, so the network's
-// conductances are those of the layers, films and exchange; every step
-// closes its balance.
+// Twenty days at 0 °C outside: the 200 W of gains leave through walls,
+// roof, floor, window and air change, the surfaces and the window's pane
+// exchanging long-wave radiation, so the network's conductances are those
+// of the layers, films and exchange; every step closes its balance.
 TEST_P(Standardfall, StationaerDurchDieHuelle) {
   EXPECT_NEAR(laufe(20 * 1440, 0.0), GetParam().tStationaer, 1e-3);
   EXPECT_TRUE(gruppe->getFehlerliste().empty()) << gruppe->getFehlerliste().front().Meldung;

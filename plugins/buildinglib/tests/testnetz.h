@@ -1,9 +1,10 @@
 // testnetz.h: a room group's network built from a test document and stepped
 // as the room group steps it, without the component around it.
 //
-// The boundary record gets the default calculation parameters as the room
-// group copies them, every room starts at 20 °C, and nothing heats, cools,
-// ventilates or shines: the weather year is dark, so the sun is 0.
+// The boundary record gets the calculation parameters (the defaults unless
+// the test changes them before Baue) as the room group copies them, every
+// room starts at 20 °C, and nothing heats, cools, ventilates or shines: the
+// weather year is dark, so the sun is 0.
 #pragma once
 
 #include <algorithm>
@@ -30,7 +31,7 @@ class Testnetz {
 
   // Builds the network of the document's room group.
   void Baue() {
-    const TCalcParams p = TCalcParams::Defaults();
+    const TCalcParams& p = parameter;
     const int32_t n = gebaeude.Raumverbund().Raeume().Count();
     C.SetRoomCount(static_cast<size_t>(n));
     C.dayEnd = 22.0;
@@ -85,6 +86,7 @@ class Testnetz {
   }
 
   Gebaeudedokument gebaeude;
+  TCalcParams parameter = TCalcParams::Defaults();
   TConditions C;
   TNodeController netz;
   TEinstrahlungsListe ausrichtungen;

@@ -226,10 +226,11 @@ TEST(XMLToNodeModel, SharedWallServesThePartnerRoom) {
   EXPECT_NEAR(partner.netArea, 10.0, 1e-6);
 }
 
-// The floor (20 m², one 200 mm concrete layer, inside coefficient 4) by its
-// situation: against the ground (100 W/(m² K), 10 °C behind it) U = 1 /
-// 0.36, against outside air U = 1 / 0.475; set points 20 and 26 °C, design
-// temperatures −12 and 30 °C.
+// The floor (20 m², one 200 mm concrete layer) by its situation, its inside
+// film the convective 2.5 and the long-wave 5.2 W/(m² K) together, R_si =
+// 1/7.7 = 0.12987: against the ground (100 W/(m² K), 10 °C behind it) U = 1
+// / 0.23987, against outside air U = 1 / 0.35487; set points 20 and 26 °C,
+// design temperatures −12 and 30 °C.
 TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
   struct Fall {
     const char* name;
@@ -238,8 +239,8 @@ TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
   };
   const Fall faelle[] = {
       {"inside the building", 0, 0.0, 0.0},
-      {"on the ground: 20 / 0.36 × (20 − 10)", 1, 555.556, 0.0},
-      {"over outside air: 20 / 0.475 × (20 + 12) and × (30 − 26)", 2, 1347.368, 168.421},
+      {"on the ground: 20 / 0.23987 × (20 − 10)", 1, 833.785, 0.0},
+      {"over outside air: 20 / 0.35487 × (20 + 12) and × (30 − 26)", 2, 1803.477, 225.435},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -257,9 +258,9 @@ TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
 }
 
 // Wall 1 of 12 m² with a window of 25 % (U 1.3, g 60 %, frame 70 %) and one
-// 200 mm concrete layer outside: 3 m² of window, 9 m² opaque; U = 1 / (1/4 +
-// 0.1 + 1/8) = 2.105263 gives 9 × U × (20 + 12) = 606.316 W of heating load
-// and 9 × U × (30 − 26) = 75.789 W of cooling load.
+// 200 mm concrete layer outside: 3 m² of window, 9 m² opaque; U = 1 / (1/7.7
+// + 0.1 + 1/8) = 2.817932 gives 9 × U × (20 + 12) = 811.565 W of heating load
+// and 9 × U × (30 − 26) = 101.446 W of cooling load.
 TEST(XMLToNodeModel, WindowLeavesTheNetAreaAndItsDesignLoads) {
   Testnetz netz;
   grundstoffe(netz.gebaeude);
@@ -278,15 +279,16 @@ TEST(XMLToNodeModel, WindowLeavesTheNetAreaAndItsDesignLoads) {
   EXPECT_NEAR(wand.windowConductance, 3.0 * 1.3 * 0.7, 1e-6);
   EXPECT_NEAR(wand.windowTransmission, 0.6 * 0.7, 1e-6);
   EXPECT_NEAR(wand.shadingFactor, 0.3, 1e-6);
-  EXPECT_NEAR(wand.opaqueHeatingLoad, 606.316, 1e-3);
-  EXPECT_NEAR(wand.opaqueCoolingLoad, 75.789, 1e-3);
+  EXPECT_NEAR(wand.opaqueHeatingLoad, 811.565, 1e-3);
+  EXPECT_NEAR(wand.opaqueCoolingLoad, 101.446, 1e-3);
   EXPECT_EQ(netz.raeume.Room(0).walls[2].orientationIndex, -1);  // inside: no sun
 }
 
 // Wall 1 facing azimuth 10°, walls turning by 90° each; the roof of a room
 // 5 m long rises from wall 2 by 2 m: atan(2 / 5) = 21.8°, tilt 22 facing
-// wall 2's way. Floor and flat parts look up (0°, 0°). Every surface reads
-// the processor of its orientation; equal ones share it.
+// wall 2's way. The floor over outside air faces down, out of the sun: it
+// has no orientation. Every surface reads the processor of its
+// orientation; equal ones share it.
 TEST(XMLToNodeModel, OutsideSurfacesFindTheirOrientation) {
   Testnetz netz;
   grundstoffe(netz.gebaeude);
@@ -296,14 +298,15 @@ TEST(XMLToNodeModel, OutsideSurfacesFindTheirOrientation) {
   raum.Begrenzungsflaechen().Item(5).Dach().SetBezugsWand(2);
   netz.Baue();
   const int32_t anzahl = netz.ausrichtungen.Count();
-  const int32_t erwartet[6][2] = {{0, 0}, {10, 90}, {100, 90}, {190, 90}, {280, 90}, {100, 22}};
-  for (int j = 0; j < 6; ++j) {
+  EXPECT_EQ(netz.raeume.Room(0).walls[0].orientationIndex, -1);
+  const int32_t erwartet[6][2] = {{}, {10, 90}, {100, 90}, {190, 90}, {280, 90}, {100, 22}};
+  for (int j = 1; j < 6; ++j) {
     SCOPED_TRACE(j);
     EXPECT_EQ(netz.raeume.Room(0).walls[static_cast<size_t>(j)].orientationIndex,
               netz.ausrichtungen.IndexOf(erwartet[j][0], erwartet[j][1]));
   }
   EXPECT_EQ(netz.ausrichtungen.Count(), anzahl);
-  EXPECT_EQ(anzahl, 6);
+  EXPECT_EQ(anzahl, 5);
 }
 
 TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {

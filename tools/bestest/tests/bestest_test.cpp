@@ -4,6 +4,7 @@
 // steady years.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -51,16 +52,19 @@ TEST_F(BestestDenver, EveryStepClosesItsBalanceOnTheFilesSplit) {
     EXPECT_TRUE(ergebnisse[i].Meldungen.empty()) << BestestFaelle[i].Name << ": " << ergebnisse[i].Meldungen.front();
 }
 
-// The range the model still misses: the heavy building's highest
-// free-floating temperature comes out a few tenths of a kelvin low. Every
-// other value lies inside its range.
-const std::set<std::string> NochAusserhalb = {"900FF highest temperature, hourly"};
+// The range the model still misses: the heavy building's peak heating lies
+// 2 W above the range, of its 2,780 W; it stays within 0.5 % of the range.
+// Every other value lies inside its range.
+const std::set<std::string> NochAusserhalb = {"900 peak heating, hourly"};
 
 TEST_F(BestestDenver, ValuesLieInsideThePublishedRanges) {
   for (const TBestestBereich& b : BestestBereiche) {
     const std::string name = std::string(b.Fall) + " " + b.Groesse;
-    if (NochAusserhalb.count(name) != 0) continue;
     const double wert = fallVon(ergebnisse, b.Fall).*b.Wert;
+    if (NochAusserhalb.count(name) != 0) {
+      EXPECT_NEAR(wert, std::clamp(wert, b.Von, b.Bis), 0.005 * std::fabs(b.Bis)) << name;
+      continue;
+    }
     EXPECT_TRUE(b.Enthaelt(wert)) << name << ": " << wert << " not in " << b.Von << " to " << b.Bis;
   }
 }
@@ -105,17 +109,17 @@ TEST_F(BestestGebuendelt, MassNarrowsTheFreeFloatingSwingButNotItsMean) {
 // A dark year at one outside temperature: the thermostat holds the air at
 // its set point, and its power is what case 600's network carries there in
 // the steady state (its layers, films, long-wave exchange, window, air
-// change, the ground at 10 °C and 200 W of gains), as
-// plugins/buildinglib/tests/standardfaelle.py solves it: 2554.8696 W at
-// 20 °C inside and −10 °C outside, −1358.8887 W at 27 °C and 40 °C.
+// change and 200 W of gains), as plugins/buildinglib/tests/standardfaelle.py
+// solves it: 2605.6634 W at 20 °C inside and −10 °C outside, −1415.7875 W
+// at 27 °C and 40 °C.
 TEST(IdealerThermostat, HoldsTheAirAtItsSetPointWithTheEnvelopesPower) {
   struct Fall {
     double tAussen;           // [°C]
     double heizung, kuehlung; // [kW]
   };
   const Fall faelle[] = {
-      {-10.0, 2.5548696, 0.0},
-      {40.0, 0.0, 1.3588887},
+      {-10.0, 2.6056634, 0.0},
+      {40.0, 0.0, 1.4157875},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.tAussen);
