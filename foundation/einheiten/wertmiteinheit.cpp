@@ -19,14 +19,18 @@ TUmrechnung umgerechnet(std::string_view groesse, double wert, bool automatisch 
   return ergebnis;
 }
 
-// The table's value text read back and written with thousands separators and
-// the given decimals (the class library keeps at most 18); a negative count
-// keeps the table's text, as does a text that reads back as no number.
-std::string mitDezimalen(const std::string& text, int dezimalen) {
-  double wert = 0.0;
-  if (dezimalen < 0 || !LiesZahlGanz(text, Zahlenformat().Dezimaltrenner, wert)) return text;
+// The converted value written with thousands separators and the given
+// decimals (the class library keeps at most 18), rounded once from the value
+// itself: the table's text is already rounded to the unit's own decimals, and
+// rounding that text again moved 22.745 to "22.8". A negative count keeps the
+// table's text, as does a quantity the table does not know (its text is no
+// value of the quantity) or a text that reads back as no number.
+std::string mitDezimalen(const TUmrechnung& u, double wert, int dezimalen) {
+  double gelesen = 0.0;
+  if (dezimalen < 0 || u.EinhStr == "???" || !LiesZahlGanz(u.ZahlStr, Zahlenformat().Dezimaltrenner, gelesen))
+    return u.ZahlStr;
   const std::string format = "%." + std::to_string(std::min(dezimalen, 18)) + "n";
-  return Format(format, {RundeSignifikant(10, wert)});
+  return Format(format, {RundeSignifikant(10, (wert - u.OffSet) / u.Faktor)});
 }
 
 // An empty unit name (a units file that vanished) stays empty: the empty
@@ -37,7 +41,7 @@ std::string uebersetzteEinheit(const std::string& einheit) { return einheit.empt
 
 std::string WertMitEinheit(std::string_view groesse, int dezimalen, double wert) {
   const TUmrechnung u = umgerechnet(groesse, wert);
-  return mitDezimalen(u.ZahlStr, dezimalen) + " " + uebersetzteEinheit(u.EinhStr);
+  return mitDezimalen(u, wert, dezimalen) + " " + uebersetzteEinheit(u.EinhStr);
 }
 
 std::string Laengenseite(double grad) {
@@ -52,7 +56,7 @@ std::string LaengengradMitSeite(double grad) {
 
 void WertUndEinheit(std::string_view groesse, std::string& wertText, std::string& einheit, int dezimalen, double wert) {
   const TUmrechnung u = umgerechnet(groesse, wert);
-  wertText = mitDezimalen(u.ZahlStr, dezimalen);
+  wertText = mitDezimalen(u, wert, dezimalen);
   einheit = u.EinhStr;
 }
 
