@@ -52,8 +52,11 @@ int main(int argc, char** argv) {
                                         : std::vector<std::string>());
     kommandozeile.LiesParameter();
     // The user's number, date and currency formats come from the locale,
-    // without touching the process locale.
-    SetzeZahlenformat(ZahlenformatAusLocale());
+    // without touching the process locale; the screens follow the
+    // installation's localisation once its settings are read.
+    const TZahlenformat benutzerformat = ZahlenformatAusLocale();
+    SetzeZahlenformat(benutzerformat);
+    SetzeDateizahlenformat(benutzerformat);
     ErmittleDatumsReihenfolge();
     SetzeWaehrungstext(WaehrungAusLocale());
     // The product database of both the windowed and the batch run.

@@ -187,7 +187,7 @@ std::optional<double> LiesDatumInForm(std::string_view text, TDatumsform form) {
 std::vector<TDatumsform> MoeglicheDatumsformen(std::string_view text) {
   TZahlengruppen g;
   if (zerlegeDatum(text, g) && g.Anzahl == 3 && g.Stellen[0] == 4) return {TDatumsform::JahrMonatTag};
-  if (Zahlenformat().TagZuerst()) return {TDatumsform::TagMonatJahr, TDatumsform::MonatTagJahr};
+  if (Dateizahlenformat().TagZuerst()) return {TDatumsform::TagMonatJahr, TDatumsform::MonatTagJahr};
   return {TDatumsform::MonatTagJahr, TDatumsform::TagMonatJahr};
 }
 

@@ -8,7 +8,7 @@
 #include "app/ergebnisgrafik/grafikmodell.h"
 #include "foundation/kern/datumsformat.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/sprachen/sprachdatum.h"
+#include "foundation/kern/zahlenformat.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ std::string Grafikdatum(double t, int32_t jahr) {
   TSimZeit uhr{};
   SetzeMinute(static_cast<int32_t>(minute - jahre * Jahresminuten), uhr);
   const int64_t basis = jahr > 0 ? jahr : DatumZuZeit(ZeitZuDatum(uhr)).Jahr;
-  const TZahlenformat format = DatumsformatDerSprache(Uebersetzungssprache());
+  const TZahlenformat& format = Zahlenformat();
   return DatumZeitText(
       format.KurzesDatumsformat,
       KalenderZuDatum(static_cast<int32_t>(std::clamp<int64_t>(basis + jahre, 1, 9999)), uhr.Monat, uhr.Tag), format);

@@ -120,8 +120,8 @@ int32_t MonatVon(double t);
 double Mitternacht(double t);
 
 // The date of minute t of a graph whose minute 0 is 1 January of `jahr` (0:
-// the year of the clock's dates), in the short date format of the interface
-// language: the clock's day and month, the year counted on for every 525,600
+// the year of the clock's dates), in the short date format of the number
+// format shown: the clock's day and month, the year counted on for every 525,600
 // minutes past that year's start (and back before it).
 std::string Grafikdatum(double t, int32_t jahr);
 

@@ -21,6 +21,7 @@
 #include "foundation/ui/qtmeldungen.h"
 #include "foundation/ui/qtsvgzeichnung.h"
 #include "foundation/ui/qtuebersetzung.h"
+#include "foundation/ui/qtzahlenformat.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/sprachdialog.h"
 
@@ -94,6 +95,7 @@ extern "C" int QuelproFenster(int argc, char** argv, const TFensterOptionen* opt
   }
   TPfade& pfade = Pfade();
   LadeQtUebersetzung(pfade.Sprache);
+  SetzeQtZahlenformat(Zahlenformat());
   pfade.MitOberflaeche = true;
   pfade.Konsolenausgabe = nullptr;
   const QIcon icon(QString::fromStdString(pfade.Konfigurator.IconDatei));

@@ -13,9 +13,9 @@ constexpr int32_t StundenJahr = 8760;
 
 }  // namespace
 
-std::string Stundenwerttext(double wert) {
+std::string Stundenwerttext(double wert, char dezimal) {
   if (!(wert < MesswertVorhandenBis)) return _("Messfehler");
-  return ZahlFest(wert, 6, Zahlenformat().Dezimaltrenner);
+  return ZahlFest(wert, 6, dezimal);
 }
 
 void SchreibeMesDatei(const std::string& datei, const TMessreihen& stunden, const TMessdatenbeschreibung& b,
@@ -29,9 +29,11 @@ void SchreibeMesDatei(const std::string& datei, const TMessreihen& stunden, cons
       throw QuelException::Fmt(0, "Der Datensatz %s fehlt in der Liste der Messdaten", {name});
     if (stunden[d].size() != static_cast<size_t>(StundenJahr))
       throw QuelException::Fmt(0, "Der Datensatz %s hat nicht 8760 Stundenwerte", {name});
-    koepfe.push_back(eintrag->Header);
+    koepfe.push_back(Uebersetze(eintrag->Header));  // a title for the reader; the import reads it by its key
   }
-  const TZahlenformat format = FormatMitVierstelligemJahr(Zahlenformat());
+  // A file for the program's import: the user's file format, whatever the
+  // screens show.
+  const TZahlenformat format = FormatMitVierstelligemJahr(Dateizahlenformat());
   const std::string leer(stunden.size() + 1, '\t');  // the empty fields after the first
   std::string text = "Headerrowcount=1" + leer + "\r\n";
   text += "DecimalSeparator=" + std::string(1, format.Dezimaltrenner) + leer + "\r\n";
@@ -50,7 +52,7 @@ void SchreibeMesDatei(const std::string& datei, const TMessreihen& stunden, cons
     const double zeitpunkt = anfang + tag + (h % 24) / 24.0;
     if (h % 24 == 0) datum = Datumstext(zeitpunkt, format);
     text += datum + '\t' + Uhrzeittext(zeitpunkt, format);
-    for (const std::vector<double>& reihe : stunden) text += '\t' + Stundenwerttext(reihe[static_cast<size_t>(h)]);
+    for (const std::vector<double>& reihe : stunden) text += '\t' + Stundenwerttext(reihe[static_cast<size_t>(h)], format.Dezimaltrenner);
     text += "\r\n";
   }
   SchreibeDateiOderMelde(datei, Utf8ZuCp1252(text));

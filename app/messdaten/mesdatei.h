@@ -12,8 +12,8 @@
 #include "app/messdaten/stundenwerte.h"
 
 // An hourly value as the file and the result table show it: six decimals
-// with the user's decimal separator, or the translated "Messfehler".
-std::string Stundenwerttext(double wert);
+// with the decimal separator given, or the translated "Messfehler".
+std::string Stundenwerttext(double wert, char dezimal);
 
 // Writes the file: per chosen dataset its catalogue "Header" as column title
 // and its 8760 hourly values (after EntferneSchalttag), dated in the start's

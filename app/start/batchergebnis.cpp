@@ -44,13 +44,22 @@ struct TNamensrecords {
   std::vector<const Ergrec*> Aktive;
 };
 
-// The records by their short names, letter case ignored.
+// A record's short name as a reader sees it: translated, its letters
+// restored.
+std::string gezeigterName(const Ergrec& e) { return UebersetzeZusammengesetzt(e.Kurzname.str()); }
+
+// The records by their short names, letter case ignored: by the key and by
+// the name shown, so that a header of either reads.
 std::unordered_map<std::string, TNamensrecords> nachKurzname(const TErgrecVerweise& ergebnisse) {
   std::unordered_map<std::string, TNamensrecords> namen;
-  for (const Ergrec* e : ergebnisse) {
-    TNamensrecords& n = namen[Grossbuchstaben(e->Kurzname.str())];
+  const auto merke = [](TNamensrecords& n, const Ergrec* e) {
     if (n.Erster == nullptr) n.Erster = e;
     if (IstAktiv(*e)) n.Aktive.push_back(e);
+  };
+  for (const Ergrec* e : ergebnisse) {
+    const std::string schluessel = Grossbuchstaben(e->Kurzname.str()), gezeigt = Grossbuchstaben(gezeigterName(*e));
+    merke(namen[schluessel], e);
+    if (gezeigt != schluessel) merke(namen[gezeigt], e);
   }
   return namen;
 }
@@ -88,7 +97,7 @@ std::string jahreswert(const Ergrec& e) {
 std::string kopfzeile(const TErgrecVerweise& ergebnisse) {
   std::string zeile = "Variante;Datum";
   for (const Ergrec* e : ergebnisse)
-    if (IstAktiv(*e)) zeile += Trenner + e->Kurzname.str();
+    if (IstAktiv(*e)) zeile += Trenner + gezeigterName(*e);
   return zeile;
 }
 
@@ -105,7 +114,9 @@ std::string ergebniszeile(const TErgrecVerweise& ergebnisse, const std::string& 
   std::unordered_map<std::string, size_t> vorher;
   const std::vector<std::string> felder = ZerlegeString(kopf, Trenner);
   for (size_t i = 2; i < felder.size(); ++i) {
-    const std::string name = Grossbuchstaben(felder[i]);
+    // A name shown in another language's letters still names its key.
+    std::string name = Grossbuchstaben(felder[i]);
+    if (!namen.contains(name)) name = Grossbuchstaben(InUmschrift(felder[i]));
     const size_t n = vorher[name]++;
     const auto gefunden = namen.find(name);
     const Ergrec* e = nullptr;

@@ -3,7 +3,9 @@
 //
 // The file is a text of lines separated by ';'. Its first line is the
 // header: two fields (variant, date) and then the short names of the result
-// records whose annual values the lines carry. Each line holds the variant's
+// records whose annual values the lines carry, as a reader sees them
+// (translated, "T-W außen"); a header of the keys ("T-W auSZen"), or of the
+// names in another language's letters, reads as well. Each line holds the variant's
 // file name, the local date and time of the run ("yyyy-mm-dd hh:nn:ss") and
 // per header name the annual value in the general format with 5 significant
 // digits and a decimal point; ratio records (unit kinds 5, 17 and 19) are
@@ -30,8 +32,8 @@ inline constexpr size_t MaxBatchErgebnisGroesse = size_t{64} << 20;
 void PruefeBatchErgebnisdatei(const std::string& ergebnisdatei);
 
 // Appends the system's line to the file. A missing or empty file first gets
-// the header "Variante;Datum" followed by the short names of the system's
-// active result records. The file is checked as by PruefeBatchErgebnisdatei
+// the header "Variante;Datum" followed by the shown short names of the
+// system's active result records. The file is checked as by PruefeBatchErgebnisdatei
 // first and left as it was when it is refused. It is locked (TDateiSperre)
 // from reading to writing, so that runs appending to the same file at the
 // same time each keep their line, and replaced only once the new content is

@@ -19,6 +19,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/sprachen/localesprache.h"
 #include "foundation/sprachen/sprachen.h"
@@ -59,6 +60,12 @@ void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
   pfade.ImHauptprogramm = true;
   pfade.SetzeAnzeigeFlags();
   pfade.Konfigurator.Init(ProgrammDatei());
+  // What a person reads follows the installation's localisation where it
+  // names one; files for machines keep the user's format.
+  if (const auto format = ZahlenformatDerLokalisierung(pfade.Konfigurator.DefaultLokalisierung)) {
+    SetzeZahlenformat(*format);
+    ErmittleDatumsReihenfolge();
+  }
   m_programmIniNeu = !existiert(ProgrammIniDatei());
   pfade.PictavoSichtbar = IniLiesBool(ProgrammIniDatei(), "Pictavo", "Sichtbar", false);
   pfade.AlternativeSchemabilder = IniLiesBool(ProgrammIniDatei(), "Schema", "AlternativeBilder", false);

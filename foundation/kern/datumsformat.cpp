@@ -132,6 +132,30 @@ std::string DatumZeitText(std::string_view muster, double datumZeit) {
   return DatumZeitText(muster, datumZeit, Zahlenformat());
 }
 
+std::string TagMonatMuster(std::string_view muster) {
+  const auto istJahr = [](char c) { return c == 'y' || c == 'Y'; };
+  std::string ergebnis;
+  char zitat = 0;
+  for (size_t i = 0; i < muster.size(); ++i) {
+    const char c = muster[i];
+    if (zitat != 0) {
+      if (c == zitat) zitat = 0;
+    } else if (c == '\'' || c == '"') {
+      zitat = c;
+    } else if (istJahr(c)) {
+      while (i + 1 < muster.size() && istJahr(muster[i + 1])) ++i;
+      const bool amAnfang = ergebnis.empty();
+      if (amAnfang && i + 1 < muster.size() && !std::isalpha(static_cast<unsigned char>(muster[i + 1]))) ++i;
+      if (!amAnfang && !ergebnis.empty() && ergebnis.back() != '.' &&
+          !std::isalpha(static_cast<unsigned char>(ergebnis.back())))
+        ergebnis.pop_back();
+      continue;
+    }
+    ergebnis += c;
+  }
+  return ergebnis;
+}
+
 const std::array<std::string, 12>& KurzeMonatsnamen() { return monatsnamen(); }
 
 void SetzeKurzeMonatsnamen(const std::array<std::string, 12>& namen) { monatsnamen() = namen; }

@@ -33,6 +33,13 @@ std::string DatumZeitText(std::string_view muster, double datumZeit, const TZahl
 // The same with the process-wide number format.
 std::string DatumZeitText(std::string_view muster, double datumZeit);
 
+// The short-date pattern without its year, for a day and month a person
+// reads: the run of y goes with the separator that joins it to the rest,
+// but for a '.', with which the German day and month end ("dd.MM.yyyy"
+// gives "dd.MM.", "M/d/yyyy" "M/d", "yyyy-MM-dd" "MM-dd"). Quoted text is
+// kept as it stands.
+std::string TagMonatMuster(std::string_view kurzesDatumsformat);
+
 // The twelve short month names (January first) that MMM writes. Until they
 // are set they are the program's translated month abbreviations in the
 // language current at the first call.

@@ -258,7 +258,7 @@ void TIniDatei::SchreibeBool(std::string_view sektion, std::string_view schluess
 }
 
 void TIniDatei::SchreibeFloat(std::string_view sektion, std::string_view schluessel, double wert) {
-  SchreibeString(sektion, schluessel, ZahlAllgemein(wert, Zahlenformat().Dezimaltrenner));
+  SchreibeString(sektion, schluessel, ZahlAllgemein(wert, Dateizahlenformat().Dezimaltrenner));
 }
 
 void TIniDatei::LoescheSektion(std::string_view sektion) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "foundation/kern/datumsformat.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -124,12 +125,12 @@ void LiesDatum(std::string_view text, int32_t& tag, int32_t& monat, int32_t& sta
   const char trenner = Zahlenformat().Datumstrenner;
 
   // A missing separator leaves the part after it empty, and an empty part is
-  // no number: a date text ends with its separator.
+  // no number.
   std::string_view erster, zweiter;
   if (const size_t t1 = text.find(trenner); t1 != std::string_view::npos) {
     erster = text.substr(0, t1);
-    if (const size_t t2 = text.find(trenner, t1 + 1); t2 != std::string_view::npos)
-      zweiter = text.substr(t1 + 1, t2 - t1 - 1);
+    const size_t t2 = text.find(trenner, t1 + 1);
+    zweiter = text.substr(t1 + 1, t2 == std::string_view::npos ? std::string_view::npos : t2 - t1 - 1);
   }
 
   int32_t zahl1 = 0, zahl2 = 0;
@@ -163,15 +164,8 @@ void LiesUhrzeit(std::string_view text, int32_t& stunde, int32_t& minute, int32_
 }
 
 std::string DatumText(const TSimZeit& zeit) {
-  const char trenner = Zahlenformat().Datumstrenner;
-  const unsigned erste = DatumTagZuerst ? zeit.Tag : zeit.Monat;
-  const unsigned zweite = DatumTagZuerst ? zeit.Monat : zeit.Tag;
-  std::string text;
-  zweiStellen(text, erste, ' ');
-  text += trenner;
-  zweiStellen(text, zweite, ' ');
-  text += trenner;
-  return text;
+  const TZahlenformat& format = Zahlenformat();
+  return DatumZeitText(TagMonatMuster(format.KurzesDatumsformat), ZeitZuDatum(zeit), format);
 }
 
 std::string UhrzeitText(const TSimZeit& zeit) {

@@ -121,10 +121,11 @@ void VorherigerSchritt(TSimZeit& zeit) noexcept;
 // hour 0..24 and a minute 0..60 (24 and 60 are accepted as end marks).
 bool ZeitGueltig(int32_t tag, int32_t monat, int32_t stunde, int32_t minute);
 
-// Reads day and month from a date text as DatumText writes it: two numbers,
-// each followed by the date separator of the number format, in the order that
-// DatumTagZuerst gives; leading blanks of each number are ignored, the text
-// after the second separator is ignored. status: 0 a valid date, 1 numbers
+// Reads day and month from a date text as DatumText writes it: two numbers
+// joined by the date separator of the number format, in the order that
+// DatumTagZuerst gives, the second ending at the next separator or at the
+// end ("24.12.", "12/24", "24.12.1998"); leading blanks of each number are
+// ignored, the text after the second separator is ignored. status: 0 a valid date, 1 numbers
 // but no valid date (tag and monat hold them), 2 a number missing or not an
 // integer (tag and monat are 0).
 void LiesDatum(std::string_view text, int32_t& tag, int32_t& monat, int32_t& status);
@@ -138,8 +139,9 @@ void LiesDatum(std::string_view text, int32_t& tag, int32_t& monat, int32_t& sta
 // the numbers read stay in stunde and minute (0 when none was read).
 void LiesUhrzeit(std::string_view text, int32_t& stunde, int32_t& minute, int32_t& status);
 
-// Day and month, each right-aligned in two characters and followed by the
-// date separator, in the order DatumTagZuerst gives: " 5.12." (day first, '.').
+// Day and month as a person reads them in the number format shown: its
+// short-date pattern without the year (TagMonatMuster), "05.12." in German,
+// "12/5" in the American form.
 std::string DatumText(const TSimZeit& zeit);
 // Hour right-aligned in two characters, the time separator and the minute in
 // two digits: " 8:05".

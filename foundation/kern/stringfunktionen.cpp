@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/uebersetzung.h"
@@ -240,6 +241,26 @@ void LiesZahlLokal(std::string_view text, double& wert, int& fehlerPosition) {
     wert = 0.0;
     fehlerPosition = static_cast<int>(gelesen) + 1;
   }
+}
+
+std::string InUmschrift(std::string_view text) {
+  static constexpr std::pair<std::string_view, std::string_view> Umschrift[] = {
+      {"ä", "aE"}, {"ö", "oE"}, {"ü", "uE"}, {"Ä", "AE"}, {"Ö", "OE"}, {"Ü", "UE"}, {"ß", "SZ"}};
+  std::string ergebnis;
+  ergebnis.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    bool ersetzt = false;
+    for (const auto& [buchstabe, ersatz] : Umschrift) {
+      if (text.compare(i, buchstabe.size(), buchstabe) != 0) continue;
+      ergebnis += ersatz;
+      i += buchstabe.size();
+      ersetzt = true;
+      break;
+    }
+    if (!ersetzt) ergebnis += text[i++];
+  }
+  return ergebnis;
 }
 
 std::string ZahlRechtsbuendig(int breite, double zahl) {

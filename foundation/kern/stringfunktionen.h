@@ -28,6 +28,11 @@ bool GleichOhneGross(std::string_view a, std::string_view b);
 // headings of the program's texts are written; ß and every other character
 // unchanged.
 std::string Utf8Grossbuchstaben(std::string_view text);
+// The UTF-8 text with ä, ö, ü, Ä, Ö, Ü and ß written as the program's texts
+// transliterate them ("aE", "oE", "uE", "AE", "OE", "UE", "SZ"), so that a
+// name shown with its letters ("T-W außen") compares with its key
+// ("T-W auSZen").
+std::string InUmschrift(std::string_view text);
 // The leading bytes of a UTF-8 text, at most `bytes` of them, cut before a
 // character that would not fit whole.
 std::string Utf8Anfang(std::string_view text, size_t bytes);

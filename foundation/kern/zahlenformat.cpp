@@ -14,9 +14,16 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "foundation/kern/stringfunktionen.h"
+
 namespace {
 
 TZahlenformat& globalesFormat() {
+  static TZahlenformat format = TZahlenformat::Englisch();
+  return format;
+}
+
+TZahlenformat& globalesDateiformat() {
   static TZahlenformat format = TZahlenformat::Englisch();
   return format;
 }
@@ -106,6 +113,16 @@ TZahlenformat TZahlenformat::Englisch() {
 const TZahlenformat& Zahlenformat() { return globalesFormat(); }
 
 void SetzeZahlenformat(const TZahlenformat& format) { globalesFormat() = format; }
+
+const TZahlenformat& Dateizahlenformat() { return globalesDateiformat(); }
+
+void SetzeDateizahlenformat(const TZahlenformat& format) { globalesDateiformat() = format; }
+
+std::optional<TZahlenformat> ZahlenformatDerLokalisierung(std::string_view lokalisierung) {
+  if (GleichOhneGross(lokalisierung, "DE")) return TZahlenformat::Deutsch();
+  if (GleichOhneGross(lokalisierung, "US")) return TZahlenformat::Englisch();
+  return std::nullopt;
+}
 
 TZahlenformat ZahlenformatAusLocale(const char* localeName) {
   locale_t loc = newlocale(LC_ALL_MASK, localeName ? localeName : "", static_cast<locale_t>(nullptr));

@@ -6,6 +6,7 @@
 // here. Files of the system's own write a decimal point; readers accept both.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,24 @@ struct TZahlenformat {
   static TZahlenformat Englisch();
 };
 
-// The process-wide format. Starts as Englisch(); the program sets it from the
-// user's locale at start, tests set it directly.
+// The process-wide format of everything a person reads: screens, reports,
+// graphs. Starts as Englisch(); the program sets it at start from the
+// localisation of the installation, or from the user's locale where that
+// names none; tests set it directly.
 const TZahlenformat& Zahlenformat();
 void SetzeZahlenformat(const TZahlenformat& format);
+
+// The format of the files the program writes for machines where they carry
+// the user's number format (result rows, settings files, measured-data
+// files): the user's locale, whatever localisation the screens follow, so
+// that such a file is the same under every localisation. Starts as
+// Englisch(); the program sets it from the user's locale at start.
+const TZahlenformat& Dateizahlenformat();
+void SetzeDateizahlenformat(const TZahlenformat& format);
+
+// The format of a localisation of the installation: "DE" the German,
+// "US" the American (letter case ignored); none for any other name.
+std::optional<TZahlenformat> ZahlenformatDerLokalisierung(std::string_view lokalisierung);
 
 // Reads the format of a locale ("" = the one the environment names) without
 // touching the process locale. A locale that is not installed gives Englisch().

@@ -206,7 +206,7 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
   }
   // Each summed record gets the step's minutes, then its interval is closed:
   // what SchliesseIntervall does, with both series as one pair.
-  const char dezimal = Zahlenformat().Dezimaltrenner;
+  const char dezimal = Dateizahlenformat().Dezimaltrenner;
   const double m = ausgabe;
   const TSummen minuten{m, m};
   char* const anfang = m_zeile.data();

@@ -30,7 +30,7 @@ void TUrKomp::SammleErgebnisse(const TSimZeit& zeit, std::string& zeile, int32_t
   const size_t woche = static_cast<size_t>(WochenIndex(zeit.TagDesJahres));
   m_ausgabeminuten.Monat[monat] += ausgabe;
   m_ausgabeminuten.Woche[woche] += ausgabe;
-  const char dezimal = Zahlenformat().Dezimaltrenner;
+  const char dezimal = Dateizahlenformat().Dezimaltrenner;
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
     if (!IstAktiv(e)) continue;

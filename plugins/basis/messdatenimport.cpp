@@ -16,6 +16,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
@@ -185,10 +186,14 @@ void TMessdatenImport::leseKopf() {
 
 int32_t TMessdatenImport::getSpalte(const std::string& titel) {
   if (titel.empty()) return 0;
+  const std::string uebersetzt = Uebersetze(titel);
   std::string_view rest = Spaltenkopf;
   for (int32_t spalte = 1;; ++spalte) {
     const size_t tab = rest.find('\t');
-    if (rest.substr(0, tab) == titel) return spalte;
+    // The title as the key, as the import writes it for a reader, or with
+    // its letters in another language's catalogue.
+    const std::string name = Cp1252ZuUtf8(rest.substr(0, tab));
+    if (name == titel || name == uebersetzt || InUmschrift(name) == titel) return spalte;
     if (tab == std::string_view::npos) return 0;
     rest.remove_prefix(tab + 1);
   }

@@ -48,7 +48,9 @@ public:
   explicit TMessdatenImport(const std::string& Dateiname);
 
   // 1-based number of the column whose whole title (between TABs) is
-  // `titel`; 0 when there is none.
+  // `titel`, the key of a column ("T-W auSZen"), or its name as a reader sees
+  // it ("T-W außen", translated or with its letters restored); 0 when there
+  // is none.
   int32_t getSpalte(const std::string& titel) override;
   std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override;
   bool Lesbar() const override { return m_kopfGelesen; }

@@ -78,14 +78,14 @@ double stempelDatum(const TSimZeit& zeit, int32_t minuten) {
 
 std::string ZeitstempelText(const TSimZeit& zeit, int32_t minuten) {
   const double t = stempelDatum(zeit, minuten);
-  const TZahlenformat& format = Zahlenformat();
+  const TZahlenformat& format = Dateizahlenformat();
   return DatumZeitText(format.KurzesDatumsformat, t, format) + '\t' + DatumZeitText(format.LangesZeitformat, t, format);
 }
 
 void TZeitstempel::HaengeAn(std::string& zeile, const TSimZeit& zeit, int32_t minuten) {
   const int32_t stempel = zeit.Zaehler + minuten;
   const int32_t tag = stempel >= 0 ? stempel / MinutenProTag : (stempel + 1) / MinutenProTag - 1;
-  const TZahlenformat& format = Zahlenformat();
+  const TZahlenformat& format = Dateizahlenformat();
   if (tag != m_tag) {
     m_datum = DatumZeitText(format.KurzesDatumsformat, stempelDatum(zeit, minuten), format);
     m_tag = tag;

@@ -108,15 +108,15 @@ void TPufferSpeicher::init(bool voll, const std::string& name, TFensterHandleRef
     uint8_t Ausgabe;
   };
   static constexpr TFuehlerergebnis ergebnisse[] = {
-      {"T-PSP Koll Ein/Aus", N_("FuEhler: Kollektorkreisbezugstemperatur"), ErgrecAusgeben},
-      {"T-PSP KK Ab", N_("FuEhler: Kollektorkreisabschalttemperatur"), ErgrecAusgeben},
-      {"T-PSP UV Koll VL", N_("FuEhler: Umlenkventil Kollektorvorlauf"), ErgrecNichtAusgeben},
-      {"T-PSP UV Kess VL", N_("FuEhler: Umlenkventil Brennervorlauf"), ErgrecNichtAusgeben},
-      {"T-PSP UV RuEcklaEufe", N_("FuEhler: Umlenkventil RuEcklaEufe"), ErgrecAusgeben},
-      {"T-PSP HT-HK Ein", N_("FuEhler: HT-Heizkreis Ein"), ErgrecAusgeben},
-      {"T-PSP HT-HK Aus", N_("FuEhler: HT-Heizkreis Aus"), ErgrecAusgeben},
-      {"T-PSP NT-HK Ein", N_("FuEhler: NT-Heizkreis Ein"), ErgrecAusgeben},
-      {"T-PSP NT-HK Aus", N_("FuEhler: NT-Heizkreis Aus"), ErgrecAusgeben},
+      {N_("T-PSP Koll Ein/Aus"), N_("FuEhler: Kollektorkreisbezugstemperatur"), ErgrecAusgeben},
+      {N_("T-PSP KK Ab"), N_("FuEhler: Kollektorkreisabschalttemperatur"), ErgrecAusgeben},
+      {N_("T-PSP UV Koll VL"), N_("FuEhler: Umlenkventil Kollektorvorlauf"), ErgrecNichtAusgeben},
+      {N_("T-PSP UV Kess VL"), N_("FuEhler: Umlenkventil Brennervorlauf"), ErgrecNichtAusgeben},
+      {N_("T-PSP UV RuEcklaEufe"), N_("FuEhler: Umlenkventil RuEcklaEufe"), ErgrecAusgeben},
+      {N_("T-PSP HT-HK Ein"), N_("FuEhler: HT-Heizkreis Ein"), ErgrecAusgeben},
+      {N_("T-PSP HT-HK Aus"), N_("FuEhler: HT-Heizkreis Aus"), ErgrecAusgeben},
+      {N_("T-PSP NT-HK Ein"), N_("FuEhler: NT-Heizkreis Ein"), ErgrecAusgeben},
+      {N_("T-PSP NT-HK Aus"), N_("FuEhler: NT-Heizkreis Aus"), ErgrecAusgeben},
   };
   for (const TFuehlerergebnis& e : ergebnisse) fuegeErgebnisHinzu(m_ergrecs, 0, e.Ausgabe, _(e.Lang), e.Kurz, 0);
   RegistriereSchrittzustand(&HTAnforderung, sizeof HTAnforderung);

@@ -336,16 +336,16 @@ void erzeugeProfile(const fs::path& profile) {
 }
 
 // A system template: the system of a variant without window, prepared,
-// named as the template, of the manufacturer "Standard" and with the
-// bundled weather named without a folder. Its type id is the one the
-// system gives itself unless `typ` names one.
+// named as the template, of the manufacturer its class gives it ("Standard"
+// for the standard systems; a manufacturer's system derives its type id from
+// its maker) and with the bundled weather named without a folder. Its type
+// id is the one the system gives itself unless `typ` names one.
 void speichereVorlage(TVariante& variante, const std::string& name, const char* typ, const fs::path& vorlagen) {
   if (variante.Anlage() == nullptr || !variante.Rechenbereit())
     throw std::runtime_error("die Anlage der Vorlage " + name + " konnte nicht erzeugt und vorbereitet werden");
   TAbstractKomp& anlage = *variante.Anlage();
   TKomponentenKennung& kennung = *anlage.getKennungPtr();
   kennung.Name = name;
-  kennung.Hersteller = Hersteller;
   // A system sets its type id from its manufacturer and parts when it
   // gives its line of a list.
   Ladeinfo zeilen;
@@ -361,18 +361,17 @@ void speichereVorlage(TVariante& variante, const std::string& name, const char* 
 }
 
 // The templates: the standard system as the type-A template (type A1), and
-// each system type with an example and a type id made as its example is.
+// each system type with an example, made as its example is.
 void erzeugeVorlagen(const fs::path& vorlagen) {
   Projekt projekt;
   speichereVorlage(*StandardVariante(projekt), "WW-System", "A1", vorlagen);
   for (const TBeispielanlage& a : Beispielanlagen) {
-    if (a.Schablone == nullptr) continue;
+    // Made as the program makes a new variant of the class, as the example
+    // is: a manufacturer's system takes its parts as a new variant.
     TVariante variante(projekt, nullptr);
-    TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
-    if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
-    anlage->init(true, a.Schablone, variante.Fenster(), nullptr, 0, 0);
-    RichteBeispielanlageEin(*anlage, a);
-    variante.SetzeAnlage(anlage.release());
+    const auto einrichten = [&a](TAbstractKomp& anlage) { RichteBeispielanlageEin(anlage, a); };
+    if (!variante.ErzeugeVarianteAusKlasse(a.Klassengruppe, a.Klasse, a.Schablone, einrichten))
+      throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
     speichereVorlage(variante, a.Schablone, nullptr, vorlagen);
   }
 }

@@ -2,7 +2,7 @@
 // its msgids, restoring the letters and unit symbols that the msgids
 // transliterate.
 //
-//   deukatalog <quel.pot> <ausnahmen.txt> <quel.po>
+//   deukatalog <quel.pot> <ausnahmen.txt> <schreibweisen.txt> <quel.po>
 //
 // Every msgid gets its German text, also where nothing changes, so the
 // catalogue is complete. Exits with 1 and a message on standard error when a
@@ -46,9 +46,11 @@ std::string deutscherKopf(const std::string& vorlagenKopf) {
          "Plural-Forms: nplurals=2; plural=(n != 1);\n";
 }
 
-void schreibeKatalog(const char* potDatei, const char* ausnahmenDatei, const char* poDatei) {
+void schreibeKatalog(const char* potDatei, const char* ausnahmenDatei, const char* schreibweisenDatei,
+                     const char* poDatei) {
   const std::vector<TPoEintrag> eintraege = LiesPoEintraege(liesDatei(potDatei));
   const std::vector<std::string> ausnahmen = LiesAusnahmen(liesDatei(ausnahmenDatei));
+  const std::vector<TSchreibweise> schreibweisen = LiesSchreibweisen(liesDatei(schreibweisenDatei));
   std::ofstream aus(poDatei, std::ios::binary | std::ios::trunc);
   for (const TPoEintrag& eintrag : eintraege) {
     const bool kopf = eintrag.Msgid.empty() && !eintrag.Kontext;
@@ -56,7 +58,7 @@ void schreibeKatalog(const char* potDatei, const char* ausnahmenDatei, const cha
       if (!kopf) aus << kommentar << '\n';
     if (eintrag.Kontext) aus << "msgctxt " << PoLiteral(*eintrag.Kontext) << '\n';
     aus << "msgid " << PoLiteral(eintrag.Msgid) << '\n';
-    const std::string text = kopf ? deutscherKopf(eintrag.Msgstr) : DeutscherText(eintrag.Msgid, ausnahmen);
+    const std::string text = kopf ? deutscherKopf(eintrag.Msgstr) : DeutscherText(eintrag.Msgid, ausnahmen, schreibweisen);
     aus << "msgstr " << PoLiteral(text) << "\n\n";
   }
   aus.flush();
@@ -66,12 +68,12 @@ void schreibeKatalog(const char* potDatei, const char* ausnahmenDatei, const cha
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "Aufruf: deukatalog <quel.pot> <ausnahmen.txt> <quel.po>\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "Aufruf: deukatalog <quel.pot> <ausnahmen.txt> <schreibweisen.txt> <quel.po>\n");
     return 1;
   }
   try {
-    schreibeKatalog(argv[1], argv[2], argv[3]);
+    schreibeKatalog(argv[1], argv[2], argv[3], argv[4]);
   } catch (const std::exception& fehler) {
     std::fprintf(stderr, "deukatalog: %s\n", fehler.what());
     return 1;

@@ -1,6 +1,7 @@
 #include "tools/deukatalog/umlaute.h"
 
 #include <cctype>
+#include <stdexcept>
 
 namespace {
 
@@ -81,6 +82,37 @@ std::string UmlauteWiederherstellen(std::string_view text, const std::vector<std
   return ergebnis;
 }
 
+std::string SchreibweisenBerichtigen(std::string_view text, const std::vector<TSchreibweise>& schreibweisen,
+                                     const std::vector<std::string>& ausnahmen) {
+  std::string ergebnis(text);
+  for (const TSchreibweise& s : schreibweisen) {
+    if (s.Falsch.empty()) continue;
+    for (size_t pos = ergebnis.find(s.Falsch); pos != std::string::npos; pos = ergebnis.find(s.Falsch, pos)) {
+      const std::vector<bool> geschuetzt = geschuetzteStellen(ergebnis, ausnahmen);
+      bool frei = true;
+      for (size_t i = pos; i < pos + s.Falsch.size(); ++i) frei = frei && !geschuetzt[i];
+      if (!frei) {
+        pos += s.Falsch.size();
+        continue;
+      }
+      ergebnis.replace(pos, s.Falsch.size(), s.Richtig);
+      pos += s.Richtig.size();
+    }
+  }
+  return ergebnis;
+}
+
+std::vector<TSchreibweise> LiesSchreibweisen(std::string_view inhalt) {
+  std::vector<TSchreibweise> schreibweisen;
+  for (const std::string& zeile : LiesAusnahmen(inhalt)) {
+    const size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos || gleich == 0 || gleich + 1 == zeile.size())
+      throw std::runtime_error("keine Schreibweise \"falsch=richtig\": " + zeile);
+    schreibweisen.push_back({zeile.substr(0, gleich), zeile.substr(gleich + 1)});
+  }
+  return schreibweisen;
+}
+
 std::vector<std::string> LiesAusnahmen(std::string_view inhalt) {
   std::vector<std::string> ausnahmen;
   while (!inhalt.empty()) {
@@ -101,10 +133,12 @@ std::string EinheitenzeichenWiederherstellen(std::string_view text) {
   return ergebnis;
 }
 
-std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen) {
+std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen,
+                          const std::vector<TSchreibweise>& schreibweisen) {
   // A catalogue key for a plural that is spelled like its singular
   // ("Unternehmen_Plural") reads as its stem.
   constexpr std::string_view plural = "_Plural";
   if (msgid.size() > plural.size() && msgid.ends_with(plural)) msgid.remove_suffix(plural.size());
-  return EinheitenzeichenWiederherstellen(UmlauteWiederherstellen(msgid, ausnahmen));
+  const std::string berichtigt = SchreibweisenBerichtigen(msgid, schreibweisen, ausnahmen);
+  return EinheitenzeichenWiederherstellen(UmlauteWiederherstellen(berichtigt, ausnahmen));
 }

@@ -24,10 +24,27 @@ std::string UmlauteWiederherstellen(std::string_view text, const std::vector<std
 // holds them.
 std::string EinheitenzeichenWiederherstellen(std::string_view text);
 
-// The German text of a msgid: its letters, then its unit symbols restored; a
-// key ending in "_Plural" gives the text before that ending.
-std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen);
+// A word the msgids spell out without the transliteration ("Schliessen" for
+// "SchliesZen", "Kollektorflaeche"), and its spelling in it.
+struct TSchreibweise {
+  std::string Falsch, Richtig;
+  bool operator==(const TSchreibweise&) const = default;
+};
+// The text with every spelled-out word written in the transliteration, but
+// where an exception lies over it.
+std::string SchreibweisenBerichtigen(std::string_view text, const std::vector<TSchreibweise>& schreibweisen,
+                                     const std::vector<std::string>& ausnahmen);
+
+// The German text of a msgid: its spelled-out words, then its letters, then
+// its unit symbols restored; a key ending in "_Plural" gives the text before
+// that ending.
+std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen,
+                          const std::vector<TSchreibweise>& schreibweisen = {});
 
 // The exceptions of a list file: one text per line; empty lines and lines
 // starting with '#' do not count.
 std::vector<std::string> LiesAusnahmen(std::string_view inhalt);
+// The spellings of a list file: lines "falsch=richtig"; empty lines and lines
+// starting with '#' do not count. A line without '=' or with an empty side
+// raises std::runtime_error.
+std::vector<TSchreibweise> LiesSchreibweisen(std::string_view inhalt);

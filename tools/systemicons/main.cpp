@@ -1,8 +1,8 @@
 // systemicons: draws the icon of every system template of the program
-// folder's "Database/Templates/" into "bin/Images/systemicons/", once under
-// the picture name of the template's load information and once under the
+// folder's "Database/Templates/" into "bin/Images/systemicons/", under the
 // template's own name with ".bmp", which the catalogue names as its
-// picture; the standard type-A system's icon as "A1.bmp", the picture the
+// picture, and under the picture name of the template's load information
+// where it has one; the standard type-A system's icon as "A1.bmp", the picture the
 // template selection shows for a template without one; for a pool system
 // whose template has auxiliary heating, the icon of the type without it
 // under the picture name of its load information, drawn from the system as
@@ -46,14 +46,17 @@ void speichereIcon(TAbstractKomp& anlage, const std::vector<std::string>& dateie
     if (!icon || !icon->Speichern(datei)) throw std::runtime_error(datei + " kann nicht geschrieben werden");
 }
 
-// The template's icons.
+// The template's icons: under its own name, and under the picture name of
+// its type id where the system has one (a type without a type id, as the
+// buffer-store system with system controller, names no picture).
 void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
   Projekt projekt;
   TVariante variante(projekt, nullptr);
   variante.SetzeAnlage(LadeAnlage(KomponentenFabrik(), variante.Fenster(), vorlage.string()).release());
+  std::vector<std::string> dateien{ordner + vorlage.stem().string() + ".bmp"};
   const std::string bildname = SchablonenIconName(*variante.Anlage());
-  if (bildname.empty()) throw std::runtime_error("kein Icon unter dem Bildnamen von " + vorlage.string());
-  speichereIcon(*variante.Anlage(), {ordner + bildname, ordner + vorlage.stem().string() + ".bmp"});
+  if (!bildname.empty()) dateien.push_back(ordner + bildname);
+  speichereIcon(*variante.Anlage(), dateien);
 }
 
 // The icon of a new system of the example's class as the class makes it,

@@ -49,8 +49,8 @@ struct TBeispielanlage {
   const char* Klassengruppe;
   const char* Klasse;
   const char* Name;       // the example variant's
-  // The template's name, its file's without ".var"; nullptr: a type without
-  // a type id ships no template (the catalogue and the icons go by it).
+  // The template's name, its file's without ".var" (no '.' in it: the
+  // template selection finds the picture by the name less its extension).
   const char* Schablone;
   int Kollektorkreise = 0;  // the loops a system with a solar circuit keeps; 0: as made
   // The store: this file of the library's combination tanks (the user's
@@ -89,14 +89,15 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT", "WW-Hzg-System WT"},
     {"Solaranlagen", "Tsaelektro", "Elektroheizstab", "WW-System Elektroheizstab"},
     {"Solaranlagen", "TsaelektroOW", "Elektroheizstab mit Solarkreis", "WW-System Elektroheizstab Solarkreis", 1},
-    {"Solaranlagen", "TSAPufferspeicher", "Pufferspeicher mit Systemregelung", nullptr, 1},
+    {"Solaranlagen", "TSAPufferspeicher", "Pufferspeicher mit Systemregelung", "WW-Hzg-System Puffer Systemregelung", 1},
     {"Solaranlagen", "TSAPufferFWWStation", "Pufferspeicher mit Frischwasserstation",
      "WW-Hzg-System Puffer Frischwasserstation"},
     {"Solaranlagen", "TSAPufferFWWStationOW", "Pufferspeicher mit Frischwasserstation und Solarkreis",
      "WW-Hzg-System Puffer Frischwasserstation Solarkreis", 1},
     {"Solaranlagen", "TSAKombiPufferFWWstation", "Pufferspeicher mit Frischwasserstation A18",
      "WW-Hzg-System Puffer Frischwasserstation A18", 1},
-    {"Solaranlagen", "TSAPufferspeicher3anbindungen", "Pufferspeicher mit drei Anbindungen", nullptr, 1},
+    {"Solaranlagen", "TSAPufferspeicher3anbindungen", "Pufferspeicher mit drei Anbindungen",
+     "WW-Hzg-System Puffer drei Anbindungen", 1},
     {"Solaranlagen", "TSAKombispeicherFWWstation", "Pufferspeicher mit Frischwasserstation und Kesselheizung",
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
     {"Solaranlagen", "TSAOrvatA1", "Katalogsystem A1", "WW-Hzg-System Puffer Speicherladesystem"},
@@ -108,8 +109,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAOrvatA3", "Katalogsystem A3", "WW-System Puffer bivalente Speicherladung A3"},
     // The catalogue system A1 of the large-system plug-in, which differs
     // from A1 in its identity and its report only, so it gives A1's annual
-    // values: its type's template is A1's.
-    {"Solaranlagen", "TSAOrvatA11", "Katalogsystem A11", nullptr},
+    // values.
+    {"Solaranlagen", "TSAOrvatA11", "Katalogsystem A11", "WW-Hzg-System Puffer Speicherladesystem Grossanlage"},
     {"Solaranlagen", "TSAGAC1", "Firmensystem GAC1", "WW-Hzg-System Farnhold Typ 1"},
     {"Solaranlagen", "TSAGAC2", "Firmensystem GAC2", "WW-Hzg-System Farnhold Typ 2"},
     {"Solaranlagen", "TSASeravon1", "Seravon 1", "WW-Hzg-System Seravon 1"},
@@ -124,17 +125,18 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "StandardKombipuffer interner WT.kom"},
     {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1,
      "StandardKombipuffer interner WT.kom"},
-    // The manufacturers' tested combi-store systems around the two above,
-    // chosen among the tested manufacturer systems: no template of their own.
-    {"Solaranlagen", "TTAVSATYPKOMBIPUFFER", "Kombispeicheranlage Tavrin", nullptr, 0,
+    // The manufacturers' tested combi-store systems around the two above.
+    {"Solaranlagen", "TTAVSATYPKOMBIPUFFER", "Kombispeicheranlage Tavrin", "WW-Hzg-System Kombispeicher Tavrin", 0,
      "StandardKombipuffer interner WT.kom"},
-    {"Solaranlagen", "TDRESATYPKOMBIPUFFER", "Kombispeicheranlage Dressel", nullptr},
-    {"Solaranlagen", "TKEMMSATYPKOMBIPUFFER", "Kombispeicheranlage Kemmer", nullptr},
-    {"Solaranlagen", "TOSSATYPKOMBIPUFFER", "Kombispeicheranlage Ostrander", nullptr, 0,
+    {"Solaranlagen", "TDRESATYPKOMBIPUFFER", "Kombispeicheranlage Dressel", "WW-Hzg-System Kombispeicher Dressel"},
+    {"Solaranlagen", "TKEMMSATYPKOMBIPUFFER", "Kombispeicheranlage Kemmer", "WW-Hzg-System Kombispeicher Kemmer"},
+    {"Solaranlagen", "TOSSATYPKOMBIPUFFER", "Kombispeicheranlage Ostrander", "WW-Hzg-System Kombispeicher Ostrander",
+     0,
      "StandardKombipuffer interner WT.kom"},
-    {"Solaranlagen", "TLQVSATYPKOMBIPUFFER", "Kombispeicheranlage Lindqvist", nullptr, 0,
+    {"Solaranlagen", "TLQVSATYPKOMBIPUFFER", "Kombispeicheranlage Lindqvist", "WW-Hzg-System Kombispeicher Lindqvist",
+     0,
      "StandardKombipuffer interner WT.kom"},
-    {"Solaranlagen", "TFARSATYPKOMBIPUFFER", "Kombispeicheranlage Farnhold", nullptr},
+    {"Solaranlagen", "TFARSATYPKOMBIPUFFER", "Kombispeicheranlage Farnhold", "WW-Hzg-System Kombispeicher Farnhold"},
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
     {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", "SB-System ohne WT"},
     {"Solaranlagen", "Tsasb_mitWT", "Schwimmbad B6.2", "SB-System WT Nachheizung", 0, nullptr, true},
@@ -149,20 +151,20 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-SB-System Puffer Frischwasserstation", 1},
     {"Solaranlagen", "TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17",
      "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
-    {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", nullptr},
+    {"Solaranlagen", "TSystemPCM", "PCM-Vergleich", "Hzg-System PCM-Vergleich"},
     {"Solaranlagen", "TSAAir1", "Luftkollektoranlage", "Hzg-System Luftkollektoren"},
     {"Solaranlagen", "TSAAirTWW", "Luftkollektoranlage mit Warmwasser", "WW-Hzg-System Luftkollektoren"},
     // Halvorn's systems, the standard types under the manufacturer's identity.
-    {"Solaranlagen", "THVSATYPA", "Halvorn HV A1", nullptr},
-    {"Solaranlagen", "THVSATYPB", "Halvorn HV A2", nullptr},
-    {"Solaranlagen", "THVSATYPA_HZG", "Halvorn HV A3", nullptr},
-    {"Solaranlagen", "THVSATYPA_WTHZG", "Halvorn HV A3.2", nullptr},
-    {"Solaranlagen", "THVSATYPB_HZG", "Halvorn HV A4", nullptr},
-    {"Solaranlagen", "THVSAKOMBI", "Halvorn HV A5", nullptr},
-    {"Solaranlagen", "THVSAORVATB", "Halvorn HV B1", nullptr},
-    {"Solaranlagen", "THVSASBKOMBI", "Halvorn HV B3", nullptr},
-    {"Solaranlagen", "THVSASBTYPA", "Halvorn HV Kavelo-1", nullptr},
-    {"Solaranlagen", "THVSASBTYPA_HZG", "Halvorn HV Kavelo-2", nullptr},
+    {"Solaranlagen", "THVSATYPA", "Halvorn HV A1", "WW-System Halvorn HV A1"},
+    {"Solaranlagen", "THVSATYPB", "Halvorn HV A2", "WW-System Halvorn HV A2"},
+    {"Solaranlagen", "THVSATYPA_HZG", "Halvorn HV A3", "WW-Hzg-System Halvorn HV A3"},
+    {"Solaranlagen", "THVSATYPA_WTHZG", "Halvorn HV A3.2", "WW-Hzg-System Halvorn HV A3 WT"},
+    {"Solaranlagen", "THVSATYPB_HZG", "Halvorn HV A4", "WW-Hzg-System Halvorn HV A4"},
+    {"Solaranlagen", "THVSAKOMBI", "Halvorn HV A5", "WW-Hzg-System Halvorn HV A5"},
+    {"Solaranlagen", "THVSAORVATB", "Halvorn HV B1", "WW-System Halvorn HV B1"},
+    {"Solaranlagen", "THVSASBKOMBI", "Halvorn HV B3", "WW-Hzg-SB-System Halvorn HV B3"},
+    {"Solaranlagen", "THVSASBTYPA", "Halvorn HV Kavelo-1", "WW-SB-System Halvorn HV Kavelo-1"},
+    {"Solaranlagen", "THVSASBTYPA_HZG", "Halvorn HV Kavelo-2", "WW-Hzg-SB-System Halvorn HV Kavelo-2"},
 };
 
 // The system's hot-water preparer replaced by a new one of that class with

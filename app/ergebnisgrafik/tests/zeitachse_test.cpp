@@ -30,16 +30,14 @@ std::vector<std::string> nurText(const std::vector<TPixelflaeche::TText>& texte)
   return liste;
 }
 
-// The interface language for the life of the object.
-class Sprache {
+// The number format of what the program shows, for the life of the object.
+class Zahlenform {
  public:
-  explicit Sprache(const std::string& sprache) : m_vorher(Uebersetzungssprache()) {
-    SetzeUebersetzungssprache(sprache);
-  }
-  ~Sprache() { SetzeUebersetzungssprache(m_vorher); }
+  explicit Zahlenform(const TZahlenformat& format) : m_vorher(Zahlenformat()) { SetzeZahlenformat(format); }
+  ~Zahlenform() { SetzeZahlenformat(m_vorher); }
 
  private:
-  std::string m_vorher;
+  TZahlenformat m_vorher;
 };
 
 class ZeitachseTest : public ::testing::Test {
@@ -154,7 +152,7 @@ TEST_F(ZeitachseTest, PagingStaysWithinTheResultsAndEndsOnTheLastFullWindow) {
 }
 
 TEST(Zeitachsenspanne, AnIntervalSpansWhatItSaysAndIsNamedByItsFirstAndLastDay) {
-  const Sprache deutsch("deu");
+  const Zahlenform deutsch(TZahlenformat::Deutsch());
   struct Fall {
     const char* name;
     uint8_t art;
@@ -185,35 +183,28 @@ TEST(Zeitachsenspanne, AnIntervalSpansWhatItSaysAndIsNamedByItsFirstAndLastDay) 
   }
 }
 
-TEST(Zeitachsenspanne, DatesFollowTheInterfaceLanguageAndCountTheYears) {
-  const TZahlenformat vorher = Zahlenformat();
-  TZahlenformat eigenes = TZahlenformat::Englisch();
-  eigenes.KurzesDatumsformat = "yyyy-MM-dd";
-  eigenes.Datumstrenner = '-';
-  SetzeZahlenformat(eigenes);
+TEST(Zeitachsenspanne, DatesFollowTheShownNumberFormatAndCountTheYears) {
+  TZahlenformat iso = TZahlenformat::Englisch();
+  iso.KurzesDatumsformat = "yyyy-MM-dd";
+  iso.Datumstrenner = '-';
   struct Fall {
-    const char* sprache;
+    TZahlenformat format;
     double minute;
     int32_t jahr;
     const char* datum;
   } const faelle[] = {
-      {"deu", 4 * Tag + 600, 2021, "05.01.2021"},
-      {"DEU", 4 * Tag, 2021, "05.01.2021"},
-      {"en_us", 4 * Tag, 2021, "1/5/2021"},
-      {"eng", 4 * Tag, 2021, "05/01/2021"},
-      {"fra", 4 * Tag, 2021, "05/01/2021"},
-      {"ptb", 4 * Tag, 2021, "2021-01-05"},  // no format of its own: the user's
-      {"", 4 * Tag, 2021, "2021-01-05"},
-      {"deu", 0, 0, "01.01.1998"},                     // the year of the clock's dates
-      {"deu", 525600 + 58 * Tag, 2021, "28.02.2022"},  // a year further on
-      {"deu", -Tag, 2021, "31.12.2020"},               // a pre-run
+      {TZahlenformat::Deutsch(), 4 * Tag + 600, 2021, "05.01.2021"},
+      {TZahlenformat::Englisch(), 4 * Tag, 2021, "1/5/2021"},
+      {iso, 4 * Tag, 2021, "2021-01-05"},
+      {TZahlenformat::Deutsch(), 0, 0, "01.01.1998"},                     // the year of the clock's dates
+      {TZahlenformat::Deutsch(), 525600 + 58 * Tag, 2021, "28.02.2022"},  // a year further on
+      {TZahlenformat::Deutsch(), -Tag, 2021, "31.12.2020"},               // a pre-run
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(std::string(f.sprache) + " " + f.datum);
-    const Sprache sprache(f.sprache);
+    SCOPED_TRACE(f.datum);
+    const Zahlenform form(f.format);
     EXPECT_EQ(Grafikdatum(f.minute, f.jahr), f.datum);
   }
-  SetzeZahlenformat(vorher);
 }
 
 TEST_F(ZeitachseTest, ADayFromNoonIsLabelledByTheHoursOfTheDay) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-QString prozent(double wert) { return QString::number(wert * 100.0, 'f', 1) + QStringLiteral(" %"); }
+QString prozent(double wert) { return QtText(ZahlMitTausendern(0, 1, wert * 100.0) + " %"); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void TDLG_QUELassi::zeigeErgebnisse() {
     };
     setze(0, QtText(e.Speichername));
     setze(1, QString::number(e.Kollektoranzahl));
-    setze(2, QString::number(e.Bezugsflaeche, 'f', 2));
+    setze(2, QtText(ZahlMitTausendern(0, 2, e.Bezugsflaeche)));
     setze(3, prozent(e.Bilanz[KurzDeckungWW]));
     setze(4, r.MitHeizung() ? prozent(e.Bilanz[KurzDeckungGesamt]) : QString());
     setze(5, prozent(e.Bilanz[KurzSystemnutzungsgrad]));

@@ -50,7 +50,7 @@ QVariant TErgebnistabelle::data(const QModelIndex& index, int rolle) const {
   const std::vector<double>& reihe = (*m_stunden)[static_cast<size_t>(index.column() - 2)];
   const auto zeile = static_cast<size_t>(index.row());
   if (zeile >= reihe.size()) return QtText(m_messluecke);
-  return QtText(Stundenwerttext(reihe[zeile]));
+  return QtText(Stundenwerttext(reihe[zeile], Zahlenformat().Dezimaltrenner));
 }
 
 QVariant TErgebnistabelle::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -42,6 +43,23 @@ constexpr const char* Spalten[] = {N_("Bezeichnung"), N_("Typ"), N_("Hersteller"
 std::string featureMark(bool an) { return an ? "X" : "      "; }
 
 QString fett(const char* text) { return "<b>" + Beschriftung(_(text)) + "</b>"; }
+
+// The list's first column wraps its text at the column's width; the view
+// asks its rows' heights without the width, so the delegate gives it.
+class TUmbruchDelegat : public QStyledItemDelegate {
+ public:
+  explicit TUmbruchDelegat(QTreeView* liste) : QStyledItemDelegate(liste), m_liste(liste) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (index.column() != 0) return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem breite(option);
+    breite.rect = QRect(0, 0, m_liste->header()->sectionSize(0), 1);
+    breite.features |= QStyleOptionViewItem::WrapText;
+    return QStyledItemDelegate::sizeHint(breite, index);
+  }
+
+ private:
+  QTreeView* m_liste;
+};
 
 
 }  // namespace
@@ -169,7 +187,17 @@ void TDlgSystemSelection::baueFenster() {
   ListViewTemplates->setObjectName("ListViewTemplates");
   ListViewTemplates->setModel(&m_zeilen);
   ListViewTemplates->setRootIsDecorated(false);
-  ListViewTemplates->setUniformRowHeights(true);
+  // A long description wraps in the room the other columns leave, so that
+  // the whole of it shows at the dialog's opening size.
+  ListViewTemplates->setWordWrap(true);
+  ListViewTemplates->setItemDelegate(new TUmbruchDelegat(ListViewTemplates));
+  ListViewTemplates->setTextElideMode(Qt::ElideNone);
+  ListViewTemplates->header()->setStretchLastSection(false);
+  // The rows take the height of their wrapped description anew when the
+  // column's width changes (the view keeps the heights it laid out).
+  connect(ListViewTemplates->header(), &QHeaderView::sectionResized, this, [this](int spalte) {
+    if (spalte == 0) ListViewTemplates->doItemsLayout();
+  });
   ListViewTemplates->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListViewTemplates->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListViewTemplates->header()->setSectionsClickable(true);
@@ -453,8 +481,7 @@ void TDlgSystemSelection::updateSystemListView(const TSystemTemplateListe& schab
   }
   QHeaderView* kopfzeile = ListViewTemplates->header();
   for (int i = 1; i < kopfzeile->count(); ++i) kopfzeile->setSectionResizeMode(i, QHeaderView::ResizeToContents);
-  ListViewTemplates->resizeColumnToContents(0);
-  ListViewTemplates->resizeColumnToContents(1);
+  kopfzeile->setSectionResizeMode(0, QHeaderView::Stretch);
   zeigeListe();
   setUpdatesEnabled(true);
 }

@@ -63,6 +63,8 @@ class FensterUmgebung : public BenutzerUmgebung {
     for (const char* teil : {"Config", "bin", "Database", "Reports"})
       fs::create_directory_symlink(quelle / teil, ziel / teil);
     fs::copy_file(quelle / "quelLocalization.ini", ziel / "quelLocalization.ini");
+    // The building input that the building comparison reads.
+    fs::create_symlink(quelle / "inputdata.xml", ziel / "inputdata.xml");
     fs::create_directories(ziel / "locale");
     fs::create_directory_symlink(quelle / "locale/deu", ziel / "locale/deu");
     schreibe(pfad("programm/locale/en_us/LC_MESSAGES/quel.mo"), MoDatei({{"&Projekt", "&Project"}}));
@@ -93,6 +95,7 @@ class FensterUmgebung : public BenutzerUmgebung {
     SetzeFassadenFabrik(nullptr);
     LoeseTextDomains();
     unsetenv("QUEL_TEST_AUSWAHL");
+    SetzeZahlenformat(TZahlenformat::Englisch());  // the start set the installation's
     TPfade& p = Pfade();
     for (std::string* feld :
          {&p.Icondatei, &p.Temppfad, &p.Schablonenpfad, &p.Rtfpfad, &p.Dllpfad, &p.Bilderpfad, &p.Localepfad,

@@ -488,6 +488,8 @@ void RundgangTest::schablonen(TMainForm& f) {
       TVarForm& fenster = *f.AktiveVariante();
       antworten["TDlgSystemSelection"] = [&](QDialog& d) {
         auto& auswahl = static_cast<TDlgSystemSelection&>(d);
+        // The templates of every company, the manufacturers' too.
+        auswahl.selectCompany(TDlgSystemSelection::UnternehmenMarke);
         zeilen = auswahl.Zeilen();
         auswahl.WaehleZeile(zeile);
         auswahl.Auswaehlen();
@@ -506,8 +508,9 @@ void RundgangTest::schablonen(TMainForm& f) {
       gerechnet.insert(datei);
       EXPECT_EQ(fenster.Anlage()->getKennungPtr()->Typ.str(), typ) << "the template's system";
       rechne(fenster);
+      // Every system but the comparison of two buildings has collectors.
       const std::unique_ptr<TMainInfo> info = fenster.Variante().FuelleMainInfo();
-      EXPECT_GT(info->ESolarWW + info->ESolarHzg + info->ESolarSB, 0.0) << "solar heat";
+      if (typ != "PCM1") EXPECT_GT(info->ESolarWW + info->ESolarHzg + info->ESolarSB, 0.0) << "solar heat";
     });
   }
   EXPECT_EQ(zeilen, static_cast<int>(ausgeliefert.size())) << "the selection offers every template";

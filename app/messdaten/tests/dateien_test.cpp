@@ -206,8 +206,11 @@ TEST_F(Messdatendateien, DamagedWorkStatesAreRefused) {
   EXPECT_THROW(LiesBearbeitungsstand(pfad("fifo.mtp")), QuelException);
 }
 
+// The file is one for the program's import: the user's file format,
+// whatever the screens show.
 TEST_F(Messdatendateien, ALeapYearGivesAYearOfHoursWithoutTwentyNinthOfFebruary) {
-  SetzeZahlenformat(TZahlenformat::Deutsch());
+  SetzeZahlenformat(TZahlenformat::Englisch());
+  SetzeDateizahlenformat(TZahlenformat::Deutsch());
   const TMessdatenbeschreibung b = zweiDatensaetze();
   const std::vector<TKatalogeintrag> katalog = {{"Globalstrahlung (Hor)", Einheitensatz(4), "G-W horizontal"},
                                                 {"Aussentemperatur", Einheitensatz(2), "T-W auSZen"}};
@@ -230,6 +233,7 @@ TEST_F(Messdatendateien, ALeapYearGivesAYearOfHoursWithoutTwentyNinthOfFebruary)
   EXPECT_EQ(zeilen[februar].substr(0, 16), "28.02.2004\t23:00");
   EXPECT_EQ(zeilen[februar + 1].substr(0, 16), "01.03.2004\t00:00");
   EXPECT_EQ(zeilen.back().substr(0, 16), "31.12.2004\t23:00");
+  SetzeDateizahlenformat(TZahlenformat::Englisch());
 
   // A dataset the catalogue does not know has no column title: nothing is written.
   EXPECT_THROW(SchreibeMesDatei(pfad("ohne.mes"), stunden, b, {katalog[0]}), QuelException);
@@ -267,7 +271,7 @@ TEST_F(Messdatendateien, TheMeasuredDataImportReadsTheFileBackInBothDecimalForma
 
   for (const TZahlenformat& format : {TZahlenformat::Deutsch(), TZahlenformat::Englisch()}) {
     SCOPED_TRACE(format.Dezimaltrenner);
-    SetzeZahlenformat(format);
+    SetzeDateizahlenformat(format);
     const std::string datei = pfad("rund.mes");
     SchreibeMesDatei(datei, stunden, b, katalog);
     TMessdatenImport import(datei);
@@ -287,4 +291,5 @@ TEST_F(Messdatendateien, TheMeasuredDataImportReadsTheFileBackInBothDecimalForma
     EXPECT_TRUE(meldungen.Meldungen.empty());
     EXPECT_TRUE(meldungen.Nachrichten.empty());
   }
+  SetzeDateizahlenformat(TZahlenformat::Englisch());
 }

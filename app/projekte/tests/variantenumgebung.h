@@ -42,6 +42,7 @@ class VariantenUmgebung : public BenutzerUmgebung {
     format.KurzesDatumsformat = "dd.MM.yyyy";
     format.LangesZeitformat = "hh:nn:ss";
     SetzeZahlenformat(format);
+    SetzeDateizahlenformat(format);  // the result rows'
     SetzeJetzt(&FestesDatum);
     m_vorherigeFabrik = SetzeKomponentenFabrik(&TestFabrik);
     Pfade().Projektpfad = pfad("Projekte");
@@ -53,6 +54,7 @@ class VariantenUmgebung : public BenutzerUmgebung {
     SetzeKomponentenFabrik(m_vorherigeFabrik);
     SetzeJetzt(nullptr);
     SetzeZahlenformat(TZahlenformat::Englisch());
+    SetzeDateizahlenformat(TZahlenformat::Englisch());
     Pfade().Projektpfad.clear();
     Pfade().Qualitaetsmodus = false;
     BenutzerUmgebung::TearDown();

@@ -18,6 +18,7 @@
 #include "app/start/batchergebnis.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/tests/testkomponenten.h"
 #include "foundation/tests/testordner.h"
 
@@ -88,6 +89,35 @@ TEST_F(BatchErgebnisTest, AShortNameOfTwoComponentsGivesEachColumnItsOwnRecord) 
   EXPECT_EQ(lies(datei),
             "Variante;Datum;Qsol;SF;SFnull;Verbr.;Unten;Verbr.\r\n"
             "Haus.var;2023-03-15 12:00:00;1234.6;=30/60;0;11;=1/0;22\r\n");
+}
+
+// The header names the records as a reader sees them; a header of the keys,
+// of the shown names, or of the names with their letters but in another
+// language reads alike.
+TEST_F(BatchErgebnisTest, TheHeaderShowsTheNamesAndAnyOfTheirFormsReads) {
+  neu(system, "T-W auSZen", 2, 12.5, 0);
+  SetzeUebersetzer([](std::string_view msgid) { return msgid == "T-W auSZen" ? "T-W außen" : std::string(msgid); });
+  const std::string neu = pfad("neu.csv");
+  HaengeBatchErgebnisAn(system, neu, "Haus.var");
+  EXPECT_EQ(lies(neu).substr(0, lies(neu).find("\r\n")), "Variante;Datum;Qsol;SF;SFnull;T-W außen;Unten");
+  const struct {
+    const char* name;
+    const char* spalte;
+    bool mitKatalog;
+  } faelle[] = {
+      {"the key, as older files have it", "T-W auSZen", true},
+      {"the shown name", "T-W außen", true},
+      {"the letters without the catalogue", "T-W außen", false},
+      {"letter case ignored", "t-w AUSZEN", false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (!f.mitKatalog) SetzeUebersetzer({});
+    const std::string datei = schreibe("alt.csv", std::string("Variante;Datum;") + f.spalte + "\r\n");
+    HaengeBatchErgebnisAn(system, datei, "Haus.var");
+    EXPECT_EQ(lies(datei), std::string("Variante;Datum;") + f.spalte + "\r\nHaus.var;2023-03-15 12:00:00;12.5\r\n");
+  }
+  SetzeUebersetzer({});
 }
 
 // A header of many columns of one name (a damaged or foreign file) is

@@ -42,6 +42,8 @@
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/kopierteergebnisse.h"
 
@@ -145,15 +147,15 @@ bool hatGeteiltenKollektorkreis(const std::vector<Ergrec>& ergebnisse) {
   });
 }
 
-// The batch line of the run: per short name without its place the values
-// of its columns.
+// The batch line of the run: per short name without its place, as the
+// header shows it, the values of its columns.
 struct TBatchzeile {
   std::map<std::string, std::vector<std::string>> Felder;
 
   // The annual value of the columns of that short name, of every place,
   // summed; ratios as their quotient. NaN when no column has the name.
   double wert(const std::string& kurzname) const {
-    const auto f = Felder.find(grundname(kurzname));
+    const auto f = Felder.find(Uebersetze(grundname(kurzname)));
     if (f == Felder.end()) return std::nan("");
     double summe = 0.0;
     for (const std::string& text : f->second) {
@@ -178,7 +180,8 @@ TBatchzeile liesBatchzeile(const std::string& datei) {
     if (!z->empty() && z->back() == '\r') z->pop_back();
   const std::vector<std::string> namen = ZerlegeString(kopf, ';'), werte = ZerlegeString(zeile, ';');
   TBatchzeile batch;
-  for (size_t i = 2; i < namen.size() && i < werte.size(); ++i) batch.Felder[grundname(namen[i])].push_back(werte[i]);
+  for (size_t i = 2; i < namen.size() && i < werte.size(); ++i)
+    batch.Felder[OhneKlammerzusatz(namen[i])].push_back(werte[i]);
   return batch;
 }
 
@@ -226,7 +229,8 @@ struct TBerichtswert {
 };
 
 // The figures of the groups "ErgebnisseTeil1" to "ErgebnisseTeil3": every
-// row whose value is a number (with thousands separators) and a unit.
+// row whose value is a number (with thousands separators, in the number
+// format shown) and a unit.
 std::vector<TBerichtswert> berichtswerte(const pugi::xml_document& dokument) {
   std::vector<TBerichtswert> werte;
   for (pugi::xml_node g : dokument.child("Projektbericht").children()) {
@@ -242,10 +246,11 @@ std::vector<TBerichtswert> berichtswerte(const pugi::xml_document& dokument) {
       std::string zahl;
       size_t p = 0;
       const std::string& w = eintraege[1];
-      for (; p < w.size() && (std::isdigit(static_cast<unsigned char>(w[p])) || w[p] == ',' || w[p] == '.' ||
-                              (p == 0 && w[p] == '-'));
+      const TZahlenformat& format = Zahlenformat();
+      for (; p < w.size() && (std::isdigit(static_cast<unsigned char>(w[p])) || w[p] == format.Tausendertrenner ||
+                              w[p] == format.Dezimaltrenner || (p == 0 && w[p] == '-'));
            ++p)
-        if (w[p] != ',') zahl += w[p];
+        if (w[p] != format.Tausendertrenner) zahl += w[p] == format.Dezimaltrenner ? '.' : w[p];
       if (zahl.empty() || zahl == "-") continue;
       const size_t punkt = zahl.find('.');
       werte.push_back({text, std::strtod(zahl.c_str(), nullptr), Trim(w.substr(p)),
@@ -429,7 +434,7 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   // A system without collectors (the comparison of two buildings) has no
   // solar figures to report; its year is checked on its own
   // (pcmvergleichjahr_test.cpp).
-  if (info.GKollektor == 0.0 && batch.Felder.count("G Bezug, Versch.") == 0) return;
+  if (info.GKollektor == 0.0 && std::isnan(batch.wert("G Bezug, Versch."))) return;
   ASSERT_GE(werte.size(), 5u);
   for (const TBerichtswert& w : werte) {
     EXPECT_GE(w.Zahl, 0.0) << w.Text << ": " << w.Zahl << " " << w.Einheit;

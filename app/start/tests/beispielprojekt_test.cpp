@@ -456,12 +456,15 @@ TEST_F(BeispielprojektTest, TheOutputIntervalLeavesTheAnnualFigures) {
   for (const std::string& zeile : LeseZeilen(tabelle)) zeilen.push_back(ZerlegeString(zeile, ';'));
   ASSERT_EQ(zeilen.size(), 5u);
   const std::vector<std::string>& namen = zeilen[0];
+  // The header shows the names translated.
   const auto wert = [&](size_t lauf, const std::string& name) {
-    const size_t spalte = static_cast<size_t>(std::find(namen.begin(), namen.end(), name) - namen.begin());
+    const size_t spalte = static_cast<size_t>(std::find(namen.begin(), namen.end(), Uebersetze(name)) - namen.begin());
     EXPECT_LT(spalte, zeilen[lauf].size()) << name;
     return spalte < zeilen[lauf].size() ? std::stod(zeilen[lauf][spalte]) : 0.0;
   };
-  const auto tagesmaximum = [](const std::string& name) { return name == "T-Koll Max" || name == "T-KK RL Max"; };
+  const auto tagesmaximum = [](const std::string& name) {
+    return name == Uebersetze("T-Koll Max") || name == Uebersetze("T-KK RL Max");
+  };
   const std::vector<std::string>& stuendlich = zeilen[1];
   ASSERT_EQ(stuendlich.size(), namen.size());
   for (size_t lauf : {2, 3}) {

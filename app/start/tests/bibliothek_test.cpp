@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "foundation/einstellungen/inilist.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/warteanzeige.h"
 #include "foundation/kern/uebersetzung.h"
@@ -324,19 +326,56 @@ TEST_F(BibliothekTest, TheBufferLibraryOffersEachBufferSystemItsTank) {
   for (const auto& f : faelle) EXPECT_EQ(passende(f.filter), std::vector<std::string>{f.typ}) << f.filter;
 }
 
+// The system classes of the variant files in a folder.
+std::set<std::string> klassenDerVarianten(const fs::path& ordner) {
+  std::set<std::string> klassen;
+  for (const TDateiEintrag& datei : ListeDateien(ordner.string(), "var", false)) {
+    TKomponentenKennung kennung{};
+    std::ifstream(ordner / datei.Name, std::ios::binary).read(reinterpret_cast<char*>(&kennung), sizeof kennung);
+    klassen.insert(kennung.Klassenname.str());
+  }
+  return klassen;
+}
+
+// Every system class of the bundled examples has its template.
+TEST_F(BibliothekTest, EverySystemClassOfTheExamplesHasATemplate) {
+  std::set<std::string> beispiele;
+  for (const fs::directory_entry& projekt : fs::directory_iterator(Programmordner / "Examples"))
+    beispiele.merge(klassenDerVarianten(projekt.path()));
+  EXPECT_EQ(beispiele.size(), 64u);
+  EXPECT_EQ(klassenDerVarianten(Programmordner / "Database/Templates"), beispiele);
+}
+
+// Templates whose feature text does not name every service the system
+// supplies, with the services the catalogue gives them: Halvorn's systems
+// without "WW=1" that make hot water, and the building comparison whose
+// feature text is the type-A system's though it heats two buildings.
+struct TKatalogdienste {
+  const char* Datei;
+  bool Trinkwarmwasser, Heizung;
+};
+constexpr TKatalogdienste AndereDienste[] = {
+    {"WW-System Halvorn HV B1.var", true, false},
+    {"WW-SB-System Halvorn HV Kavelo-1.var", true, false},
+    {"WW-Hzg-SB-System Halvorn HV Kavelo-2.var", true, true},
+    {"Hzg-System PCM-Vergleich.var", false, true},
+};
+
 // Every template of the templates folder has its row in the shipped
 // catalogue, which names its file, its type, the services its feature text
-// names and a picture drawn of it; and it makes a new variant ready to run.
+// names and a picture drawn of it; a standard system's row is the standard
+// company's; and it makes a new variant ready to run.
 TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVariantReadyToRun) {
   starte();
   RegistriereProduktdatenbank();
   TDatabaseConfig datenbank;
   datenbank.Datenbankdatei = (Programmordner / "Database/quel.sdf").string();
   const std::unique_ptr<TSystemTemplateRepository> katalog = HoleSystemTemplateRepository(datenbank);
-  katalog->EnableSwimmingPoolSystemsModul = true;  // as the template selection lists them
+  // As the template selection lists them.
+  katalog->EnableSwimmingPoolSystemsModul = katalog->EnableLargeScaleSystemsModul = true;
   const TSystemTemplateListe zeilen = katalog->GetSystemTemplates();
   const std::vector<TDateiEintrag> dateien = ListeDateien(Pfade().Schablonenpfad, "var", false);
-  EXPECT_EQ(dateien.size(), 44u);  // the standard system and one of each type with an example
+  EXPECT_EQ(dateien.size(), 64u);  // the standard system and one of each type with an example
   EXPECT_EQ(zeilen.size(), dateien.size());
   for (const auto& z : zeilen) EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + z->TemplateFilename)) << z->ID;
   Projekt projekt;
@@ -348,25 +387,31 @@ TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVa
     std::ifstream(Pfade().Schablonenpfad + datei.Name, std::ios::binary)
         .read(reinterpret_cast<char*>(&kennung), sizeof kennung);
     EXPECT_EQ(kennung.Klassengruppe.str(), "Solaranlagen");
-    EXPECT_EQ(kennung.Hersteller.str(), "Standard");
     EXPECT_EQ(kennung.Name.str() + ".var", datei.Name);
     const auto zeile = std::find_if(zeilen.begin(), zeilen.end(),
                                     [&](const auto& z) { return z->TemplateFilename == datei.Name; });
     ASSERT_NE(zeile, zeilen.end());
     const TSystemTemplate& t = **zeile;
+    if (t.CompanyName == "Standard") EXPECT_EQ(kennung.Hersteller.str(), "Standard");
     EXPECT_EQ(t.name, kennung.Typ.str());
     const std::string merkmale = kennung.Optionen.str();
-    EXPECT_EQ(t.Trinkwarmwasser, merkmale.find("WW=1") != std::string::npos) << merkmale;
-    EXPECT_EQ(t.Heizung, merkmale.find("Hzg=1") != std::string::npos) << merkmale;
+    const auto andere = std::find_if(std::begin(AndereDienste), std::end(AndereDienste),
+                                     [&](const TKatalogdienste& a) { return datei.Name == a.Datei; });
+    const bool anders = andere != std::end(AndereDienste);
+    EXPECT_EQ(t.Trinkwarmwasser, anders ? andere->Trinkwarmwasser : merkmale.find("WW=1") != std::string::npos)
+        << merkmale;
+    EXPECT_EQ(t.Heizung, anders ? andere->Heizung : merkmale.find("Hzg=1") != std::string::npos) << merkmale;
     EXPECT_EQ(t.Pufferspeicher, merkmale.find("Puffer=1") != std::string::npos) << merkmale;
     EXPECT_EQ(t.Schwimmbad, merkmale.find("SB=1") != std::string::npos) << merkmale;
     EXPECT_EQ(t.Schwimmbadsystem, t.Schwimmbad) << merkmale;
+    EXPECT_EQ(t.Prozesswaerme, merkmale.find("ProzW=1") != std::string::npos) << merkmale;
     EXPECT_EQ(t.PictureFilename, fs::path(datei.Name).stem().string() + ".bmp");
     EXPECT_TRUE(fs::is_regular_file(Pfade().SystemIconPfad + t.PictureFilename));
 
     TVariante variante(projekt, nullptr);
     ASSERT_TRUE(variante.ErzeugeVarianteAusDatei(Pfade().Schablonenpfad + datei.Name, kennung.Name.str()));
-    EXPECT_EQ(variante.Anlage()->getKennungPtr()->Klassenname.str(), kennung.Klassenname.str());
+    // A loaded manufacturer's system may spell its class in other letter case.
+    EXPECT_TRUE(GleichOhneGross(variante.Anlage()->getKennungPtr()->Klassenname.str(), kennung.Klassenname.str()));
     EXPECT_TRUE(variante.Rechenbereit());
   }
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
@@ -425,10 +470,16 @@ TEST_F(BibliothekTest, TheTemplateDialogListsTheShippedTemplatesUnderTheirServic
   liste.bereiteVor("", Pfade().Schablonenpfad, true, nullptr, kennung, TLadeAnsicht::Symbole, "", "");
   liste.Fuelle();
   // Each template is listed under the one combination of services it
-  // supplies.
-  std::vector<std::string> alle, warmwasser;
+  // supplies; the building comparison, which supplies none of them, only
+  // among all.
+  constexpr const char* OhneDienste = "Hzg-System PCM-Vergleich.var";
+  std::vector<std::string> alle, warmwasser, ohneWahl;
   for (size_t v = 0; v < liste.Verbraucherliste().size(); ++v) {
-    if (liste.Verbraucherliste()[v].Kombination < 0) continue;  // all of them
+    if (liste.Verbraucherliste()[v].Kombination < 0) {
+      liste.WaehleVerbraucher(static_cast<int32_t>(v));
+      for (const size_t i : liste.Anzeige()) ohneWahl.push_back(fs::path(liste.Eintraege()[i].Pfad).filename().string());
+      continue;
+    }
     const bool nurWarmwasser = liste.Verbraucherliste()[v].Text == _("Warmwasser");
     liste.WaehleVerbraucher(static_cast<int32_t>(v));
     for (const size_t i : liste.Anzeige()) {
@@ -441,7 +492,9 @@ TEST_F(BibliothekTest, TheTemplateDialogListsTheShippedTemplatesUnderTheirServic
     }
   }
   std::vector<std::string> dateien;
-  for (const TDateiEintrag& e : ListeDateien(Pfade().Schablonenpfad, "var", false)) dateien.push_back(e.Name);
+  for (const TDateiEintrag& e : ListeDateien(Pfade().Schablonenpfad, "var", false))
+    if (e.Name != OhneDienste) dateien.push_back(e.Name);
+  EXPECT_NE(std::find(ohneWahl.begin(), ohneWahl.end(), OhneDienste), ohneWahl.end());
   std::sort(alle.begin(), alle.end());
   std::sort(dateien.begin(), dateien.end());
   EXPECT_EQ(alle, dateien);

@@ -205,8 +205,9 @@ TEST_F(QuelproTest, ASwitchThatAsksForNothingIsAnError) {
     std::vector<std::string> argumente;
     std::string text;
   };
-  const Fall faelle[] = {{{"-console", "-x"}, "Ungueltiger Parameter: -x"},
-                         {{"-console", "-nodb", "-s", "-f", "a.var", "erg.csv"}, "Ungueltiger Parameter: -s"}};
+  // The console speaks the installation's German.
+  const Fall faelle[] = {{{"-console", "-x"}, "Ungültiger Parameter: -x"},
+                         {{"-console", "-nodb", "-s", "-f", "a.var", "erg.csv"}, "Ungültiger Parameter: -s"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.argumente[1]);
     EXPECT_EQ(starte(f.argumente), 1);

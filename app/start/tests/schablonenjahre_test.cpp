@@ -1,9 +1,10 @@
-// The shipped templates of the system types with an example: a new variant
-// made from a template, loaded as the program loads the chosen template,
-// runs its example's year. Both are made by the same function from the
-// same library parts (beispielanlagen.h), so a template made from other
-// parts than its example (a library part of an older build, say) shows as
-// another year and another balance in the balance window.
+// The shipped templates, each with its example: a new variant made from a
+// template, loaded as the program loads the chosen template, runs its
+// example's year in batch. Both are made by the same function from the same
+// library parts (beispielanlagen.h), so a template made from other parts
+// than its example (a library part of an older build, say) shows as
+// another year and another balance in the balance window. The catalogue
+// names exactly these files (bibliothek_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "app/projekte/variante.h"
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
 #include "foundation/einstellungen/ordner.h"
@@ -28,19 +30,29 @@ namespace {
 
 const fs::path Programmordner(QUEL_PROGRAMMORDNER);
 
-std::vector<TBeispielanlage> mitSchablone() {
-  std::vector<TBeispielanlage> anlagen;
-  for (const TBeispielanlage& a : Beispielanlagen)
-    if (a.Schablone != nullptr) anlagen.push_back(a);
-  return anlagen;
+// A template and the example project of its system.
+struct TVorlagenbeispiel {
+  TBeispielanlage Anlage;
+  const char* Projekt;
+};
+
+// The standard system's template with the hot-water example, then every
+// other system type's.
+std::vector<TVorlagenbeispiel> vorlagen() {
+  std::vector<TVorlagenbeispiel> liste = {
+      {{StandardAnlagengruppe, StandardAnlagenklasse, "Einfamilienhaus", "WW-System"}, "Beispiel Warmwasser"}};
+  for (const TBeispielanlage& a : Beispielanlagen) liste.push_back({a, "Beispiel Anlagentypen"});
+  return liste;
 }
 
-std::string testname(const ::testing::TestParamInfo<TBeispielanlage>& info) {
-  std::string name = info.param.Klasse;
+std::string testname(const ::testing::TestParamInfo<TVorlagenbeispiel>& info) {
+  std::string name = info.param.Anlage.Klasse;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
+
+void PrintTo(const TVorlagenbeispiel& v, std::ostream* aus) { *aus << v.Anlage.Schablone; }
 
 struct TJahr {
   double Bilanzfehler = 0.0;  // the balance window's [%]
@@ -49,9 +61,8 @@ struct TJahr {
 
 }  // namespace
 
-void PrintTo(const TBeispielanlage& a, std::ostream* aus) { *aus << a.Schablone; }
 
-class SchablonenjahrTest : public StartUmgebung, public ::testing::WithParamInterface<TBeispielanlage> {
+class SchablonenjahrTest : public StartUmgebung, public ::testing::WithParamInterface<TVorlagenbeispiel> {
  protected:
   void SetUp() override {
     StartUmgebung::SetUp();
@@ -78,11 +89,11 @@ class SchablonenjahrTest : public StartUmgebung, public ::testing::WithParamInte
 };
 
 TEST_P(SchablonenjahrTest, ANewVariantOfTheTemplateRunsItsExamplesYear) {
-  const TBeispielanlage& a = GetParam();
+  const TBeispielanlage& a = GetParam().Anlage;
   const TJahr vorlage = jahr(Programmordner / "Database/Templates" / (std::string(a.Schablone) + ".var"), "Vorlage");
   // The example's file is named as the program names a variant's file.
-  const TJahr beispiel = jahr(
-      Programmordner / "Examples/Beispiel Anlagentypen" / (GueltigerDateiname(a.Name) + ".var"), "Beispiel");
+  const TJahr beispiel =
+      jahr(Programmordner / "Examples" / GetParam().Projekt / (GueltigerDateiname(a.Name) + ".var"), "Beispiel");
   ASSERT_FALSE(beispiel.Ergebnisse.empty()) << "the example did not run";
   ASSERT_EQ(vorlage.Ergebnisse.size(), beispiel.Ergebnisse.size()) << "the template's year did not run alike";
   EXPECT_NEAR(vorlage.Bilanzfehler, beispiel.Bilanzfehler, 1e-9) << "balance error shown [%]";
@@ -93,4 +104,5 @@ TEST_P(SchablonenjahrTest, ANewVariantOfTheTemplateRunsItsExamplesYear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schablonen, SchablonenjahrTest, ::testing::ValuesIn(mitSchablone()), testname);
+INSTANTIATE_TEST_SUITE_P(Schablonen, SchablonenjahrTest, ::testing::ValuesIn(vorlagen()), testname);
+

@@ -36,6 +36,7 @@ class StartUmgebung : public BenutzerUmgebung {
 
   void TearDown() override {
     presenter.GibModuleFrei();
+    SetzeZahlenformat(TZahlenformat::Englisch());  // the start set the installation's
     SetzeFassadenFabrik(nullptr);
     LoeseTextDomains();
     TPfade& p = Pfade();

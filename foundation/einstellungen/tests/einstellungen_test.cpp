@@ -131,14 +131,14 @@ TEST_F(EinstellungenTest, AssistantValuesRoundTripInTheUsersNumberFormat) {
   EXPECT_EQ(vorgabe.DeckungWW, 0.6);
   EXPECT_EQ(vorgabe.verbr_pro_person, 0.04);
 
-  const TZahlenformat vorher = Zahlenformat();
-  SetzeZahlenformat(TZahlenformat::Deutsch());
+  const TZahlenformat vorher = Dateizahlenformat();
+  SetzeDateizahlenformat(TZahlenformat::Deutsch());
   TAssistentVorgaben werte = vorgabe;
   werte.Kollektordatei = "/anders.kom";
   werte.DeckungWW = 0.55;
   werte.KWFeb = 7.5;
   SchreibeAssistentWerte(werte);
-  SetzeZahlenformat(vorher);
+  SetzeDateizahlenformat(vorher);
   EXPECT_EQ(IniLiesString(ProgrammIniDatei(), "Assistent", "DeckungWW", ""), "0,55");
   EXPECT_EQ(IniLiesString(ProgrammIniDatei(), "Assistent", "Kollektor", ""), "/anders.kom");
 

@@ -67,4 +67,17 @@ TEST(DatumZeitText, FollowsTheProcessWideFormat) {
   SetzeZahlenformat(vorher);
 }
 
+// Day and month as a reader sees them: no year, and no separator left
+// dangling, but for the German closing dot.
+TEST(TagMonatMuster, DropsTheYearWithTheSeparatorThatJoinsIt) {
+  const struct {
+    const char* muster;
+    const char* tagMonat;
+  } faelle[] = {
+      {"dd.MM.yyyy", "dd.MM."}, {"M/d/yyyy", "M/d"},   {"dd/MM/yy", "dd/MM"},
+      {"yyyy-MM-dd", "MM-dd"},  {"d. M. yyyy", "d. M."}, {"dd.MM.", "dd.MM."},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(TagMonatMuster(f.muster), f.tagMonat) << f.muster;
+}
+
 }  // namespace

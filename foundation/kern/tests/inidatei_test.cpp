@@ -327,10 +327,11 @@ TEST_F(IniDateiTest, FloatsAreWrittenInTheUsersFormatAndReadInEither) {
     EXPECT_EQ(ini.LiesFloat("Assistent", f.schluessel, -1), f.erwartet);
   }
 
-  const TZahlenformat vorher = Zahlenformat();
-  SetzeZahlenformat(TZahlenformat::Deutsch());
+  // A settings file is a file: the user's file format, whatever the screens show.
+  const TZahlenformat vorher = Dateizahlenformat();
+  SetzeDateizahlenformat(TZahlenformat::Deutsch());
   IniSchreibeFloat(datei, "Assistent", "Punkt", 0.55);
-  SetzeZahlenformat(vorher);
+  SetzeDateizahlenformat(vorher);
   EXPECT_EQ(IniLiesString(datei, "Assistent", "Punkt", ""), "0,55");
   EXPECT_EQ(IniLiesFloat(datei, "Assistent", "Punkt", -1), 0.55);
 }

@@ -97,7 +97,7 @@ TEST(SimZeit, GrundfaelleDerUhr) {
       {"day 364 starts week 1 again", std::to_string(TagZuWoche(364)), "1"},
       {"day 365 is in week 1", std::to_string(TagZuWoche(365)), "1"},
       {"a full date", gelesen("24.12."), "24 12 status 0"},
-      {"without the closing separator", gelesen("24.12"), "0 0 status 2"},
+      {"without the closing separator", gelesen("24.12"), "24 12 status 0"},
       {"a day February does not have", gelesen("31.02."), "31 2 status 1"},
   };
   for (const Fall& f : faelle) {
@@ -330,6 +330,11 @@ TEST(SimZeit, OstertabelleFolgtDemGregorianischenKalender) {
 TEST(SimZeitText, DatumUndUhrzeitFolgenDemFormat) {
   TZahlenformat punktUhr = TZahlenformat::Deutsch();
   punktUhr.Zeittrenner = '.';
+  TZahlenformat monatZuerst = TZahlenformat::Deutsch();
+  monatZuerst.KurzesDatumsformat = "MM.dd.yyyy";
+  TZahlenformat iso = TZahlenformat::Englisch();
+  iso.KurzesDatumsformat = "yyyy-MM-dd";
+  iso.Datumstrenner = '-';
   struct Fall {
     const char* name;
     TZahlenformat format;
@@ -339,11 +344,13 @@ TEST(SimZeitText, DatumUndUhrzeitFolgenDemFormat) {
     const char* uhrzeit;
   };
   const Fall faelle[] = {
-      {"German, one-digit day and hour", TZahlenformat::Deutsch(), true, 5, 12, 8, 5, " 5.12.", " 8:05"},
+      // The day and month of the short-date pattern: the German end with their dot.
+      {"German, one-digit day and hour", TZahlenformat::Deutsch(), true, 5, 12, 8, 5, "05.12.", " 8:05"},
       {"German, two digits each", TZahlenformat::Deutsch(), true, 24, 12, 18, 30, "24.12.", "18:30"},
-      {"month first", TZahlenformat::Deutsch(), false, 5, 12, 0, 0, "12. 5.", " 0:00"},
-      {"US separators", TZahlenformat::Englisch(), false, 1, 1, 23, 59, " 1/ 1/", "23:59"},
-      {"own time separator", punktUhr, true, 31, 1, 7, 0, "31. 1.", " 7.00"},
+      {"month first", monatZuerst, false, 5, 12, 0, 0, "12.05.", " 0:00"},
+      {"US, no separator after the day", TZahlenformat::Englisch(), false, 15, 5, 23, 59, "5/15", "23:59"},
+      {"year first", iso, false, 15, 5, 0, 0, "05-15", " 0:00"},
+      {"own time separator", punktUhr, true, 31, 1, 7, 0, "31.01.", " 7.00"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -364,7 +371,9 @@ TEST(SimZeitText, LiesDatumMeldetWasFehlt) {
   };
   const TZahlenformat de = TZahlenformat::Deutsch(), us = TZahlenformat::Englisch();
   const Fall faelle[] = {
-      {"as DatumText writes it", de, true, " 5. 3.", "5 3 status 0"},
+      {"as DatumText writes it", de, true, "05.03.", "5 3 status 0"},
+      {"blanks before the numbers", de, true, " 5. 3.", "5 3 status 0"},
+      {"US without a closing separator", us, false, "12/24", "24 12 status 0"},
       {"a year after the date is ignored", de, true, "24.12.1998", "24 12 status 0"},
       {"only one separator", de, true, "2412.", "0 0 status 2"},
       {"no separator", de, true, "2412", "0 0 status 2"},

@@ -91,7 +91,8 @@ TEST(Ergebnisse, RowsFollowTheUnitCodes) {
     std::function<void(TEinRecord&, const TSimZeit&)> wert;
     const char* zeile;
   };
-  SetzeZahlenformat(TZahlenformat::Deutsch());
+  // Result rows are files: the user's file format, whatever the screens show.
+  SetzeDateizahlenformat(TZahlenformat::Deutsch());
   const Fall faelle[] = {
       {"mean temperature", 0, [](TEinRecord& c, const TSimZeit& z) { c.E().Wert = z.Zaehler < 30 ? 20 : 40; }, "\t30"},
       {"value at the end", 15, [](TEinRecord& c, const TSimZeit& z) { c.E().Wert = z.Zaehler; }, "\t54"},
@@ -114,7 +115,7 @@ TEST(Ergebnisse, RowsFollowTheUnitCodes) {
     EXPECT_EQ(zeilen[0], f.zeile);
     GibKomponenteFrei(k);
   }
-  SetzeZahlenformat(TZahlenformat::Englisch());
+  SetzeDateizahlenformat(TZahlenformat::Englisch());
 }
 
 // A day of a constant value: energies count the minutes' mean per hour,

@@ -601,12 +601,22 @@ CREATE TABLE SystemTemplate (
 CREATE INDEX SystemTemplateCompany ON SystemTemplate (CompanyID);
 CREATE INDEX SystemTemplateName ON SystemTemplate (Name);
 
--- The standard systems of the program: the type-A system and one template
--- of each system type with an example, named by the type id the system
--- gives itself (tools/bibliothek makes the files, tools/systemicons their
--- pictures).
+-- The templates of the program: the type-A system and one template of each
+-- system type with an example, named by the type id the system gives
+-- itself (tools/bibliothek makes the files, tools/systemicons their
+-- pictures). The standard systems belong to "Standard", a manufacturer's
+-- system to its maker.
 INSERT INTO Company (ID, Name, Kurzbezeichnung, Webseite) VALUES
-  ('6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Standard', 'Standard', '');
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Standard', 'Standard', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c011', 'Corvell', 'Corvell', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c012', 'Dressel', 'Dressel', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c013', 'Farnhold', 'Farnhold', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn', 'Halvorn', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c015', 'Kemmer', 'Kemmer', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c016', 'Lindqvist', 'Lindqvist', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c017', 'Ostrander', 'Ostrander', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c018', 'Seravon', 'Seravon', ''),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c019', 'Tavrin', 'Tavrin', '');
 INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher,
                             PictureFilename, TemplateFilename) VALUES
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung', 'A1', 1, 0, 0,
@@ -653,9 +663,9 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'WW-System Puffer bivalente Speicherladung.bmp', 'WW-System Puffer bivalente Speicherladung.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a041', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Pufferspeicher mit bivalenter Warmwasserbereitung (Systemkatalog A3)', 'C2_402', 1, 0, 1,
    'WW-System Puffer bivalente Speicherladung A3.bmp', 'WW-System Puffer bivalente Speicherladung A3.var'),
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000a028', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher mit Warmwasser- und Heizungsstation, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 1 Hzg', 1, 1, 1,
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a028', '6f1d2a10-7c41-4b0e-8f3a-10000000c013', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher mit Warmwasser- und Heizungsstation, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 1 Hzg', 1, 1, 1,
    'WW-Hzg-System Farnhold Typ 1.bmp', 'WW-Hzg-System Farnhold Typ 1.var'),
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000a027', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher, Kessel an den Austritten, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 2 Hzg', 1, 1, 1,
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a027', '6f1d2a10-7c41-4b0e-8f3a-10000000c013', 'Firmensystem Farnhold: Mehrfachanschluss-Speicher, Kessel an den Austritten, Trinkwasser und HeizungsunterstuEtzung', 'Farnhold Typ 2 Hzg', 1, 1, 1,
    'WW-Hzg-System Farnhold Typ 2.bmp', 'WW-Hzg-System Farnhold Typ 2.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a019', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher', 'A5-Alt', 1, 1, 0,
    'WW-Hzg-System Kombispeicher.bmp', 'WW-Hzg-System Kombispeicher.var'),
@@ -667,7 +677,7 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'WW-Hzg-System Kombipuffer.bmp', 'WW-Hzg-System Kombipuffer.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a023', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer und Solarkreis', 'A5.5', 1, 1, 0,
    'WW-Hzg-System Kombipuffer Solarkreis.bmp', 'WW-Hzg-System Kombipuffer Solarkreis.var'),
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000a025', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Herstellersystem Seravon: Low-Flow-Solaranlage mit Pufferspeicher, Schichtenspeicher und HeizungsunterstuEtzung', 'Seravon 1.2', 1, 1, 1,
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a025', '6f1d2a10-7c41-4b0e-8f3a-10000000c018', 'Herstellersystem Seravon: Low-Flow-Solaranlage mit Pufferspeicher, Schichtenspeicher und HeizungsunterstuEtzung', 'Seravon 1.2', 1, 1, 1,
    'WW-Hzg-System Seravon 1.bmp', 'WW-Hzg-System Seravon 1.var');
 
 -- The process-heat systems supply process heat only.
@@ -683,11 +693,11 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'PW-System ohne Speicher.bmp', 'PW-System ohne Speicher.var');
 
 -- The air systems heat a building with air collectors, the second hot water too.
-INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher,
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Luftkollektor,
                             PictureFilename, TemplateFilename) VALUES
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000d001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Luftkollektoren heizen ein GebaEude, ein Kessel deckt den Rest der Heizung', 'LK', 0, 1, 0,
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000d001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Luftkollektoren heizen ein GebaEude, ein Kessel deckt den Rest der Heizung', 'LK', 0, 1, 0, 1,
    'Hzg-System Luftkollektoren.bmp', 'Hzg-System Luftkollektoren.var'),
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000d002', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Luftkollektoren heizen ein GebaEude und uEber einen Luft-Wasser-WaErmeuEbertrager das Trinkwasser', 'LK-TWW', 1, 1, 0,
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000d002', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Luftkollektoren heizen ein GebaEude und uEber einen Luft-Wasser-WaErmeuEbertrager das Trinkwasser', 'LK-TWW', 1, 1, 0, 1,
    'WW-Hzg-System Luftkollektoren.bmp', 'WW-Hzg-System Luftkollektoren.var');
 
 -- The pool systems heat a swimming pool only; the template selection lists
@@ -715,3 +725,65 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'WW-Hzg-SB-System Puffer Frischwasserstation.bmp', 'WW-Hzg-SB-System Puffer Frischwasserstation.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000c00a', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Trinkwarmwasserbereitung mit Frischwasserstation am Kombispeicher, Heizung vom Kessel mit RuEcklaufanhebung uEber den Speicher und Solarkreis, der auch das Schwimmbad erwaErmt', 'B17', 1, 1, 1, 1, 1,
    'WW-Hzg-SB-System Kombispeicher Frischwasserstation.bmp', 'WW-Hzg-SB-System Kombispeicher Frischwasserstation.var');
+
+-- The buffer-store systems with a system controller or with two stores in
+-- series, and the catalogue system A1 of the large-system module.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Grossanlage,
+                            PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a042', '6f1d2a10-7c41-4b0e-8f3a-10000000c011', 'Pufferspeicher mit Systemregelung, Frischwasserstation und HeizungsunterstuEtzung', '', 1, 1, 1, 0,
+   'WW-Hzg-System Puffer Systemregelung.bmp', 'WW-Hzg-System Puffer Systemregelung.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a043', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Solarspeicher und Kesselspeicher in Reihe mit Frischwasserstation und HeizungsunterstuEtzung (drei Anbindungen)', 'C5', 1, 1, 1, 0,
+   'WW-Hzg-System Puffer drei Anbindungen.bmp', 'WW-Hzg-System Puffer drei Anbindungen.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a044', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'GroSZanlage: Pufferspeicher mit Speicherladesystem fuEr das Trinkwasser und HeizungsunterstuEtzung (Systemkatalog A1)', 'A6', 1, 1, 1, 1,
+   'WW-Hzg-System Puffer Speicherladesystem Grossanlage.bmp', 'WW-Hzg-System Puffer Speicherladesystem Grossanlage.var');
+
+-- The comparison of a building with and without phase-change material in its
+-- walls: both buildings are heated.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Heizung, PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a045', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'GebaEude mit PCM in den WaEnden im Vergleich zum ReferenzgebaEude', 'PCM1', 1,
+   'Hzg-System PCM-Vergleich.bmp', 'Hzg-System PCM-Vergleich.var');
+
+-- The manufacturers' tested combination-store systems: hot water and heating.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher,
+                            PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e001', '6f1d2a10-7c41-4b0e-8f3a-10000000c012', 'Firmensystem Dressel: Kombispeicheranlage fuEr Trinkwasser und HeizungsunterstuEtzung', 'DRE', 1, 1, 0,
+   'WW-Hzg-System Kombispeicher Dressel.bmp', 'WW-Hzg-System Kombispeicher Dressel.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e002', '6f1d2a10-7c41-4b0e-8f3a-10000000c013', 'Firmensystem Farnhold: Kombispeicheranlage fuEr Trinkwasser und HeizungsunterstuEtzung', 'FAR', 1, 1, 0,
+   'WW-Hzg-System Kombispeicher Farnhold.bmp', 'WW-Hzg-System Kombispeicher Farnhold.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e003', '6f1d2a10-7c41-4b0e-8f3a-10000000c015', 'Firmensystem Kemmer: Kombispeicheranlage fuEr Trinkwasser und HeizungsunterstuEtzung', 'KEMM', 1, 1, 0,
+   'WW-Hzg-System Kombispeicher Kemmer.bmp', 'WW-Hzg-System Kombispeicher Kemmer.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e004', '6f1d2a10-7c41-4b0e-8f3a-10000000c016', 'Firmensystem Lindqvist: Kombispeicheranlage fuEr Trinkwasser und HeizungsunterstuEtzung', 'Lqv', 1, 1, 0,
+   'WW-Hzg-System Kombispeicher Lindqvist.bmp', 'WW-Hzg-System Kombispeicher Lindqvist.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e005', '6f1d2a10-7c41-4b0e-8f3a-10000000c017', 'Firmensystem Ostrander: Kombispeicheranlage fuEr Trinkwasser und HeizungsunterstuEtzung', 'OSZ Kombi', 1, 1, 0,
+   'WW-Hzg-System Kombispeicher Ostrander.bmp', 'WW-Hzg-System Kombispeicher Ostrander.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e006', '6f1d2a10-7c41-4b0e-8f3a-10000000c019', 'Firmensystem Tavrin: Kombispeicheranlage fuEr Trinkwasser und HeizungsunterstuEtzung', 'TAV', 1, 1, 0,
+   'WW-Hzg-System Kombispeicher Tavrin.bmp', 'WW-Hzg-System Kombispeicher Tavrin.var');
+
+-- Halvorn's systems: the standard types under the manufacturer's name.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher,
+                            PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e011', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV A1: Warmwasserbereitung', 'HV A1', 1, 0, 0,
+   'WW-System Halvorn HV A1.bmp', 'WW-System Halvorn HV A1.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e012', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV A2: Warmwasserbereitung mit zwei Speichern', 'HV A2', 1, 0, 0,
+   'WW-System Halvorn HV A2.bmp', 'WW-System Halvorn HV A2.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e013', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV A3: Warmwasserbereitung mit bivalentem Speicher und HeizungsunterstuEtzung uEber Pufferspeicher', 'HV A3', 1, 1, 0,
+   'WW-Hzg-System Halvorn HV A3.bmp', 'WW-Hzg-System Halvorn HV A3.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e014', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV A3.2: Warmwasserbereitung und HeizungsunterstuEtzung uEber WaErmeuEbertrager', 'HV A3.2', 1, 1, 0,
+   'WW-Hzg-System Halvorn HV A3 WT.bmp', 'WW-Hzg-System Halvorn HV A3 WT.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e015', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV A4: Warmwasserbereitung mit zwei Speichern und HeizungsunterstuEtzung', 'HV A4', 1, 1, 0,
+   'WW-Hzg-System Halvorn HV A4.bmp', 'WW-Hzg-System Halvorn HV A4.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e016', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV A5: Warmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher', 'HV A5', 1, 1, 0,
+   'WW-Hzg-System Halvorn HV A5.bmp', 'WW-Hzg-System Halvorn HV A5.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e017', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV B1: Pufferspeicher mit bivalenter Warmwasserbereitung', 'HV B1', 1, 0, 1,
+   'WW-System Halvorn HV B1.bmp', 'WW-System Halvorn HV B1.var');
+
+-- Halvorn's pool systems; the template selection lists them while the pool
+-- module is enabled.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Schwimmbad,
+                            Schwimmbadsystem, PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e018', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV B3: Trinkwarmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher und SchwimmbaderwaErmung', 'HV B3', 1, 1, 0, 1, 1,
+   'WW-Hzg-SB-System Halvorn HV B3.bmp', 'WW-Hzg-SB-System Halvorn HV B3.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e019', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV Kavelo-1: Trinkwarmwasserbereitung mit bivalentem Speicher und SchwimmbaderwaErmung', 'HV Kavelo-1', 1, 0, 0, 1, 1,
+   'WW-SB-System Halvorn HV Kavelo-1.bmp', 'WW-SB-System Halvorn HV Kavelo-1.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000e020', '6f1d2a10-7c41-4b0e-8f3a-10000000c014', 'Halvorn HV Kavelo-2: Trinkwarmwasserbereitung, HeizungsunterstuEtzung uEber Pufferspeicher und SchwimmbaderwaErmung', 'HV Kavelo-2', 1, 1, 0, 1, 1,
+   'WW-Hzg-SB-System Halvorn HV Kavelo-2.bmp', 'WW-Hzg-SB-System Halvorn HV Kavelo-2.var');

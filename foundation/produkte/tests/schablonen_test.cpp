@@ -12,15 +12,22 @@ class Schablonenkatalog : public ProduktUmgebung {
  protected:
   void SetUp() override {
     ProduktUmgebung::SetUp();
+    // The shipped rows give way to a catalogue of the test's own: standard
+    // systems with and without heating and a pool system, and three more
+    // companies.
     FuelleSchablonenkatalog(
         datenbank,
         {
+            {"00000000-0000-0000-0000-0000000000a1", "Standard", "Warmwasserbereitung", "A1", "W", "", "a1.var"},
+            {"00000000-0000-0000-0000-0000000000a2", "Standard", "Kombispeicher", "A5", "WH", "", "a5.var"},
+            {"00000000-0000-0000-0000-0000000000a3", "Standard", "Bad und Heizung", "B3", "WHS", "", "b3.var", true},
             {"00000000-0000-0000-0000-0000000000b1", "Zeta", "Z Warmwasser", "Z1", "W", "", "z1.var"},
             {"00000000-0000-0000-0000-0000000000b2", "Zeta", "Z Kombi", "Z2", "WH", "", "z2.var"},
             {"00000000-0000-0000-0000-0000000000b3", "Zeta", "Z Kombi mit Bad", "Z3", "WHS", "", "z3.var"},
             {"00000000-0000-0000-0000-0000000000b4", "Bad AG", "Bad", "B1", "S", "", "b1.var", true, false},
             {"00000000-0000-0000-0000-0000000000b5", "Zeta", "Z Gross", "Z4", "WH", "", "z4.var", false, true},
-        });
+        },
+        true);
     katalog = HoleSystemTemplateRepository(Pfade().Datenbank);
     katalog->EnableSwimmingPoolSystemsModul = true;
     katalog->EnableLargeScaleSystemsModul = true;
@@ -35,26 +42,13 @@ class Schablonenkatalog : public ProduktUmgebung {
   std::unique_ptr<TSystemTemplateRepository> katalog;
 };
 
-// The types of the shipped standard templates, and of those that supply
-// heating.
-const std::set<std::string> Standard = {"A1",  "A1.2", "A10",    "A11",  "A12",  "A13",  "A14",  "A14.1", "A15",
-                                        "A16", "A17",  "A18",    "A2",   "A2-Alt", "A2.2", "A2.3", "A3.2",  "A4",
-                                        "A5",  "A5-Alt", "A5.5", "A6",   "A7",   "A8",   "C2",   "C2_402",
-                                        "C4",  "Farnhold Typ 1 Hzg", "Farnhold Typ 2 Hzg", "LK", "LK-TWW", "Seravon 1.2"};
-// The shipped pool systems, listed while the pool module is enabled.
-const std::set<std::string> StandardSchwimmbad = {"B1", "B17", "B18", "B3", "B5", "B5.5", "B6", "B6.2"};
-const std::set<std::string> StandardMitHeizung = {"A11", "A12",    "A17",  "A18", "A3.2", "A4",
-                                                  "A5",  "A5-Alt", "A5.5", "A6",  "A8",   "C4",
-                                                  "Farnhold Typ 1 Hzg", "Farnhold Typ 2 Hzg", "LK",  "LK-TWW", "Seravon 1.2"};
-
-std::set<std::string> mitStandard(const std::set<std::string>& standard, std::set<std::string> andere) {
-  andere.insert(standard.begin(), standard.end());
-  return andere;
-}
-// Every shipped template: the pool systems too.
-const std::set<std::string> StandardAlle = mitStandard(Standard, StandardSchwimmbad);
+// The types of every template.
+const std::set<std::string> Alle = {"A1", "A5", "B3", "Z1", "Z2", "Z3", "B1", "Z4"};
 
 TEST_F(Schablonenkatalog, TheShippedTemplateIsTheStandardHotWaterSystem) {
+  TDatabaseConfig geliefert;
+  geliefert.Datenbankdatei = kopiereDatenbank("geliefert.sdf");
+  const auto katalog = HoleSystemTemplateRepository(geliefert);
   const auto a1 = katalog->GetFirstSystemTemplateByName("A1");
   ASSERT_NE(a1, nullptr);
   EXPECT_EQ(a1->CompanyName, "Standard");
@@ -78,20 +72,17 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
     TSystemTemplateListe liste;
     std::set<std::string> erwartet;
   } faelle[] = {
-      {"all", katalog->GetSystemTemplates(), mitStandard(StandardAlle, {"Z1", "Z2", "Z3", "B1", "Z4"})},
-      {"no load switched on", katalog->GetSystemTemplatesForSolarSupportedLoads({}),
-       mitStandard(StandardAlle, {"Z1", "Z2", "Z3", "B1", "Z4"})},
-      {"heating", katalog->GetSystemTemplatesForSolarSupportedLoads(heizung),
-       mitStandard(StandardMitHeizung, {"Z2", "Z3", "Z4", "B3", "B5", "B5.5", "B17", "B18"})},
-      {"heating and pool", katalog->GetSystemTemplatesForSolarSupportedLoads(heizungUndBad), {"Z3", "B3", "B5", "B5.5", "B17", "B18"}},
+      {"all", katalog->GetSystemTemplates(), Alle},
+      {"no load switched on", katalog->GetSystemTemplatesForSolarSupportedLoads({}), Alle},
+      {"heating", katalog->GetSystemTemplatesForSolarSupportedLoads(heizung), {"A5", "B3", "Z2", "Z3", "Z4"}},
+      {"heating and pool", katalog->GetSystemTemplatesForSolarSupportedLoads(heizungUndBad), {"B3", "Z3"}},
       {"company and heating",
        katalog->GetSystemTemplatesForCompanyIDAndSolarSupportedLoads(zeta, heizung),
        {"Z2", "Z3", "Z4"}},
       {"company", katalog->GetSystemTemplatesByCompanyID(zeta), {"Z1", "Z2", "Z3", "Z4"}},
       {"names without regard to case", katalog->GetSystemTemplatesByCompanyNames({"standard", "BAD ag"}),
-       mitStandard(StandardAlle, {"B1"})},
-      {"no names", katalog->GetSystemTemplatesByCompanyNames({}),
-       mitStandard(StandardAlle, {"Z1", "Z2", "Z3", "B1", "Z4"})},
+       {"A1", "A5", "B3", "B1"}},
+      {"no names", katalog->GetSystemTemplatesByCompanyNames({}), Alle},
       {"IDs skip product IDs",
        katalog->GetSystemTemplatesByIDs({HF23Classic, "00000000-0000-0000-0000-0000000000b1"}),
        {"Z1"}},
@@ -105,7 +96,7 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
 TEST_F(Schablonenkatalog, PoolAndLargeSystemTemplatesNeedTheirModule) {
   katalog->EnableSwimmingPoolSystemsModul = false;
   katalog->EnableLargeScaleSystemsModul = false;
-  EXPECT_EQ(typen(katalog->GetSystemTemplates()), mitStandard(Standard, {"Z1", "Z2", "Z3"}));
+  EXPECT_EQ(typen(katalog->GetSystemTemplates()), (std::set<std::string>{"A1", "A5", "Z1", "Z2", "Z3"}));
   std::vector<std::string> firmen;
   for (const auto& f : katalog->GetCompanies()) firmen.push_back(f->Name);
   EXPECT_EQ(firmen, (std::vector<std::string>{"Standard", "Zeta"}));

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int Maerz2 = 61, Maerz10 = 69;
 
-// German dates: " 2. 3." is 2 March.
+// German dates: "02.03." is 2 March.
 class JahrdetailTest : public UiTest {
  protected:
   void SetUp() override {
@@ -69,7 +69,7 @@ TEST_F(JahrdetailTest, DraggingBackwardsSetsTheRangeToTheOppositeOfItsFirstDay) 
   ziehe({Maerz10, 66, 63, Maerz2});
   form.HoleWerte(tage.data());
   for (int tag = Maerz2; tag <= Maerz10; ++tag) EXPECT_EQ(tage[tag - 1], 0) << tag;
-  EXPECT_EQ(form.LStatus->text().toStdString(), "Ausschalten  vom:   2. 3.  bis 10. 3.");
+  EXPECT_EQ(form.LStatus->text().toStdString(), "Ausschalten  vom:  02.03.  bis 10.03.");
 
   ziehe({Maerz2, Maerz10});  // now off: the range goes on
   form.HoleWerte(tage.data());
@@ -91,11 +91,11 @@ TEST_F(JahrdetailTest, TheDragPreviewStoresNothing) {
   EXPECT_TRUE(form.Gitter->An(66));
   // A single click toggles its day; moving without a button names the date.
   maus(QEvent::MouseButtonPress, 66, Qt::LeftButton);
-  EXPECT_EQ(form.LStatus->text().toStdString(), "Ausschalten  am:   7. 3.");
+  EXPECT_EQ(form.LStatus->text().toStdString(), "Ausschalten  am:  07.03.");
   maus(QEvent::MouseButtonRelease, 66, Qt::NoButton);
   EXPECT_FALSE(form.Gitter->An(66));
   maus(QEvent::MouseMove, 1, Qt::NoButton);
-  EXPECT_EQ(form.LStatus->text().toStdString(), "Datum :   1. 1.");
+  EXPECT_EQ(form.LStatus->text().toStdString(), "Datum :  01.01.");
 }
 
 // The year clock opens the picker on a copy: Cancel changes nothing, OK

@@ -31,7 +31,8 @@ protected:
     TZahlenformat zf = TZahlenformat::Deutsch();
     zf.KurzesDatumsformat = "dd.MM.yyyy";
     zf.LangesZeitformat = "hh:nn:ss";
-    SetzeZahlenformat(zf);
+    // The rows are written in the file format.
+    SetzeDateizahlenformat(zf);
     SetzeJetzt(&festesDatum);
     vorher = SetzeMeldungsAusgabe(&meldungen);
     anlage = NeueTestAnlage();
@@ -43,7 +44,7 @@ protected:
     GibKomponenteFrei(a);
     SetzeMeldungsAusgabe(vorher);
     SetzeJetzt(nullptr);
-    SetzeZahlenformat(TZahlenformat::Englisch());
+    SetzeDateizahlenformat(TZahlenformat::Englisch());
   }
   // Runs and returns the data rows (the header's lines dropped).
   std::vector<std::string> lauf(int32_t start, int32_t ende, int32_t schritt, int32_t intervall, bool vorlauf = false) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/tests/testordner.h"
 
 namespace {
@@ -100,6 +101,34 @@ TEST_F(MessdateiTest, FindsAColumnByItsWholeTitle) {
   EXPECT_EQ(import.getSpalte("T-W auSZen"), 3);
   EXPECT_EQ(import.getSpalte("T-W"), 0);
   EXPECT_EQ(import.getSpalte(""), 0);
+}
+
+// The import writes its titles for a reader ("T-W außen", the file in
+// Windows-1252); a file with the old header of the keys reads as well, and
+// so does one written in another language than the one read in.
+TEST_F(MessdateiTest, FindsAColumnByItsKeyOrItsNameAsAReaderSeesIt) {
+  const struct {
+    const char* name;
+    std::string kopf;
+    bool mitKatalog;
+  } faelle[] = {
+      {"the old header, the key", "Datum\tUhrzeit\tT-W auSZen\n", true},
+      {"the translated title", "Datum\tUhrzeit\tT-W au\xDF" "en\n", true},
+      {"its letters, read without the catalogue", "Datum\tUhrzeit\tT-W au\xDF" "en\n", false},
+      {"another language's translation", "Datum\tUhrzeit\tT-W outside\n", true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetzeUebersetzer(f.mitKatalog ? TUebersetzungsFunktion([&f](std::string_view msgid) {
+      if (msgid != "T-W auSZen") return std::string(msgid);
+      return std::string(f.kopf.find("outside") != std::string::npos ? "T-W outside" : "T-W außen");
+    })
+                                  : TUebersetzungsFunktion());
+    TMessdatenImport import(schreibe("m.mes", f.kopf));
+    EXPECT_EQ(import.getSpalte("T-W auSZen"), 3);
+    EXPECT_EQ(import.getSpalte("G-W horizontal"), 0);
+  }
+  SetzeUebersetzer({});
 }
 
 TEST_F(MessdateiTest, HeaderKeysAndNumbersRoundTrip) {

@@ -65,9 +65,11 @@ TEST(Kalender, SummerRunsFromSixteenthOfAprilToFifteenthOfOctober) {
   }
 }
 
+// The rows are files: the user's file format, whatever the screens show.
 TEST(Kalender, StampsResultRowsInTheUsersFormat) {
-  const TZahlenformat vorher = Zahlenformat();
-  SetzeZahlenformat(TZahlenformat::Deutsch());
+  const TZahlenformat vorher = Dateizahlenformat(), gezeigt = Zahlenformat();
+  SetzeDateizahlenformat(TZahlenformat::Deutsch());
+  SetzeZahlenformat(TZahlenformat::Englisch());
   struct Fall {
     const char* name;
     int32_t tag, monat, stunde, minute, schritt, intervall, k;
@@ -85,19 +87,21 @@ TEST(Kalender, StampsResultRowsInTheUsersFormat) {
     SetzeMinute(zeit.Zaehler, zeit);
     EXPECT_EQ(ZeilenZeitText(zeit, f.intervall, f.k), f.erwartet);
   }
-  SetzeZahlenformat(TZahlenformat::Englisch());
+  SetzeDateizahlenformat(TZahlenformat::Englisch());
+  SetzeZahlenformat(TZahlenformat::Deutsch());
   TSimZeit zeit;
   SetzeZeit(2, 3, 7, 0, 6, zeit);
   EXPECT_EQ(ZeilenZeitText(zeit, 6, 1), "3/2/1998\t7:06:00");
-  SetzeZahlenformat(vorher);
+  SetzeDateizahlenformat(vorher);
+  SetzeZahlenformat(gezeigt);
 }
 
 // The kept texts of a run's stamps are those of ZeitstempelText: a stamp
 // before the record's day, across midnight, and a time of day met again
 // on another day.
 TEST(Kalender, KeptRowStampsAreTheStampsOfTheRecord) {
-  const TZahlenformat vorher = Zahlenformat();
-  SetzeZahlenformat(TZahlenformat::Deutsch());
+  const TZahlenformat vorher = Dateizahlenformat();
+  SetzeDateizahlenformat(TZahlenformat::Deutsch());
   struct Fall {
     int32_t tag, monat, stunde, minute, minuten;
   };
@@ -113,7 +117,7 @@ TEST(Kalender, KeptRowStampsAreTheStampsOfTheRecord) {
     EXPECT_EQ(zeile, "x" + ZeitstempelText(zeit, f.minuten))
         << f.tag << "." << f.monat << " " << f.stunde << ":" << f.minute << " + " << f.minuten;
   }
-  SetzeZahlenformat(vorher);
+  SetzeDateizahlenformat(vorher);
 }
 
 TEST(Anlagentypen, KnowsTheIdsOfTheTableExactly) {

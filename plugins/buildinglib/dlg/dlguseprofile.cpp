@@ -24,6 +24,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/malflaeche.h"
 #include "foundation/ui/qttext.h"
@@ -99,7 +100,7 @@ TDlgProfil::TDlgProfil(QWidget* eltern) : TNubForm(eltern) {
     const double maximum = Achsenmaximum();
     maler.drawLine(r.bottomLeft(), r.topLeft());
     maler.drawLine(r.bottomLeft(), r.bottomRight());
-    maler.drawText(QRect(0, r.top() - 6, 46, 14), Qt::AlignRight, QString::number(maximum, 'g', 3));
+    maler.drawText(QRect(0, r.top() - 6, 46, 14), Qt::AlignRight, QtText(ZahlAllgemein(maximum, Zahlenformat().Dezimaltrenner, 3)));
     maler.drawText(QRect(0, r.bottom() - 6, 46, 14), Qt::AlignRight, "0");
     maler.save();
     maler.translate(10, r.center().y());

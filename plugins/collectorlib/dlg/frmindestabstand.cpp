@@ -55,24 +55,6 @@ QTableWidget* neuesGitter(const char* name, int zeilen) {
 
 std::string grad() { return _("GGG"); }
 
-// The date pattern without its year: each y outside quoted text goes, the
-// separators beside it stay ("M/d/yyyy" gives "M/d/", "dd.MM.yy" "dd.MM.").
-std::string ohneJahr(std::string_view muster) {
-  std::string ergebnis;
-  char zitat = 0;
-  for (const char c : muster) {
-    if (zitat != 0) {
-      if (c == zitat) zitat = 0;
-    } else if (c == '\'' || c == '"') {
-      zitat = c;
-    } else if (c == 'y' || c == 'Y') {
-      continue;
-    }
-    ergebnis += c;
-  }
-  return ergebnis;
-}
-
 // Every column as wide as its texts, the grid as wide as its columns.
 void passeBreiteAn(QTableWidget& gitter) {
   gitter.resizeColumnsToContents();
@@ -225,7 +207,7 @@ void TfrMindestAbstand::zeigeVorgaben() {
   setzeZelle(g, ZeileGamma, SpalteWert, ZahlFest(d.Gamma, 2, Zahlenformat().Dezimaltrenner));
   setzeZelle(g, ZeileGamma, 2, grad());
   // The design day without its year, and the hour.
-  const std::string tag = DatumZeitText(ohneJahr(Zahlenformat().KurzesDatumsformat), d.Datum);
+  const std::string tag = DatumZeitText(TagMonatMuster(Zahlenformat().KurzesDatumsformat), d.Datum);
   setzeZelle(g, ZeileGammaAm, SpalteWert, tag + " " + DatumZeitText("h", d.Datum) + ":00");
   setzeZelle(g, ZeileGammaAm, 2, "-");
 }

@@ -61,6 +61,11 @@ void THerstellerKombianlage::laden(bool mitUnterkomponenten, TAbstractKomp* owne
   setzeIdentitaet(false, "");
 }
 
+void THerstellerKombianlage::vorausrechne(void* daten, bool& bereit, void* lage) {
+  m_delegat->setzeMarkierung(m_art.Markierung);
+  TDelegationsObj::vorausrechne(daten, bereit, lage);
+}
+
 void THerstellerKombianlage::setzeIdentitaet(bool voll, const std::string& name) {
   TKomponentenKennung k;
   getKennung(k);

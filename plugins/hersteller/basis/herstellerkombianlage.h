@@ -60,6 +60,11 @@ public:
   // picture, the boiler and consumer beside and above it, the heating
   // circuit with its connection pipes.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // The marker on every place, as the drawing gives it, then the delegate's
+  // preparation: the standard system reads the marker as it prepares its
+  // run, so a run of a system that was never drawn (a batch run of a new
+  // variant) computes as one that was.
+  void vorausrechne(void* daten, bool& bereit, void* lage) override;
   // The report section: scheme, title, the one-liner, the manufacturer and
   // test-report lines.
   void SchreibeBericht(pugi::xml_node& bericht) override;

@@ -55,8 +55,11 @@ TEST_F(Herstellerjahr, RunsTheYearOfTheWrappedStandardSystem) {
     GibKomponenteFrei(m_anlage);
     m_anlage = LadeAnlage(KomponentenFabrik(), nullptr, datei).release();
     ASSERT_NE(dynamic_cast<THerstellerKombianlage*>(m_anlage), nullptr);
-    // The standard system with the same parameters: the wrapper's tree
-    // loaded into it.
+    // The standard system with the same parameters: the wrapper's tree,
+    // prepared so that its places carry the manufacturer's marker, loaded
+    // into it.
+    bool bereit = true;
+    m_anlage->vorausrechne(nullptr, bereit, nullptr);
     TKomponentenpuffer puffer;
     m_anlage->speichern(puffer);
     puffer.ZurueckAuf(0);

@@ -94,6 +94,18 @@ TEST_F(Herstellerkombianlage, CarriesTheManufacturersIdentityNewAndLoaded) {
   }
 }
 
+// Prepared for a run, every system carries its marker on every place, drawn
+// or not: the standard system reads it as it prepares the run.
+TEST_F(Herstellerkombianlage, APreparedSystemCarriesTheMarkerWithoutBeingDrawn) {
+  for (const TKombisystem& s : Systeme) {
+    SCOPED_TRACE(s.Bibliothek);
+    TAbstractKomp& a = neueAnlage(s.Registriert, "Kombi");
+    bool bereit = true;
+    a.vorausrechne(nullptr, bereit, nullptr);
+    erwarteMarkierung(a, s.Markierung);
+  }
+}
+
 // The feature options of a full init name the manufacturer.
 TEST_F(Herstellerkombianlage, WritesTheManufacturersFeatureOptions) {
   EXPECT_EQ(neueAnlage("TDRESATYPKOMBIPUFFER").getKennungPtr()->Optionen.str(),

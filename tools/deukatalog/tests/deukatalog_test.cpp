@@ -78,6 +78,30 @@ TEST(Umlaute, RestoresGermanAndLeavesNamesAlone) {
   EXPECT_EQ(UmlauteWiederherstellen("TWqaEWS", {}), "TWqäWS");  // what the exception prevents
 }
 
+// Spelled-out words go into the transliteration before the letters are
+// restored, but inside an exception; a word that merely contains the
+// letters of another one stays.
+TEST(Umlaute, WritesSpelledOutWordsWithTheirLetters) {
+  const std::vector<TSchreibweise> schreibweisen = {{"flaeche", "flaEche"}, {"chliessen", "chlieSZen"},
+                                                    {"Kuehlen", "KuEhlen"}};
+  const struct {
+    const char* msgid;
+    const char* deutsch;
+  } faelle[] = {
+      {"Einstrahlung auf Kollektorflaeche gesamt", "Einstrahlung auf Kollektorfläche gesamt"},
+      {"Schliessen", "Schließen"},
+      {"anschliessend", "anschließend"},
+      {"Kuehlen zu heisZ", "Kühlen zu heiß"},
+      {"KuehlenHeizen has no digit", "KuehlenHeizen has no digit"},  // the exception
+      {"geschlossen", "geschlossen"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(DeutscherText(f.msgid, {"KuehlenHeizen"}, schreibweisen), f.deutsch) << f.msgid;
+  EXPECT_EQ(LiesSchreibweisen("# Kommentar\nflaeche=flaEche\r\n\n"),
+            (std::vector<TSchreibweise>{{"flaeche", "flaEche"}}));
+  for (const char* falsch : {"ohne Gleichheitszeichen", "=links leer", "rechts leer="})
+    EXPECT_THROW(LiesSchreibweisen(falsch), std::runtime_error) << falsch;
+}
+
 TEST(Umlaute, APluralKeyReadsAsItsStem) {
   EXPECT_EQ(DeutscherText("Unternehmen_Plural", {}), "Unternehmen");
   EXPECT_EQ(DeutscherText("WaErmepumpe_Plural", {}), "Wärmepumpe");
@@ -127,13 +151,16 @@ class ProgrammKatalog : public ::testing::Test {
 TEST_F(ProgrammKatalog, RestoresEveryMsgidWithoutCorruptingIt) {
   const std::vector<TPoEintrag> eintraege = LiesPoEintraege(liesDatei(QUEL_POT));
   const std::vector<std::string> ausnahmen = LiesAusnahmen(liesDatei(QUEL_AUSNAHMEN));
+  const std::vector<TSchreibweise> schreibweisen = LiesSchreibweisen(liesDatei(QUEL_SCHREIBWEISEN));
   ASSERT_GT(eintraege.size(), 20u);
   for (const TPoEintrag& eintrag : eintraege) {
     if (eintrag.Msgid.empty()) continue;
     SCOPED_TRACE(eintrag.Msgid);
-    const std::string deutsch = DeutscherText(eintrag.Msgid, ausnahmen);
+    const std::string deutsch = DeutscherText(eintrag.Msgid, ausnahmen, schreibweisen);
     std::string msgid = eintrag.Msgid;
     if (msgid.ends_with("_Plural")) msgid.resize(msgid.size() - 7);  // a key reads as its stem
+    // Nothing changes but the spelled-out words and the transliterated letters.
+    msgid = SchreibweisenBerichtigen(msgid, schreibweisen, ausnahmen);
     EXPECT_EQ(transliteriert(deutsch), transliteriert(einheitlich(msgid)));
     for (const std::string& ausnahme : ausnahmen) {
       if (eintrag.Msgid.find(ausnahme) != std::string::npos) {
@@ -156,7 +183,9 @@ TEST_F(ProgrammKatalog, GivesTheGlobalTextsInGerman) {
 // scheme, are in the catalogue wherever they need German letters.
 TEST_F(ProgrammKatalog, GivesTheSystemTypesDescriptionsInGerman) {
   const std::vector<std::string> ausnahmen = LiesAusnahmen(liesDatei(QUEL_AUSNAHMEN));
-  for (const TAnlagentyp& typ : Anlagentypen) EXPECT_EQ(Uebersetze(typ.Name), DeutscherText(std::string(typ.Name), ausnahmen)) << typ.Id;
+  const std::vector<TSchreibweise> schreibweisen = LiesSchreibweisen(liesDatei(QUEL_SCHREIBWEISEN));
+  for (const TAnlagentyp& typ : Anlagentypen)
+    EXPECT_EQ(Uebersetze(typ.Name), DeutscherText(std::string(typ.Name), ausnahmen, schreibweisen)) << typ.Id;
   EXPECT_EQ(Uebersetze(Anlagentypen[AnlagentypNummer("A5")].Name), "Kombispeichersystem (RL-Anhebung,WT) für WW und Hzg");
 }
 

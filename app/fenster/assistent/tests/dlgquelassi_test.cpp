@@ -73,8 +73,8 @@ TEST_F(AssistentTest, SizesTheExampleWithTheShippedTemplateAndTakesAColumnOver) 
   r.LeseKatalog(Pfade().Schablonenpfad);
   // The shipped templates of the assistant's types: A1, A2, A4, the
   // combination store on a solar circuit (A5) and the catalogue buffer
-  // system A1 (A6).
-  ASSERT_EQ(r.Katalog.size(), 5u);
+  // system A1 (A6), of the standard systems and of the large-system module.
+  ASSERT_EQ(r.Katalog.size(), 6u);
   ASSERT_EQ(r.Anlagenindex(), katalogindex(r, "WW-System"));
   r.Daten().Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
   r.LeseKollektorfeld();

@@ -58,8 +58,9 @@ TEST_F(SchemaBefehlTest, TestModeDrawsTheExamplesFilledTemplateAndItsBalances) {
             0);
   EXPECT_GT(maxenergie, 0.0) << "filled by the system";
   EXPECT_TRUE(gezeichnet);
-  // One line per balance: a line break, the value, " kWh = " and the formula.
-  const std::regex zeile("\r\n-?[0-9]+\\.[0-9]{2} kWh = ( [+-] [0-9.]+)+");
+  // One line per balance: a line break, the value (in the number format
+  // shown), " kWh = " and the formula of arrow ids.
+  const std::regex zeile("\r\n-?[0-9]+[.,][0-9]{2} kWh = ( [+-] [0-9.]+)+");
   size_t zeilen = 0;
   for (auto it = std::sregex_iterator(bilanzen.begin(), bilanzen.end(), zeile); it != std::sregex_iterator(); ++it)
     ++zeilen;

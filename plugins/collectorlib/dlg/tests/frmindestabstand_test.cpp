@@ -58,7 +58,7 @@ TEST_F(MindestabstandTest, ShowsInputsAndResults) {
   EXPECT_EQ(vorgabe(2), "0.91");  // h = b sin 45°
   EXPECT_EQ(vorgabe(3), "45.00");
   EXPECT_EQ(vorgabe(4), "16.50");
-  EXPECT_EQ(vorgabe(5), "12/21/ 12:00");
+  EXPECT_EQ(vorgabe(5), "12/21 12:00");
   EXPECT_EQ(ergebnis(1), "3.96");
   EXPECT_EQ(ergebnis(2), "3.06");
   EXPECT_EQ(frame().AdvNEditAlpha->text().toStdString(), "0.00");
@@ -79,11 +79,12 @@ TEST_F(MindestabstandTest, ShowsInputsAndResults) {
 // or four year digits, in front or behind; quoted text stays as it is.
 TEST_F(MindestabstandTest, TheDesignDayShowsWithoutItsYear) {
   const std::pair<const char*, const char*> faelle[] = {
-      {"M/d/yyyy", "12/21/ 12:00"},
+      // Without a separator left over but for the German closing dot.
+      {"M/d/yyyy", "12/21 12:00"},
       {"dd.MM.yy", "21.12. 12:00"},
-      {"d/M/yy", "21/12/ 12:00"},
-      {"yy/MM/dd", "/12/21 12:00"},
-      {"yyyy-MM-dd", "-12-21 12:00"},
+      {"d/M/yy", "21/12 12:00"},
+      {"yy/MM/dd", "12/21 12:00"},
+      {"yyyy-MM-dd", "12-21 12:00"},
       {"d 'of yy' M", "21 of yy 12 12:00"},
   };
   for (const auto& [muster, erwartet] : faelle) {
