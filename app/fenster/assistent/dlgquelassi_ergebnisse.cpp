@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/assistent/assistentlogik.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/qttext.h"
 

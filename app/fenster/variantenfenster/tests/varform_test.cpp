@@ -1504,8 +1504,8 @@ TEST_F(VarFormTest, TheCollectorLoopsNumberIsPickedForTheVariationInItsDialog) {
 }
 
 // The numbers of the line of a text that holds `bezeichnung`, after it,
-// with the English format's thousands separators.
-std::vector<double> zahlenNach(const std::string& text, const std::string& bezeichnung) {
+// written in the number format `format`.
+std::vector<double> zahlenNach(const std::string& text, const std::string& bezeichnung, const TZahlenformat& format) {
   std::vector<double> zahlen;
   const size_t stelle = text.find(bezeichnung);
   if (stelle == std::string::npos) return zahlen;
@@ -1514,7 +1514,8 @@ std::vector<double> zahlenNach(const std::string& text, const std::string& bezei
   for (std::string wort; zeile >> wort;) {
     if (wort.find_first_not_of("0123456789,.-") != std::string::npos || wort.find_first_of("0123456789") == std::string::npos)
       continue;
-    wort.erase(std::remove(wort.begin(), wort.end(), ','), wort.end());
+    wort.erase(std::remove(wort.begin(), wort.end(), format.Tausendertrenner), wort.end());
+    std::replace(wort.begin(), wort.end(), format.Dezimaltrenner, '.');
     zahlen.push_back(std::strtod(wort.c_str(), nullptr));
   }
   return zahlen;
@@ -1553,8 +1554,6 @@ TEST_F(VarFormTest, TheComparisonsPresentationReportShowsBothBuildingsAsTheYears
   }
   ini << "[Variants]\ncount=1\nV0=PCM-Vergleich.var\n";
   ini.close();
-  // The document of both buildings lies in the program folder.
-  fs::create_symlink(fs::path(QUEL_PROGRAMMORDNER) / "inputdata.xml", pfad("programm/inputdata.xml"));
   antworteStart(1, "PCM-Vergleich");
 
   std::string pdf;
@@ -1569,7 +1568,9 @@ TEST_F(VarFormTest, TheComparisonsPresentationReportShowsBothBuildingsAsTheYears
     double referenz, pcm, genauigkeit;
   };
   std::vector<TErwartet> erwartet;
+  TZahlenformat format;  // the installation's, in which the report writes
   EXPECT_EQ(starte([&](TMainForm& f) {
+              format = Zahlenformat();
               TVarForm& fenster = *f.GibVariante(0);
               fenster.rechnbtnClick();
               ASSERT_TRUE(fenster.Variante().ErgebnisseGueltig());
@@ -1602,7 +1603,7 @@ TEST_F(VarFormTest, TheComparisonsPresentationReportShowsBothBuildingsAsTheYears
   for (const TErwartet& e : erwartet) {
     const std::string titel = Uebersetze(e.titel);
     SCOPED_TRACE(titel);
-    const std::vector<double> zahlen = zahlenNach(seite1, titel);
+    const std::vector<double> zahlen = zahlenNach(seite1, titel, format);
     ASSERT_EQ(zahlen.size(), 2u) << seite1;
     EXPECT_GT(e.referenz, 0.0);
     EXPECT_GT(e.pcm, 0.0);
