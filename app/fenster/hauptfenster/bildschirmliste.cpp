@@ -1,12 +1,14 @@
 // bildschirmliste.cpp: the pictures of the screens tool (tools/bildschirme) of
-// the main window with and without its tool bar, its library menu, and the fuel
-// library and fuel editor the library opens.
+// the main window with and without its tool bar, its library menu, the fuel
+// library and fuel editor the library opens, and the wait window of its long
+// tasks.
 
 #include <QMenu>
 #include <stdexcept>
 #include <vector>
 
 #include "app/fenster/hauptfenster/mainform.h"
+#include "app/fenster/hauptfenster/messagetranslatedlg.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/brennstoffe/bibliothekform.h"
@@ -86,6 +88,14 @@ std::vector<TBildschirm> HauptfensterBildschirme() {
            dialog.FormShow();
            a.Bild(dialog, fall.Seite);
          }
+       }},
+      // The wait window of the long tasks, over the main window.
+      {"TMessageTranslateDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TMessageTranslateDlg warten(&f);
+         warten.show();
+         a.Bild(warten);
+         warten.close();
        }},
   };
 }
