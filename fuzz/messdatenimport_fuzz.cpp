@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/kern/cp1252.h"
 #include "fuzz/fuzzhilfen.h"
 #include "plugins/basis/messdatenimport.h"
 
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   // Fewer kept rows than a year: the rows after them are only counted, and
   // the fuzzer runs faster.
   import.Zeilenzahl = 100;
-  const std::string erste = import.Spaltenkopf.substr(0, import.Spaltenkopf.find('\t'));
+  // The header holds the file's bytes; a title is asked for as text.
+  const std::string erste = Cp1252ZuUtf8(import.Spaltenkopf.substr(0, import.Spaltenkopf.find('\t')));
   if (!erste.empty() && import.getSpalte(erste) != 1) std::abort();
   const TGelesen vorher = lies(import);
   double summe = 0;
