@@ -86,8 +86,11 @@ size_t TMarshaller::ImportUserdefiniedProducts(TRepository& repository) const {
   if (!inhalt) throw QuelException::Fmt(FehlerProduktdatei, "Die Datei %s kann nicht gelesen werden", {Filename});
   const json dokument = json::parse(*inhalt, nullptr, false);
   if (dokument.is_discarded() || !dokument.is_object()) ungueltig(Filename, "kein JSON-Dokument");
-  if (dokument.value("Format", "") != Formatname || !dokument.contains("Version") ||
-      !dokument["Version"].is_number_integer() || dokument["Version"].get<int>() != Formatversion)
+  // Each value's kind is checked before it is taken: a conversion of a value
+  // of another kind would raise json's own error.
+  const auto format = dokument.find("Format"), version = dokument.find("Version");
+  if (format == dokument.end() || !format->is_string() || format->get<std::string>() != Formatname ||
+      version == dokument.end() || !version->is_number_integer() || version->get<int64_t>() != Formatversion)
     ungueltig(Filename, "unbekanntes Format");
   if (!dokument.contains("Companies") || !dokument["Companies"].is_array() || !dokument.contains("Products") ||
       !dokument["Products"].is_array())
