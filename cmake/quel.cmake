@@ -22,7 +22,8 @@ set(quel_testoptionen $<$<CXX_COMPILER_ID:GNU>:-fno-var-tracking>)
 # A test program of one folder: its sources, the libraries it tests, and its
 # tests registered one by one with CTest; UMGEBUNG gives variables (NAME=value)
 # that every test runs with, such as the windowless platform of widget tests;
-# ZEITLIMIT the seconds after which CTest stops a test and fails it.
+# ZEITLIMIT the seconds after which CTest stops a test and fails it (four
+# times as many in the sanitized build).
 #
 # With QUEL_UNITY the sources are compiled in batches of eight, each batch one
 # file that includes them: a test file parses the test framework's templates
@@ -49,6 +50,11 @@ function(quel_test name)
     list(APPEND eigenschaften ENVIRONMENT "${ARG_UMGEBUNG}")
   endif()
   if(ARG_ZEITLIMIT)
+    # The sanitizers' checks make a test several times slower; its limit is
+    # set for the normal build.
+    if(QUEL_FUZZ)
+      math(EXPR ARG_ZEITLIMIT "${ARG_ZEITLIMIT} * 4")
+    endif()
     list(APPEND eigenschaften TIMEOUT ${ARG_ZEITLIMIT})
   endif()
   if(eigenschaften)

@@ -6,6 +6,7 @@
 // archive's members under the roof area's names, the job naming them.
 #include <zip.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -101,12 +102,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
 
   // The members of the archive's roof area under the names of roof area 1;
   // the thermal library wins over the photovoltaic one.
+  // Opened and its roof area read as the program does: an archive that
+  // reads there reads here.
   int code = 0;
-  zip_t* zip = zip_open(archiv.c_str(), ZIP_RDONLY, &code);
+  zip_t* zip = zip_open(archiv.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (zip == nullptr) std::abort();
   int laenge = 0;
   const char* kommentar = zip_get_archive_comment(zip, &laenge, ZIP_FL_ENC_RAW);
-  const int32_t m = std::stoi(std::string(kommentar, static_cast<size_t>(laenge)));
+  if (kommentar == nullptr) std::abort();
+  int32_t m = 0;
+  const auto [rest, fehler] = std::from_chars(kommentar, kommentar + laenge, m);
+  if (fehler != std::errc() || rest != kommentar + laenge || m < 1) std::abort();
   const std::pair<TPictavoDatei, TPictavoDatei> zuordnung[] = {
       {TPictavoDatei::Planung, TPictavoDatei::Planung},
       {TPictavoDatei::BildNach, TPictavoDatei::BildNach},

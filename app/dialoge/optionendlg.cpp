@@ -16,8 +16,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app/dialoge/frwetter.h"
 #include "foundation/brennstoffe/waehrung.h"
@@ -27,8 +25,10 @@
 #include "foundation/einstellungen/lokalisierung.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
@@ -60,6 +60,9 @@ struct TOptionsfeld {
 };
 
 namespace {
+
+// A closing text is a few paragraphs; a larger file is not shown [bytes].
+constexpr size_t MaxAbschlusstextGroesse = size_t{1} << 20;
 
 constexpr TWertebereich NurPositiv{TWertebereichArt::positiv};
 
@@ -99,9 +102,14 @@ QWidget* neueSeite(QTabWidget& seiten, const char* name, const char* titel) {
   return seite;
 }
 
-std::string liesDatei(const std::string& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+// A closing text as the dialog shows it; one that cannot be read shows as
+// empty.
+std::string liesAbschlusstext(const std::string& datei) {
+  try {
+    return LeseTextdatei(datei, MaxAbschlusstextGroesse).value_or(std::string());
+  } catch (const QuelException&) {
+    return {};
+  }
 }
 
 bool istDatei(const std::string& datei) {
@@ -115,8 +123,7 @@ std::string eigeneAbschlussdatei() { return ProgrammBenutzerOrdner() + "/disclai
 // The identity record at the head of a component file; false when the file
 // is shorter.
 bool liesKennung(const std::string& datei, TKomponentenKennung& kennung) {
-  std::ifstream ein(datei, std::ios::binary);
-  return static_cast<bool>(ein.read(reinterpret_cast<char*>(&kennung), sizeof kennung));
+  return LeseDateianfang(datei, &kennung, sizeof kennung);
 }
 
 }  // namespace
@@ -631,7 +638,7 @@ void TOptionenDlg::ZeigeAbschlusstext() {
     m_abschlusstext->setReadOnly(false);
     const std::string eigene = eigeneAbschlussdatei(), mitgeliefert = m_pfade.Binpfad + "disclaimer.txt";
     const std::string datei = istDatei(eigene) ? eigene : mitgeliefert;
-    if (istDatei(datei)) m_abschlusstext->setPlainText(QtText(liesDatei(datei)));
+    if (istDatei(datei)) m_abschlusstext->setPlainText(QtText(liesAbschlusstext(datei)));
   } else {
     m_abschlusstext->setReadOnly(true);
     m_abschlusstext->setPlainText(QtText(StandardAbschlusstext()));

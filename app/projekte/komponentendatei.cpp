@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <new>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -27,9 +27,5 @@ void LadeKomponentendatei(const std::string& datei, TFensterHandleRef fenster, T
 }
 
 bool LeseKennungAusDatei(const std::string& datei, TKomponentenKennung& kennung) {
-  std::ifstream ein(datei, std::ios::binary);
-  TKomponentenKennung gelesen;
-  if (!ein || !ein.read(reinterpret_cast<char*>(&gelesen), sizeof gelesen)) return false;
-  kennung = gelesen;
-  return true;
+  return LeseDateianfang(datei, &kennung, sizeof kennung);
 }

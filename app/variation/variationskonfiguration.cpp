@@ -25,7 +25,7 @@ std::string VorgeschlagenerDateiname(const TVariationsmodell& m) {
 }
 
 void SchreibeKonfiguration(const TVariationsmodell& m, const std::string& datei) {
-  TIniDatei ini(datei);
+  TIniDatei ini(datei, TVerknuepfung::Verweigern);
   ini.SammleAenderungen();
   const auto zahl = [&](const std::string& sektion, const char* schluessel, double wert) {
     ini.SchreibeString(sektion, schluessel, ZahlTextPunkt(wert));

@@ -17,7 +17,8 @@
 // ".Pini".
 std::string VorgeschlagenerDateiname(const TVariationsmodell& modell);
 
-// Writes depth, both slots and the results of the counts.
+// Writes depth, both slots and the results of the counts. A file that is a
+// link is refused (std::runtime_error) and what it points to left as it was.
 void SchreibeKonfiguration(const TVariationsmodell& modell, const std::string& datei);
 
 // Reads the file into the model: depth, both slots (a factor 0 as 1) and

@@ -82,7 +82,14 @@ constexpr TFarbe Rahmenfarbe = RGBFarbe(159, 175, 179);
 constexpr double Bearbeitungsbreite = 5.0;  // every arrow's width in the editor's drawing mode
 constexpr double Haarlinie = 0.01;          // the width an arrow of no energy is drawn with
 
-int32_t rund(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+// A drawn coordinate in pixels. A value beyond ±2·10⁹ (and NaN) from a
+// damaged template stands far outside every picture; it is held there
+// instead of overflowing, and the drawing refuses it (pruefeLage).
+constexpr double Fern = 2e9;
+int32_t rund(double x) {
+  if (!(x >= -Fern && x <= Fern)) return static_cast<int32_t>(x > 0 ? Fern : -Fern);
+  return static_cast<int32_t>(std::nearbyint(x));
+}
 
 bool istPfeil(pugi::xml_node knoten) { return std::string_view(knoten.name()) == "arrow"; }
 
@@ -172,6 +179,16 @@ void TEnergyBalanceSchema::Speichere(const std::string& datei) const {
 void TEnergyBalanceSchema::Fehler(const std::string& element, const std::string& was) const {
   throw QuelException::Fmt(FehlerDatenBeschaedigt, "Energiebilanz-Schablone %s, %s: %s",
                            {m_datei.empty() ? std::string("(ohne Datei)") : m_datei, element, was});
+}
+
+void TEnergyBalanceSchema::pruefeLage(pugi::xml_node objekt, std::initializer_list<TPunkt> punkte) const {
+  // Objects lie on the picture; one farther off than the picture's own size
+  // every way comes from a damaged template, and its lines would be walked
+  // pixel by pixel.
+  const int64_t rand = 4 * int64_t{std::max({Bildbreite, Bildhoehe, 1})};
+  for (const TPunkt& p : punkte)
+    if (p.X < -rand || p.X > Bildbreite + rand || p.Y < -rand || p.Y > Bildhoehe + rand)
+      Fehler(elementText(objekt), _("liegt weit auSZerhalb des Bildes"));
 }
 
 pugi::xml_node TEnergyBalanceSchema::Objekte() const { return m_dokument.document_element().child("objects"); }
@@ -280,6 +297,7 @@ void TEnergyBalanceSchema::ZeichnePfeil(TZeichenflaeche& flaeche, pugi::xml_node
     SchreibeZahl(pfeil, "width", breite);
   }
   const TPfeilform form = Pfeilform(pfeil, breite, skala);
+  pruefeLage(pfeil, {form.Ecken[0], form.Ecken[1], form.Ecken[2], form.Ecken[3], form.Ecken[4], form.Ecken[5]});
   const TEnergiebilanzText& art = Energiebilanztext(id);
 
   flaeche.SetzeStift({art.Farbe, 1, TStiftArt::Durchgezogen});
@@ -310,7 +328,9 @@ TRechteck TEnergyBalanceSchema::Grafikrechteck(pugi::xml_node grafik, TSkala ska
   const double s = sx > sy ? sy : sx;
   const double hw = w * s / 2, hh = h * s / 2;
   const double x = LiesZahl(grafik, "x") * sx, y = LiesZahl(grafik, "y") * sy;
-  return {rund(x - hw), rund(y - hh), rund(x + hw), rund(y + hh)};
+  const TRechteck r{rund(x - hw), rund(y - hh), rund(x + hw), rund(y + hh)};
+  pruefeLage(grafik, {{r.Left, r.Top}, {r.Right, r.Bottom}});
+  return r;
 }
 
 void TEnergyBalanceSchema::ZeichneGrafik(TZeichenflaeche& flaeche, pugi::xml_node grafik, TSkala skala) {
@@ -330,6 +350,7 @@ TRechteck TEnergyBalanceSchema::ObjektRechteck(pugi::xml_node objekt) const {
   if (breite == 0.0) breite = Haarlinie;
   const TPfeilform form = Pfeilform(objekt, breite, skala);
   const TPunkt a = form.Ecken[0], b = form.Gegenecke;
+  pruefeLage(objekt, {a, b});
   return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,7 +82,8 @@ class TEnergyBalanceSchema {
   // Draws the document at Bildbreite × Bildhoehe and returns the picture,
   // valid until the next drawing or the end of the schema. Needs a document,
   // a size above 0 and a drawing backend; a template whose head or pictures
-  // cannot be drawn raises QuelException naming the template and the element.
+  // cannot be drawn, or with an object farther outside the picture than the
+  // picture's size, raises QuelException naming the template and the element.
   TBild& Zeichne();
   // The picture of the last drawing; nullptr before the first.
   TBild* Bild() const { return m_bild.get(); }
@@ -103,7 +105,8 @@ class TEnergyBalanceSchema {
   // The editor: the rectangle an object covers at Bildbreite × Bildhoehe,
   // and the first element of "objects" (only arrows with `nurPfeile`), in
   // document order, whose rectangle holds the point (edges included); a null
-  // node when none does.
+  // node when none does. An object far outside the picture raises as in
+  // Zeichne.
   TRechteck ObjektRechteck(pugi::xml_node objekt) const;
   pugi::xml_node Treffer(TPunkt punkt, bool nurPfeile = false) const;
   // Moves an object by pixels of the drawing at Bildbreite × Bildhoehe, in
@@ -144,6 +147,8 @@ class TEnergyBalanceSchema {
   void ZeichneGrafik(TZeichenflaeche& flaeche, pugi::xml_node grafik, TSkala skala);
   // Checks the graphic's size and key before it gives its rectangle.
   TRechteck Grafikrechteck(pugi::xml_node grafik, TSkala skala) const;
+  // Raises naming the object when a point lies far outside the picture.
+  void pruefeLage(pugi::xml_node objekt, std::initializer_list<TPunkt> punkte) const;
   [[noreturn]] void Fehler(const std::string& element, const std::string& was) const;
 
   pugi::xml_document m_dokument;

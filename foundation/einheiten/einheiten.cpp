@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
@@ -18,8 +18,8 @@
 namespace {
 
 // A units table holds some hundred short lines; anything far beyond that is
-// not a units table and is refused before it is read.
-constexpr std::uintmax_t MaxDateiGroesse = 4u << 20;
+// not a units table and is refused before it is read [bytes].
+constexpr size_t MaxDateiGroesse = size_t{4} << 20;
 
 // The class library formats at most 18 decimals; a table asking for more
 // gets that many.
@@ -34,13 +34,7 @@ char art(const TZeile& z) { return z.Text.empty() ? '\0' : z.Text[0]; }
 
 // The lines of the file without line ends; empty lines are dropped.
 std::vector<TZeile> liesZeilen(const std::string& datei) {
-  std::error_code fehler;
-  const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
-  std::ifstream ein(datei, std::ios::binary);
-  if (fehler || !ein) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht geoEffnet werden.", {datei});
-  if (groesse > MaxDateiGroesse)
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist zu groSZ fuEr eine Einheitentabelle.", {datei});
-  const std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+  const std::string inhalt = LeseEinheitentext(datei);
   std::vector<TZeile> zeilen;
   int nummer = 0;
   size_t anfang = 0;
@@ -166,22 +160,27 @@ void TEinheiten::SetDatei(const std::string& datei) {
   schluesselErneuern();
 }
 
+std::string LeseEinheitentext(const std::string& datei) {
+  std::optional<std::string> text = LeseTextdatei(datei, MaxDateiGroesse);
+  if (!text) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht geoEffnet werden.", {datei});
+  return std::move(*text);
+}
+
 const TEinheiten& GespeicherteEinheiten(const std::string& datei) {
   static TEinheiten tabelle;
   static std::string geladen;  // the name and the text the table was read from
-  std::ifstream ein(datei, std::ios::binary | std::ios::ate);
   std::string jetzt = datei + '\0';
-  if (ein) {
-    const std::streamoff laenge = ein.tellg();
-    const size_t anfang = jetzt.size();
-    jetzt.resize(anfang + static_cast<size_t>(std::max<std::streamoff>(laenge, 0)));
-    ein.seekg(0);
-    ein.read(jetzt.data() + anfang, static_cast<std::streamsize>(jetzt.size() - anfang));
+  bool gelesen = false;
+  try {
+    jetzt += LeseEinheitentext(datei);
+    gelesen = true;
+  } catch (const QuelException&) {
+    // SetDatei below raises the same
   }
-  if (!ein || jetzt != geladen) {
+  if (!gelesen || jetzt != geladen) {
     geladen.clear();
     tabelle.SetDatei(datei);
-    if (ein) geladen = std::move(jetzt);
+    if (gelesen) geladen = std::move(jetzt);
   }
   return tabelle;
 }

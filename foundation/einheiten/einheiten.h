@@ -82,6 +82,12 @@ private:
   std::vector<std::string> m_schluessel;
 };
 
+// The whole text of a units table file, read through the size-checked
+// reader: a file that is missing, is no regular file or is larger than a
+// units table can be (4 MiB) raises QuelException(FehlerDatenBeschaedigt)
+// naming it.
+std::string LeseEinheitentext(const std::string& datei);
+
 // The table of the file as SetDatei loads it, kept from the last call and
 // parsed again only when the file's name or text differs, so that pages and
 // value texts showing many values parse the file once. A file that cannot

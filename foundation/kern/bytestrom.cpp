@@ -5,6 +5,8 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/lesedatei.h"
@@ -107,4 +109,21 @@ std::optional<std::string> LeseTextdatei(const std::string& dateiname, size_t ho
   std::string text;
   if (!leseDatei(dateiname, hoechstens, text)) return std::nullopt;
   return text;
+}
+
+bool LeseDateianfang(const std::string& dateiname, void* ziel, size_t anzahl) {
+  const TLesedatei datei = OeffneGewoehnlicheDatei(dateiname);
+  if (datei.Fd < 0) return false;
+  std::vector<uint8_t> anfang(anzahl);
+  size_t gelesen = 0;
+  while (gelesen < anzahl) {
+    const ssize_t neu = ::pread(datei.Fd, anfang.data() + gelesen, anzahl - gelesen, static_cast<off_t>(gelesen));
+    if (neu < 0 && errno == EINTR) continue;
+    if (neu <= 0) break;
+    gelesen += static_cast<size_t>(neu);
+  }
+  ::close(datei.Fd);
+  if (gelesen < anzahl) return false;
+  if (anzahl) std::memcpy(ziel, anfang.data(), anzahl);
+  return true;
 }

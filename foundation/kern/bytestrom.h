@@ -102,6 +102,12 @@ private:
 // QuelException(FehlerDatenBeschaedigt) naming the file.
 std::vector<uint8_t> LeseDateiBytes(const std::string& dateiname, size_t hoechstens);
 
+// The first `anzahl` bytes of a regular file (also behind a link) into
+// `ziel`, opened without waiting on a FIFO: for a record at the head of a
+// file that may be large. False, with `ziel` unchanged, when the file is
+// missing, no regular file, shorter or cannot be read.
+bool LeseDateianfang(const std::string& dateiname, void* ziel, size_t anzahl);
+
 // The largest text file read (settings, tables, XML) [bytes].
 inline constexpr size_t MaxTextdateiGroesse = size_t{64} << 20;
 // A whole text file as LeseDateiBytes reads it; nothing for a file that does

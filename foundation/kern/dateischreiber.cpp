@@ -314,8 +314,13 @@ void TTempOrdner::Tausche() {
 
 TDateiSperre::TDateiSperre(const std::string& dateiname) {
   for (;;) {
-    m_fd = ::open(dateiname.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd < 0) wirfSchreibfehler(dateiname, errno);
+    // Never through a link: a dangling one would otherwise create its target.
+    m_fd = ::open(dateiname.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_fd < 0) {
+      const int fehler = errno;
+      if (fehler == ELOOP) VerweigereVerknuepfung(dateiname);
+      wirfSchreibfehler(dateiname, fehler);
+    }
     if (!flockOhneUnterbrechung(m_fd, LOCK_EX)) {
       const int fehler = errno;
       ::close(m_fd);

@@ -125,8 +125,9 @@ class TTempOrdner {
 // to the user) to carry the lock. The lock is taken on the file the name
 // stands for once it is held: a waiting process whose file was replaced in
 // the meantime locks the new one. The lock ends with the object; it covers
-// only processes that lock the file too. Throws std::runtime_error naming the
-// file when it can neither be opened nor created.
+// only processes that lock the file too. A link, dangling or not, is refused
+// and nothing is created where it points. Throws std::runtime_error naming
+// the file when it is a link or can neither be opened nor created.
 class TDateiSperre {
  public:
   explicit TDateiSperre(const std::string& dateiname);

@@ -43,6 +43,53 @@ std::string wissenschaftlich(double wert, int stellen, char dezimal) {
   return mantisse + "E" + text[e + 1] + exponent;
 }
 
+// One specifier of a format text: the argument it takes and how.
+struct TAngabe {
+  size_t argument = 0;
+  bool links = false;
+  int breite = 0;
+  int praezision = -1;
+  char typ = 0;  // lower case
+};
+
+// Reads the specifier after the '%' at format[i] (not "%%"); `i` ends on its
+// type character and `naechstes` names the argument after it.
+TAngabe liesAngabe(std::string_view format, size_t& i, size_t& naechstes) {
+  if (++i >= format.size()) ungueltig(format);
+  auto zahlLesen = [&](int& ziel) {
+    bool gelesen = false;
+    ziel = 0;
+    while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) {
+      ziel = ziel * 10 + (format[i++] - '0');
+      if (ziel > 10000) ungueltig(format);
+      gelesen = true;
+    }
+    return gelesen;
+  };
+  TAngabe angabe;
+  int zahl = 0;
+  bool hatZahl = zahlLesen(zahl);
+  if (hatZahl && i < format.size() && format[i] == ':') {  // argument index
+    naechstes = static_cast<size_t>(zahl);
+    ++i;
+    hatZahl = false;
+  }
+  angabe.links = i < format.size() && format[i] == '-';
+  if (angabe.links) ++i;
+  if (!hatZahl) zahlLesen(angabe.breite);
+  else angabe.breite = zahl;
+  if (i < format.size() && format[i] == '.') {
+    ++i;
+    zahlLesen(angabe.praezision);
+  }
+  if (i >= format.size()) ungueltig(format);
+  angabe.argument = naechstes++;
+  angabe.typ = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i])));
+  return angabe;
+}
+
+bool istDoppeltesProzent(std::string_view format, size_t i) { return i + 1 < format.size() && format[i + 1] == '%'; }
+
 }  // namespace
 
 std::string Format(std::string_view format, std::span<const TFormatArg> argumente) {
@@ -53,41 +100,18 @@ std::string Format(std::string_view format, std::span<const TFormatArg> argument
       ergebnis += format[i];
       continue;
     }
-    if (++i >= format.size()) ungueltig(format);
-    if (format[i] == '%') {
+    if (istDoppeltesProzent(format, i)) {
       ergebnis += '%';
+      ++i;
       continue;
     }
-    auto zahlLesen = [&](int& ziel) {
-      bool gelesen = false;
-      ziel = 0;
-      while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) {
-        ziel = ziel * 10 + (format[i++] - '0');
-        if (ziel > 10000) ungueltig(format);
-        gelesen = true;
-      }
-      return gelesen;
-    };
-    int zahl = 0;
-    bool hatZahl = zahlLesen(zahl);
-    if (hatZahl && i < format.size() && format[i] == ':') {  // argument index
-      naechstes = static_cast<size_t>(zahl);
-      ++i;
-      hatZahl = false;
-    }
-    const bool links = i < format.size() && format[i] == '-';
-    if (links) ++i;
-    int breite = 0;
-    if (!hatZahl) hatZahl = zahlLesen(breite);
-    else breite = zahl;
-    int praezision = -1;
-    if (i < format.size() && format[i] == '.') {
-      ++i;
-      zahlLesen(praezision);
-    }
-    if (i >= format.size() || naechstes >= argumente.size()) ungueltig(format);
-    const TFormatArg& arg = argumente[naechstes++];
-    const char typ = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i])));
+    const TAngabe angabe = liesAngabe(format, i, naechstes);
+    if (angabe.argument >= argumente.size()) ungueltig(format);
+    const TFormatArg& arg = argumente[angabe.argument];
+    const char typ = angabe.typ;
+    const bool links = angabe.links;
+    const int breite = angabe.breite;
+    const int praezision = angabe.praezision;
     const TZahlenformat& zf = Zahlenformat();
     std::string teil;
     switch (typ) {
@@ -145,4 +169,45 @@ std::string Format(std::string_view format, std::span<const TFormatArg> argument
     ergebnis += teil;
   }
   return ergebnis;
+}
+
+bool UebersetzungPasstZuFormat(std::string_view vorlage, std::string_view uebersetzung) {
+  // The arguments the original takes, by kind; a text that is no format
+  // text with arguments is never formatted with any.
+  std::vector<TFormatArg> argumente;
+  std::vector<bool> belegt;
+  try {
+    size_t naechstes = 0;
+    for (size_t i = 0; i < vorlage.size(); ++i) {
+      if (vorlage[i] != '%') continue;
+      if (istDoppeltesProzent(vorlage, i)) {
+        ++i;
+        continue;
+      }
+      const TAngabe angabe = liesAngabe(vorlage, i, naechstes);
+      if (angabe.argument >= argumente.size()) {
+        argumente.resize(angabe.argument + 1, TFormatArg(""));
+        belegt.resize(angabe.argument + 1, false);
+      }
+      TFormatArg arg("");
+      switch (angabe.typ) {
+        case 'd': case 'u': case 'x': arg = TFormatArg(int64_t{1}); break;
+        case 'f': case 'n': case 'e': case 'g': arg = TFormatArg(1.0); break;
+        case 's': break;
+        default: return true;
+      }
+      if (belegt[angabe.argument] && arg.art() != argumente[angabe.argument].art()) return true;
+      argumente[angabe.argument] = arg;
+      belegt[angabe.argument] = true;
+    }
+  } catch (const std::invalid_argument&) {
+    return true;
+  }
+  if (argumente.empty()) return true;
+  try {
+    (void)Format(uebersetzung, argumente);
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
 }

@@ -49,3 +49,12 @@ std::string Format(std::string_view format, std::span<const TFormatArg> argument
 inline std::string Format(std::string_view format, std::initializer_list<TFormatArg> argumente) {
   return Format(format, std::span<const TFormatArg>(argumente.begin(), argumente.size()));
 }
+
+// Whether a translation can stand for the format text `vorlage` of the
+// program: true when `vorlage` takes no arguments (or is no valid format
+// text, which the program never formats), otherwise when Format accepts the
+// translation with arguments of the kinds `vorlage` takes (whole number,
+// number, text). A translation that is not (one that asks for an argument
+// the original does not give, or for another kind) would make Format raise
+// where the original text would not.
+bool UebersetzungPasstZuFormat(std::string_view vorlage, std::string_view uebersetzung);

@@ -1,16 +1,32 @@
 #include "foundation/produkte/favoriten.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+
+namespace {
+
+// Far more product IDs than any database holds; a larger file is no list
+// of favourites [bytes].
+constexpr size_t MaxDateiGroesse = size_t{4} << 20;
+
+}  // namespace
 
 void TFavoriten::ReadFromFile(const std::string& datei) {
   m_ids.clear();
-  std::ifstream ein(datei, std::ios::binary);
-  std::string zeile;
-  while (std::getline(ein, zeile)) {
+  std::optional<std::string> text;
+  try {
+    text = LeseTextdatei(datei, MaxDateiGroesse);
+  } catch (const QuelException& fehler) {
+    DebugMeldung(fehler.what());
+  }
+  if (!text) return;
+  for (const std::string& zeile : ZerlegeString(*text, '\n')) {
     const std::string id = Trim(zeile);
     if (!id.empty()) Add(id);
   }

@@ -8,7 +8,9 @@
 class TFavoriten {
  public:
   // Replaces the list by the IDs of the file; blank lines are skipped and
-  // every line is trimmed. A missing file gives an empty list.
+  // every line is trimmed. A missing file gives an empty list, and so does
+  // one that is no regular file or larger than 4 MiB (the reason goes to
+  // the debug log).
   void ReadFromFile(const std::string& datei);
   // Writes the list through a temporary file and a rename; raises
   // std::runtime_error when that fails.

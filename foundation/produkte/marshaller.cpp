@@ -1,12 +1,11 @@
 #include "foundation/produkte/marshaller.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
 
@@ -17,7 +16,7 @@ using json = nlohmann::json;
 constexpr const char* Formatname = "quel-produkte";
 constexpr int Formatversion = 1;
 // A larger file is no export of ours [bytes].
-constexpr std::uintmax_t GroessteDatei = 64u << 20;
+constexpr size_t GroessteDatei = size_t{64} << 20;
 
 json wertAlsJson(const TEigenschaftswert& wert) {
   if (const bool* b = std::get_if<bool>(&wert)) return *b;
@@ -78,16 +77,20 @@ void TMarshaller::ExportProductsByIDs(TRepository& repository, const std::vector
 }
 
 size_t TMarshaller::ImportUserdefiniedProducts(TRepository& repository) const {
-  std::error_code fehler;
-  const std::uintmax_t groesse = std::filesystem::file_size(Filename, fehler);
-  if (fehler) throw QuelException::Fmt(FehlerProduktdatei, "Die Datei %s kann nicht gelesen werden", {Filename});
-  if (groesse > GroessteDatei) ungueltig(Filename, "zu gross");
-  std::ifstream ein(Filename, std::ios::binary);
-  const std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-  const json dokument = json::parse(inhalt, nullptr, false);
+  std::optional<std::string> inhalt;
+  try {
+    inhalt = LeseTextdatei(Filename, GroessteDatei);
+  } catch (const QuelException& fehler) {
+    throw QuelException::Fmt(FehlerProduktdatei, "%s", {std::string(fehler.what())});
+  }
+  if (!inhalt) throw QuelException::Fmt(FehlerProduktdatei, "Die Datei %s kann nicht gelesen werden", {Filename});
+  const json dokument = json::parse(*inhalt, nullptr, false);
   if (dokument.is_discarded() || !dokument.is_object()) ungueltig(Filename, "kein JSON-Dokument");
-  if (dokument.value("Format", "") != Formatname || !dokument.contains("Version") ||
-      !dokument["Version"].is_number_integer() || dokument["Version"].get<int>() != Formatversion)
+  // Each value's kind is checked before it is taken: a conversion of a value
+  // of another kind would raise json's own error.
+  const auto format = dokument.find("Format"), version = dokument.find("Version");
+  if (format == dokument.end() || !format->is_string() || format->get<std::string>() != Formatname ||
+      version == dokument.end() || !version->is_number_integer() || version->get<int64_t>() != Formatversion)
     ungueltig(Filename, "unbekanntes Format");
   if (!dokument.contains("Companies") || !dokument["Companies"].is_array() || !dokument.contains("Products") ||
       !dokument["Products"].is_array())

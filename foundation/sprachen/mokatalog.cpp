@@ -5,6 +5,7 @@
 
 #include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
 
 namespace {
@@ -77,7 +78,7 @@ TMoKatalog TMoKatalog::Lade(const std::string& dateiname) {
       std::string msgstr = leser.Text(uebersetzungen, i);
       if (msgid.empty())
         katalog.m_kopf = std::move(msgstr);
-      else
+      else if (UebersetzungPasstZuFormat(msgid, msgstr))
         katalog.m_eintraege.emplace(std::move(msgid), std::move(msgstr));
     }
   } catch (const QuelException& fehler) {

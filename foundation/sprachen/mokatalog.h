@@ -4,7 +4,9 @@
 // it: magic number (either byte order), revision, the two string tables and
 // every string's length and offset against the file's size. A damaged file
 // raises QuelException(FehlerDatenBeschaedigt) naming the file; nothing of it
-// is kept.
+// is kept. A translation of a format text that the text's arguments cannot
+// fill (UebersetzungPasstZuFormat) is left out, so that the msgid answers
+// and formatting it never fails.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // sanduhr.h: the wait cursor for the length of a scope.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
 // Shows the wait cursor from its construction and restores the cursor when

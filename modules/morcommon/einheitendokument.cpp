@@ -1,20 +1,13 @@
 #include "modules/morcommon/einheitendokument.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "foundation/einheiten/einheiten.h"
 #include "foundation/kern/dateischreiber.h"
-#include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
 namespace {
 
-// A units table holds some hundred short lines; anything far beyond that is
-// refused before it is read.
-constexpr std::uintmax_t MaxDateiGroesse = 4u << 20;
 // The read-back check looks at this many quantities and units per quantity.
 constexpr int PruefGroessen = 50;
 constexpr int PruefEinheiten = 10;
@@ -40,12 +33,7 @@ std::string TEinheitendokument::feld(size_t zeile, int n) const {
 
 void TEinheitendokument::Lies(const std::string& datei) {
   m_datei = datei;
-  std::error_code fehler;
-  const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
-  std::ifstream ein(datei, std::ios::binary);
-  if (fehler || !ein || groesse > MaxDateiGroesse)
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht geoEffnet werden.", {datei});
-  m_inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  m_inhalt = LeseEinheitentext(datei);
   m_anfang.clear();
   m_ende.clear();
   for (size_t anfang = 0; anfang < m_inhalt.size();) {
@@ -134,8 +122,7 @@ bool TEinheitendokument::Waehle(size_t gruppe, size_t groesse, int einheit) {
 void TEinheitendokument::Speichere() const {
   SchreibeDateiSicher(m_datei, m_inhalt);
   // The check reads what is on disk now.
-  std::ifstream ein(m_datei, std::ios::binary);
-  const std::string gespeichert{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+  const std::string gespeichert = LeseEinheitentext(m_datei);
   std::vector<char> arten;  // the first character of every non-empty line
   for (const std::string& zeile : ZerlegeString(gespeichert, '\n'))
     if (!zeile.empty() && zeile != "\r") arten.push_back(zeile.front());

@@ -29,7 +29,9 @@ void QuelarAirCollectorMapping::MapToComponent(const TProdukt& produkt, QuelarAi
   kollektor.setKennung(kennung);
 
   TLuftkollektorParameter p = kollektor.Parameter();
-  const auto art = static_cast<int>(produkt.Zahl("Luftkollektorart"));
+  // The kind is an ID; whatever a row holds there (a huge number, NaN) only
+  // compares, never converts.
+  const double art = std::trunc(produkt.Zahl("Luftkollektorart"));
   p.k1 = produkt.Zahl("Verlustkoeff");
   p.k2 = produkt.Zahl("QuadVerlustkoeff");
   p.eta0 = produkt.Zahl("Eta");
@@ -43,9 +45,9 @@ void QuelarAirCollectorMapping::MapToComponent(const TProdukt& produkt, QuelarAi
   p.Hoehe = produkt.Zahl("Hoehe");
   p.Masse = produkt.Zahl("Gewicht");
   // The row's state holds 25 collectors; a product of more (or none) is
-  // taken with the nearest bound.
+  // taken with the nearest bound, one without a number as one collector.
   const double module = std::round(produkt.Zahl("Module"));
-  p.Kollektoranzahl = static_cast<int32_t>(std::clamp(module, 1.0, double{MaxLuftkollektoren}));
+  p.Kollektoranzahl = std::isnan(module) ? 1 : static_cast<int32_t>(std::clamp(module, 1.0, double{MaxLuftkollektoren}));
   p.BezugsflaecheKollektor = produkt.Zahl("Bezugsflaeche");
   p.BruttoflaecheKollektor = produkt.Zahl("Bruttoflaeche");
   p.SpezWaermekapazitaet = produkt.Zahl("SpezWaermekapazitaet");

@@ -80,7 +80,8 @@ void TPictavoWriter::schreibeAuftrag() {
   const int32_t n = m_leser->Dachflaeche();
   const std::string planung = PictavoDateipfad(ordner, TPictavoDatei::Planung, n);
 
-  TIniDatei auftrag(m_leser->IniDatei());
+  // Both files lie in the project, which may have come with links in it.
+  TIniDatei auftrag(m_leser->IniDatei(), TVerknuepfung::Verweigern);
   auftrag.SammleAenderungen();
   auftrag.SchreibeString("Param", "Action", IstDatei(planung) ? "Change" : "New");
   m_leser->SchreibeAuftragspfade(auftrag, n);
@@ -113,7 +114,7 @@ void TPictavoWriter::schreibeBibliothek(TIniDatei& auftrag) {
   auftrag.SchreibeString(sektion, "Lock", "false");
   auftrag.SchreibeString(sektion, "Typ", m_leser->Typwort());
 
-  TIniDatei bibliothek(m_leser->Bibliotheksdatei());
+  TIniDatei bibliothek(m_leser->Bibliotheksdatei(), TVerknuepfung::Verweigern);
   bibliothek.SammleAenderungen();
   int32_t k = 0;
   for (const auto& modul : m_module) {

@@ -220,6 +220,34 @@ TEST_F(BatchErgebnisTest, RunsAppendingToOneFileAtTheSameTimeKeepEveryLine) {
   EXPECT_EQ(namen, std::set<std::string>{"gemeinsam.csv"});  // no temporary file left
 }
 
+// A result file that is a link is refused before anything is made: neither
+// the lock nor the save creates or changes the file it points to.
+TEST_F(BatchErgebnisTest, AResultFileThatIsALinkIsRefusedAndNothingOutsideComesIntoBeing) {
+  const std::filesystem::path draussen = ordner / "draussen";
+  for (const bool zielDa : {false, true}) {
+    SCOPED_TRACE(zielDa ? "link to an old result file" : "dangling link");
+    std::filesystem::remove_all(draussen);
+    std::filesystem::create_directories(draussen);
+    const std::string ziel = (draussen / "erg.csv").string();
+    const std::string altesErgebnis = "Variante;Datum;Qsol\r\nAlt.var;2020-01-01 00:00:00;1\r\n";
+    if (zielDa) std::ofstream(ziel, std::ios::binary) << altesErgebnis;
+    const std::string verweis = pfad("verweis.csv");
+    std::filesystem::remove(verweis);
+    std::filesystem::create_symlink(ziel, verweis);
+    try {
+      HaengeBatchErgebnisAn(system, verweis, "Haus.var");
+      ADD_FAILURE() << "written through the link";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(verweis), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+    EXPECT_EQ(std::filesystem::exists(ziel), zielDa);
+    if (zielDa) EXPECT_EQ(lies(ziel), altesErgebnis);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(draussen), std::filesystem::directory_iterator()),
+              zielDa ? 1 : 0);
+  }
+}
+
 TEST_F(BatchErgebnisTest, AFileThatCannotBeWrittenIsReportedAndAFolderIsNoResultFile) {
   EXPECT_THROW(HaengeBatchErgebnisAn(system, pfad("fehlt/erg.csv"), "Haus.var"), std::runtime_error);
   std::filesystem::create_directories(pfad("ordner.csv"));

@@ -88,6 +88,17 @@ TEST_F(VariationskonfigurationTest, FourRunsAreWrittenToSections3To6AndReadBackU
   EXPECT_EQ(m.Konfigurationsdatei, datei);
 }
 
+// The file lies in the project, which may have come with links: one in its
+// place is refused and what it points to stays as it was.
+TEST_F(VariationskonfigurationTest, AFileThatIsALinkIsRefusedAndItsTargetLeftAsItWas) {
+  const std::string draussen = pfad("draussen.PIni"), datei = pfad("Volumen.PIni");
+  schreibe(draussen, "[Variationsparameter]\nTiefe=1\n");
+  std::filesystem::create_symlink(draussen, datei);
+  EXPECT_THROW(SchreibeKonfiguration(vierLaeufe(), datei), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_symlink(datei));
+  EXPECT_EQ(lies(draussen), "[Variationsparameter]\nTiefe=1\n");
+}
+
 TEST_F(VariationskonfigurationTest, FilesThatDoNotFitAreRefusedAndAZeroFactorCountsAsOne) {
   const std::string datei = pfad("a.PIni");
   const struct {

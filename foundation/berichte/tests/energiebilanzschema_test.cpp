@@ -249,6 +249,11 @@ TEST_F(SchemaTest, BrokenTemplatesGiveTheirErrors) {
       {kopf, bild, "<balances><b><e>x</e></b></balances>", "b/e"},
       {kopf, bild, "<balances><b><e>0</e></b></balances>", "b/e"},
       {kopf, bild, "<balances><b><e>2.5</e></b></balances>", "b/e"},
+      // Far outside the picture: beyond every integer, or a line whose
+      // pixels would be walked for minutes.
+      {kopf, R"(<graphic id="3" x="1e125" y="10" width="10" height="10"/>)", "", "graphic id=3"},
+      {kopf, R"(<arrow id="7" x="50" y="50" length="1e9" width="5" angle="30"/>)", "", "arrow id=7"},
+      {kopf, R"(<arrow id="7" x="-1e300" y="50" length="100" width="5" angle="30"/>)", "", "arrow id=7"},
   };
   for (const TFall& f : faelle) {
     auto s = schema(f.Objekte, f.Kopf, f.Bilanzen);

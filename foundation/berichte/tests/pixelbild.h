@@ -4,6 +4,7 @@
 // loads when its file exists.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,9 +42,18 @@ class TPixelBild : public TBild, public TZeichenflaeche {
   void FuelleRechteck(const TRechteck&, TFarbe) override {}
   void SetzeStift(const TStift& stift) override { m_stift = stift; }
   TStift Stift() const override { return m_stift; }
-  // Horizontal and vertical lines only, their end point left out.
+  // Horizontal and vertical lines only, their end point left out; only
+  // their part inside the picture is walked, so that a line far outside
+  // costs nothing.
   void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
     if (x1 != x2 && y1 != y2) return;
+    if (y1 == y2) {
+      x1 = std::clamp(x1, -1, m_breite);
+      x2 = std::clamp(x2, -1, m_breite);
+    } else {
+      y1 = std::clamp(y1, -1, m_hoehe);
+      y2 = std::clamp(y2, -1, m_hoehe);
+    }
     const int32_t sx = (x2 > x1) - (x2 < x1), sy = (y2 > y1) - (y2 < y1);
     for (int32_t x = x1, y = y1; x != x2 || y != y2; x += sx, y += sy) SetzePixel(x, y, m_stift.Farbe);
   }

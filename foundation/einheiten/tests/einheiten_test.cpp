@@ -1,5 +1,7 @@
 #include "foundation/einheiten/einheiten.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -203,6 +205,15 @@ TEST_F(EinheitenTest, UnreadableFileRaisesTheSystemsError) {
   EXPECT_THROW(t.SetDatei(pfad("fehlt.txt")), QuelException);
   EXPECT_THROW(t.SetDatei(ordner.string()), QuelException);
   EXPECT_EQ(t.Anzahl(), 0);
+  // A FIFO is refused without waiting for a writer, a file far larger than
+  // a units table before it is read.
+  ASSERT_EQ(::mkfifo(pfad("fifo.txt").c_str(), 0600), 0);
+  const std::string gross = schreibe("gross.txt", std::string((size_t{4} << 20) + 1, '\n'));
+  for (const std::string& datei : {pfad("fifo.txt"), gross}) {
+    SCOPED_TRACE(datei);
+    EXPECT_THROW(t.SetDatei(datei), QuelException);
+    EXPECT_THROW(GespeicherteEinheiten(datei), QuelException);
+  }
 }
 
 TEST_F(EinheitenTest, NormalisingRemovesOnlyCorrectlyGroupedThousandsSeparators) {

@@ -208,4 +208,11 @@ TEST_F(DateischreiberTest, ALockMakesAMissingFileEmptyAndPrivateAndNeedsItsFolde
   EXPECT_THROW(TDateiSperre(pfad("fehlt/neu.csv")), std::runtime_error);
 }
 
+TEST_F(DateischreiberTest, ALockIsNeverTakenThroughALinkNorMakesItsTarget) {
+  fs::create_symlink(pfad("ziel.csv"), pfad("verweis.csv"));
+  EXPECT_THROW(TDateiSperre(pfad("verweis.csv")), std::runtime_error);
+  EXPECT_FALSE(fs::exists(pfad("ziel.csv")));
+  EXPECT_TRUE(fs::is_symlink(pfad("verweis.csv")));
+}
+
 }  // namespace

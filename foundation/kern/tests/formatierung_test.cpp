@@ -48,4 +48,29 @@ TEST_F(FormatTest, RejectsMissingOrMismatchedArguments) {
   EXPECT_THROW(Format("50%", {}), std::invalid_argument);
 }
 
+TEST_F(FormatTest, ATranslationFitsWhenTheOriginalsArgumentsFillIt) {
+  const struct {
+    const char* vorlage;
+    const char* uebersetzung;
+    bool passt;
+  } faelle[] = {
+      {"Datei %s fehlt", "File %s missing", true},
+      {"%s: %d Zeilen", "%1:d lines in %0:s", true},
+      {"%d von %d", "%d", true},  // an argument left out
+      {"%.2f kWh", "%n kWh", true},
+      {"%s: %d Zeilen", "%d lines in %s", false},
+      {"Datei %s fehlt", "File %s missing: %s", false},
+      {"%d Zeilen", "%s lines", false},
+      {"%s", "%2:s", false},
+      {"%s", "%q", false},
+      {"%s", "50%", false},
+      {"Anteil 50 %", "share 50 %", true},  // no format text: never formatted
+      {"ohne Argument", "with %s", true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.vorlage) + " -> " + f.uebersetzung);
+    EXPECT_EQ(UebersetzungPasstZuFormat(f.vorlage, f.uebersetzung), f.passt);
+  }
+}
+
 }  // namespace

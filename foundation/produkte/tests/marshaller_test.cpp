@@ -1,5 +1,9 @@
 #include "foundation/produkte/marshaller.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "foundation/kern/fehler.h"
@@ -83,14 +87,18 @@ TEST_F(Marshaller, AFaultyFileIsRefusedWholeAndNothingIsImported) {
   const struct {
     const char* name;
     std::string inhalt;
+    bool fifo = false;  // a FIFO in the file's place, refused at once
   } faelle[] = {
       {"not json", "{kaputt"},
       {"other format", R"({"Format":"anders","Version":1,"Companies":[],"Products":[]})"},
+      {"a format that is no text", R"({"Format":1,"Version":1,"Companies":[],"Products":[]})"},
+      {"a version beyond 32 bits", R"({"Format":"quel-produkte","Version":4294967297,"Companies":[],"Products":[]})"},
       {"unknown type", firma + gut + produkt("Kessel", R"("Eta":0.7)")},
       {"unknown property", firma + gut + produkt("Flachkollektor", R"("Unsinn":1)")},
       {"text for a number", firma + gut + produkt("Flachkollektor", R"("Eta":"viel")")},
       {"number for a truth value", firma + gut + produkt("Flachkollektor", R"("SRCC":1)")},
       {"bad id", firma + gut + produkt("Flachkollektor", R"("Eta":0.7)", "123'; DROP TABLE Product;--")},
+      {"a FIFO", "", true},
   };
   auto repo = repository();
   const size_t vorher = repo->GetProductsByCompanyNames({}).size();
@@ -98,6 +106,10 @@ TEST_F(Marshaller, AFaultyFileIsRefusedWholeAndNothingIsImported) {
     SCOPED_TRACE(f.name);
     TMarshaller m;
     m.Filename = schreibe("f.qcomp", f.inhalt);
+    if (f.fifo) {
+      std::filesystem::remove(m.Filename);
+      ASSERT_EQ(::mkfifo(m.Filename.c_str(), 0600), 0);
+    }
     try {
       m.ImportUserdefiniedProducts(*repo);
       ADD_FAILURE() << "accepted";
@@ -106,6 +118,7 @@ TEST_F(Marshaller, AFaultyFileIsRefusedWholeAndNothingIsImported) {
     }
     EXPECT_EQ(repo->GetProductsByCompanyNames({}).size(), vorher);
     EXPECT_FALSE(repo->CompanyExists("Neu"));
+    std::filesystem::remove(m.Filename);
   }
 }
 

@@ -92,4 +92,26 @@ TEST_F(MoKatalogTest, RefusesDamagedFiles) {
   }
 }
 
+// A catalogue the user replaced may hold a translation whose specifiers
+// the program's arguments cannot fill; formatting it would fail, so the
+// msgid answers instead.
+TEST_F(MoKatalogTest, ATranslationThatDoesNotFitItsFormatIsLeftOut) {
+  schreibe(MoDatei({{"Datei %s fehlt", "File %d missing"}, {"%d von %d", "%1:d of %0:d"}}));
+  const TMoKatalog katalog = TMoKatalog::Lade(datei);
+  EXPECT_EQ(katalog.Suche("Datei %s fehlt"), nullptr);
+  ASSERT_NE(katalog.Suche("%d von %d"), nullptr);
+  EXPECT_EQ(*katalog.Suche("%d von %d"), "%1:d of %0:d");
+}
+
+// The shipped catalogue's translations all fit their msgids: none is left
+// out (the header counts in the file's number of entries, not in Anzahl).
+TEST(MoKatalog, TheShippedCatalogueKeepsEveryTranslation) {
+  std::ifstream ein(QUEL_DEUTSCHER_KATALOG, std::ios::binary);
+  char kopf[12] = {};
+  ASSERT_TRUE(ein.read(kopf, sizeof kopf));
+  uint32_t anzahl = 0;
+  std::memcpy(&anzahl, kopf + 8, sizeof anzahl);
+  EXPECT_EQ(TMoKatalog::Lade(QUEL_DEUTSCHER_KATALOG).Anzahl() + 1, anzahl);
+}
+
 }  // namespace

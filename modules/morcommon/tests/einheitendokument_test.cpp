@@ -1,4 +1,6 @@
 // The user's unit table as the units dialog reads and changes it.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "foundation/kern/fehler.h"
@@ -81,6 +83,8 @@ TEST_F(EinheitendokumentTest, LinesOutOfPlaceAreReportedAndSkipped) {
   ASSERT_EQ(d.Gruppen[0].Groessen.size(), 1u);
   EXPECT_EQ(d.Gruppen[0].Groessen[0].Einheiten, std::vector<std::string>{"kWh"});
   EXPECT_THROW(d.Lies(pfad("fehlt.txt")), QuelException);
+  ASSERT_EQ(::mkfifo(pfad("fifo.txt").c_str(), 0600), 0);
+  EXPECT_THROW(d.Lies(pfad("fifo.txt")), QuelException);  // at once, not waiting for a writer
 }
 
 TEST_F(EinheitendokumentTest, TheCheckAfterSavingReportsAQuantityWithoutChosenUnit) {

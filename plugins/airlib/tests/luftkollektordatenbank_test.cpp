@@ -4,6 +4,7 @@
 // naming a product, on a copy of the shipped database.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "foundation/anlagen/vorgabesatz.h"
@@ -169,6 +170,27 @@ TEST_F(LuftkollektorDatenbank, TheKindDecidesTheFanAndEveryOtherFieldKeepsItsVal
                             p.IAM50};
   for (size_t i = 0; i < std::size(erwartet); ++i) EXPECT_EQ(gelesen[i], erwartet[i]) << i;
   EXPECT_EQ(p.Kollektoranzahl, 1);
+}
+
+// A row of an update or an import may carry any number in the kind and
+// the module count: the kind only compares, the count keeps to its bounds.
+TEST_F(LuftkollektorDatenbank, AKindOrModuleCountBeyondEveryIntegerIsTakenWithoutOverflow) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double art, module;
+    int pv, anzahl;
+  } faelle[] = {{2.0e18, 1e300, 0, 25}, {nan, nan, 0, 1}, {-1e300, -1e300, 0, 1}, {3.0, 7.4, 1, 7}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.art) + " " + std::to_string(f.module));
+    TProdukt produkt = *seed(Verglast);
+    produkt.SetPropertyValue("Luftkollektorart", f.art);
+    produkt.SetPropertyValue("Module", f.module);
+    Frei frei{leererKollektor()};
+    auto& k = *static_cast<QuelarAirCollector*>(frei.k);
+    QuelarAirCollectorMapping::MapToComponent(produkt, k);
+    EXPECT_EQ(int{k.Parameter().PVVentilator}, f.pv);
+    EXPECT_EQ(k.Parameter().Kollektoranzahl, f.anzahl);
+  }
 }
 
 TEST_F(LuftkollektorDatenbank, AMadeCollectorFixesItsCountUnlessSingleOrStandard) {

@@ -191,7 +191,9 @@ TEST(LuftanlageAussenfeuchte, RestartsAtSevenAndOtherwiseOnlyFalls) {
 
 TEST_F(SAAir1Test, InFreshAirTheCircuitTakesOutdoorAirAndTheBuildingNoRoomAir) {
   TSAAir1& a = eingerichtet();
-  EXPECT_DOUBLE_EQ(a.Schrittsaetze().Luft.xAussen, XSatt10);  // the estimate's start
+  // The estimate's start; a compiler's own exp and pow differ in the last
+  // digits (16 units in the last place under clang).
+  EXPECT_NEAR(a.Schrittsaetze().Luft.xAussen, XSatt10, 1e-15);
   wetter().Temperatur = 5.0;
   kreis().Erwaermung = 25.0;
   schritt(7 * 60);  // 1 January, 07:00

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,9 +74,13 @@ class AttrappenFabrikTest : public TestMitOrdner {
     SetzeProgrammDatei("");
     TestMitOrdner::TearDown();
   }
+  // The stand-in in place i, which must be one of type T: a test asking for
+  // another type fails here instead of reading a stand-in of another kind.
   template <typename T>
   T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+    auto* teil = dynamic_cast<T*>(m_anlage->getUnterkomponenten().at(i).get());
+    if (teil == nullptr) throw std::logic_error("place " + std::to_string(i) + " holds no stand-in of the type asked for");
+    return *teil;
   }
   void bereiteVor() {
     bool bereit = true;

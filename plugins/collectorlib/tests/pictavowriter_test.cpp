@@ -228,6 +228,48 @@ TEST_F(PictavoAuftrag, LibrarySectionsOfBothKinds) {
   }
 }
 
+// An imported project may carry links: the job is not written through one,
+// dangling or not; a library in the way is removed, as an old library is,
+// and made anew in the project. Nothing outside the project comes into
+// being or changes.
+TEST_F(PictavoAuftrag, NoJobOrLibraryIsWrittenThroughALink) {
+  const std::string draussen = pfad("draussen");
+  const struct {
+    const char* name;
+    const char* link;
+    bool zielDa;
+    bool verweigert;
+  } faelle[] = {
+      {"job linked to a file outside", "Inifile1.ini", true, true},
+      {"job linked to nothing", "Inifile1.ini", false, true},
+      {"library linked to a file outside", "LibfileThermie1.ini", true, false},
+      {"library linked to nothing", "LibfileThermie1.ini", false, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove_all(ordner);
+    std::filesystem::remove_all(draussen);
+    std::filesystem::create_directories(ordner);
+    std::filesystem::create_directories(draussen);
+    const std::string ziel = draussen + "/fremd.ini";
+    if (f.zielDa) BenutzerUmgebung::schreibe(ziel, "[Param]\nAction=Fremd\n");
+    std::filesystem::create_symlink(ziel, ordner + f.link);
+    TPictavoReader leser(1, false, pfad("gemeinsam"), ordner);
+    if (f.verweigert) {
+      EXPECT_THROW(schreibe(leser, {0}), std::runtime_error);
+      EXPECT_TRUE(std::filesystem::is_symlink(ordner + f.link));
+    } else {
+      schreibe(leser, {0});
+      EXPECT_FALSE(std::filesystem::is_symlink(ordner + f.link));
+      EXPECT_EQ(TIniDatei(ordner + f.link).LiesSektionen().size(), 8u);
+    }
+    std::vector<std::string> aussen;
+    for (const auto& e : std::filesystem::directory_iterator(draussen)) aussen.push_back(e.path().filename().string());
+    EXPECT_EQ(aussen, f.zielDa ? std::vector<std::string>{"fremd.ini"} : std::vector<std::string>{});
+    if (f.zielDa) EXPECT_EQ(lies(ziel), "[Param]\nAction=Fremd\n");
+  }
+}
+
 TEST(PictavoSchreiber, UnitWord) {
   TPictavoWriter schreiber("", nullptr);
   EXPECT_EQ(schreiber.Einheit(), "metric");

@@ -150,7 +150,9 @@ TEST_F(LargeplantlibTest, TheProgramsModuleManagerFindsTheLibrary) {
   TModulBindung bindung;
   ASSERT_TRUE(BindeModulDlls(bindung));
   bindung.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, bindung.Modmanager, bindung.Morcommon, nullptr);
-  for (const auto& [gruppe, klasse] : Paare) {
+  for (const auto& paar : Paare) {
+    const char* const gruppe = paar.first;
+    const char* const klasse = paar.second;
     SCOPED_TRACE(klasse);
     vergiss();
     TAbstractKomp* k = nullptr;

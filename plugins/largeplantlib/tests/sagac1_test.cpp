@@ -118,7 +118,7 @@ class SAGAC1Test : public TPufferanlagenTest<TSAGAC1, TSAGAC1Fabrik> {
     SetzeZahlenformat(TZahlenformat::Englisch());
     TPufferanlagenTest::TearDown();
   }
-  TSAGAC1& neueAnlage() { return erzeugePufferanlage("TSAGAC1", "Firma GAC1", 0); }
+  TSAGAC1& neueAnlage() { return erzeugePufferanlage("TSAGAC1", "Firma GAC1", std::nullopt); }
   TAttrappeA1Verbraucher& verbraucher() { return platz<TAttrappeA1Verbraucher>(GAC1PlatzVerbraucher); }
   TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(GAC1PlatzHeizwaerme); }
   TAttrappeFeldMitEingaben& feld() { return platz<TAttrappeFeldMitEingaben>(GAC1PlatzKollektorfeld); }

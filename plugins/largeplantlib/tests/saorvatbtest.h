@@ -88,7 +88,7 @@ struct TSAOrvatBFabrik {
 
 class SAOrvatBTest : public TPufferanlagenTest<TSAOrvatB, TSAOrvatBFabrik> {
  protected:
-  TSAOrvatB& neueAnlage(const char* klasse = "TSAOrvatB") { return erzeugePufferanlage(klasse, "Katalog B", 0); }
+  TSAOrvatB& neueAnlage(const char* klasse = "TSAOrvatB") { return erzeugePufferanlage(klasse, "Katalog B", std::nullopt); }
   TAttrappeA1Verbraucher& verbraucher() { return platz<TAttrappeA1Verbraucher>(OrvatBPlatzVerbraucher); }
   TAttrappeFeldMitEingaben& feld() { return platz<TAttrappeFeldMitEingaben>(OrvatBPlatzKollektorfeld); }
   TAttrappeOrvat& speicher() { return platz<TAttrappeOrvat>(OrvatBPlatzSpeicher); }

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+#include <QString>
+
 class QTableWidget;
 class MonatsWerte;
 

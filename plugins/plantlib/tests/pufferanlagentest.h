@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plugins/plantlib/tests/pufferattrappen.h"
@@ -21,13 +22,15 @@ class TPufferanlagenTest : public AttrappenAnlageTest {
   TKomponentenFabrik fabrik() const override { return &Fabrik::Erzeuge; }
 
   // A new system of `klasse` called `name` with its defaults; the boiler in
-  // `kesselplatz`, when there is one, burns the test oil.
-  Anlage& erzeugePufferanlage(const char* klasse, const char* name, size_t kesselplatz) {
+  // `kesselplatz` (none for a system without a boiler), when it is there,
+  // burns the test oil.
+  Anlage& erzeugePufferanlage(const char* klasse, const char* name, std::optional<size_t> kesselplatz) {
     GibKomponenteFrei(m_anlage);
     m_anlage = ErzeugeKomponente("Solaranlagen", klasse);
     m_anlage->init(true, name, nullptr, nullptr, 0, 0);
     m_anlage->setzedefaultwerte(0, nullptr);
-    if (m_anlage->getUnterkomponenten()[kesselplatz]) platz<TAttrappeKessel>(kesselplatz).Brennstoff = Testoel();
+    if (kesselplatz && m_anlage->getUnterkomponenten()[*kesselplatz])
+      platz<TAttrappeKessel>(*kesselplatz).Brennstoff = Testoel();
     return anlage();
   }
   Anlage& anlage() { return static_cast<Anlage&>(*m_anlage); }
