@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -209,6 +210,7 @@ class RundgangTest : public FensterUmgebung {
   void diagramme(TMainForm& f);
   void energiebilanz(TMainForm& f);
   void praesentation(TMainForm& f);
+  std::string exportiereBericht(TVarForm& fenster, int& seiten);
   void variation(TMainForm& f);
   void assistent(TMainForm& f);
   void schablonen(TMainForm& f);
@@ -354,11 +356,9 @@ void RundgangTest::energiebilanz(TMainForm& f) {
   EXPECT_TRUE(fs::is_regular_file(bild)) << bild;
 }
 
-// The presentation report in its preview, exported as the variant's PDF,
-// whose first page shows the solar fraction of the run.
-void RundgangTest::praesentation(TMainForm& f) {
-  TVarForm& fenster = *f.AktiveVariante();
-  int seiten = 0;
+// The presentation report in its preview, exported as PDF: the file the
+// desktop is asked to show.
+std::string RundgangTest::exportiereBericht(TVarForm& fenster, int& seiten) {
   antworten["FMPreview"] = [&](QDialog& d) {
     auto& vorschau = static_cast<TFMPreview&>(d);
     seiten = vorschau.Seitenzahl();
@@ -368,10 +368,22 @@ void RundgangTest::praesentation(TMainForm& f) {
   };
   desktop.Adressen.clear();
   fenster.findChild<QAction*>("Kurzfassung1")->trigger();
-  EXPECT_GE(seiten, 2);
-  ASSERT_EQ(desktop.Adressen.size(), 1u) << "the exported PDF is shown";
+  if (desktop.Adressen.size() != 1u) {
+    ADD_FAILURE() << "the exported PDF is shown";
+    return {};
+  }
   const std::string pdf = desktop.Adressen.front();
   EXPECT_EQ(fs::path(pdf).extension(), ".pdf");
+  EXPECT_TRUE(fs::is_regular_file(pdf)) << pdf;
+  return pdf;
+}
+
+// The example's presentation report, whose first page shows the solar
+// fraction of the run.
+void RundgangTest::praesentation(TMainForm& f) {
+  int seiten = 0;
+  const std::string pdf = exportiereBericht(*f.AktiveVariante(), seiten);
+  EXPECT_GE(seiten, 2);
   ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
   const std::string seite1 = PdfText(pdf, 1, 1);
   ASSERT_FALSE(seite1.empty()) << "pdftotext read nothing from " << pdf;
@@ -459,12 +471,15 @@ void RundgangTest::assistent(TMainForm& f) {
 
 // A new project for each template of the catalogue: the project's variant
 // gets the template's system through the template selection and runs.
+constexpr const char* MitBericht[] = {"SB-System WT Nachheizung.var", "Hzg-System Luftkollektoren.var",
+                                     "WW-Hzg-System Kombispeicher Dressel.var"};
+
 void RundgangTest::schablonen(TMainForm& f) {
   std::set<std::string> ausgeliefert;
   for (const fs::directory_entry& e : fs::directory_iterator(Pfade().Schablonenpfad))
     if (e.path().extension() == ".var") ausgeliefert.insert(e.path().filename().string());
   ASSERT_FALSE(ausgeliefert.empty());
-  std::set<std::string> gerechnet;
+  std::set<std::string> gerechnet, berichte;
   int zeilen = 1;
   for (int zeile = 0; zeile < zeilen; ++zeile) {
     const std::string projekt = "Schablone " + std::to_string(zeile + 1);
@@ -511,10 +526,20 @@ void RundgangTest::schablonen(TMainForm& f) {
       // Every system but the comparison of two buildings has collectors.
       const std::unique_ptr<TMainInfo> info = fenster.Variante().FuelleMainInfo();
       if (typ != "PCM1") EXPECT_GT(info->ESolarWW + info->ESolarHzg + info->ESolarSB, 0.0) << "solar heat";
+      // A pool system, an air system and a manufacturer's system show their
+      // report, each exported to a PDF of its own.
+      if (std::find(std::begin(MitBericht), std::end(MitBericht), datei) != std::end(MitBericht)) {
+        int seiten = 0;
+        const std::string pdf = exportiereBericht(fenster, seiten);
+        EXPECT_GE(seiten, 1);
+        EXPECT_FALSE(PdfText(pdf, 1, 1).empty()) << pdf;
+        EXPECT_TRUE(berichte.insert(pdf).second) << pdf << " was written by another template's report";
+      }
     });
   }
   EXPECT_EQ(zeilen, static_cast<int>(ausgeliefert.size())) << "the selection offers every template";
   EXPECT_EQ(gerechnet, ausgeliefert);
+  EXPECT_EQ(berichte.size(), std::size(MitBericht)) << "the reports of a pool, an air and a manufacturer system";
 }
 
 // The last template's project saved, closed and opened again from the
