@@ -20,3 +20,6 @@ inline constexpr uint8_t DatenIdRaumtemperatur = 26;
 inline constexpr uint8_t DatenIdKorrekturwaerme = 42;
 // The same of the store's collector exchanger (double, W).
 inline constexpr uint8_t DatenIdKorrekturwaermeSammler = 43;
+// The same of all of them, the connections' and the collector exchanger's,
+// each counted once (double, W), asked by an owner that takes both.
+inline constexpr uint8_t DatenIdKorrekturwaermeGesamt = 44;

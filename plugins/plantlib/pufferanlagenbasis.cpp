@@ -123,6 +123,6 @@ void TPufferanlage::oeffneSystemdialog(int32_t& code, void* daten, const char* d
 
 void TPufferanlage::registriereKorrekturinhalt() { m_ergKorrekturinhalt = RegistriereKorrekturinhalt(m_ergrecs); }
 
-void TPufferanlage::bucheKorrekturinhalt() {
-  BucheKorrekturinhalt(m_ergrecs, m_ergKorrekturinhalt, pufferspeicher, DatenIdKorrekturwaerme);
+void TPufferanlage::bucheKorrekturinhalt(uint8_t id) {
+  BucheKorrekturinhalt(m_ergrecs, m_ergKorrekturinhalt, pufferspeicher, id);
 }

@@ -19,6 +19,7 @@
 
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/komponenten/platzregel.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/heizbedarfssaetze.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
@@ -112,9 +113,12 @@ class TPufferanlage : public TStdSA {
   // For a system whose boiler takes the store's corrected outlets of the
   // same step: the heat the store's outlet correction holds back as a
   // record of its own (speicherkorrektur.h), registered in init and set
-  // after the store's step.
+  // after the store's step from what the store reports through `id`: its
+  // connections', or with DatenIdKorrekturwaermeGesamt its collector
+  // exchanger's too, for a system that also counts the collector heat on
+  // the exchanger's corrected outlet.
   void registriereKorrekturinhalt();
-  void bucheKorrekturinhalt();
+  void bucheKorrekturinhalt(uint8_t id = DatenIdKorrekturwaerme);
   // Where a system holds the six places besides the collector side; a role
   // it has no place for stays unbound (KeinPlatz).
   static constexpr size_t KeinPlatz = static_cast<size_t>(-1);

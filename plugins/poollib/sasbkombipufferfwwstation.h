@@ -96,12 +96,16 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage>, publ
   };
 
   // The heats of a step [W]: the circuit's, into the store, into the pool by
-  // the solar stream, and the boiler's to the pool.
+  // the solar stream, and the boiler's to the pool; what the circuit
+  // delivered beyond what the store and the pool took in, which stays in
+  // its return (the smoothed return against the store's, the exchanger's
+  // outlet of the step before against its own).
   struct TSchrittwaerme {
     double Solar = 0;
     double Speicher = 0;
     double Pool = 0;
     double Nachheizung = 0;
+    double Ruecklauf = 0;
   };
 
   // The store option text of the type: the store reheats itself, takes the
@@ -221,8 +225,8 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage>, publ
   };
   TPoolergebnisplaetze m_poolergebnisse{};
   // The heat the store's correction of the collector's return holds back and
-  // the smoothed return's content; -1 where a class built on this one keeps
-  // its results of its own.
+  // the content of the circuit's return; -1 where a class built on this one
+  // keeps its results of its own.
   int32_t m_ergKorrektur = -1, m_ergRuecklaufinhalt = -1;
 
   TSASBKombiPufferFWWStationdata m_parameter{};

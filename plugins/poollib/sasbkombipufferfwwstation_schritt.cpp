@@ -140,18 +140,23 @@ void TSASBKombiPufferFWWStation::minutenschritt(const TSimZeit& zeit) {
   // The solar exchanger carries the circuit's flow while the circuit
   // charges the pool.
   const double primaer = m_schritt.Ziel.Speichermodus == 0 ? kreis.Massenstrom : 0.0;
+  const double beckenVorher = pool.tBecken;
   SolarWTPoolschritt(*SBSKWT, m_schritt.SolarWT, *schwimmbad, pool, kreis.TVorlauf, primaer,
                      solarWTSekundaerstrom(primaer), zeit);
   rechneKessel(zeit);
 
   q.Solar = (kreis.TVorlauf - kreis.TRuecklauf) * kreis.Massenstrom * cpWasser;
   q.Pool = (pool.tZulaufSolar - pool.tBecken) * pool.massenstromSolar * cpWasser;
+  // The pool took the stream's heat against its water before its step.
+  const double poolAufnahme = (pool.tZulaufSolar - beckenVorher) * pool.massenstromSolar * cpWasser;
+  q.Ruecklauf = q.Solar - q.Speicher - poolAufnahme;
   bucheErgebnisse(zeit, q);
 }
 
 // The heat store and pool took is the solar heat the summary reports; the
 // savings and the efficiency count it (the circuit's heat, "E-Solar",
-// differs from it by what the smoothing of its return has not yet made up).
+// differs from it by what stays in its return, which the return's record
+// books where the system has it).
 void TSASBKombiPufferFWWStation::bucheErgebnisse(const TSimZeit& zeit, const TSchrittwaerme& q) {
   const TPufferschrittsaetze& p = m_schritt.Puffer;
   const TKesselSchritt& k = p.Kessel;
@@ -159,6 +164,7 @@ void TSASBKombiPufferFWWStation::bucheErgebnisse(const TSimZeit& zeit, const TSc
                         {q.Speicher + q.Pool, p.Solarkreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
   m_ergrecs[PufferErgSolar]->Wert = q.Solar;
   buchePoolergebnisse(q);
+  if (m_ergRuecklaufinhalt >= 0) m_ergrecs[static_cast<size_t>(m_ergRuecklaufinhalt)]->Wert = q.Ruecklauf;
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = q.Solar != 0.0 ? zeit.Schritt : 0;
@@ -180,5 +186,4 @@ void TSASBKombiPufferFWWStation::buchePoolergebnisse(const TSchrittwaerme& q) {
   const double angerechnet = m_schritt.Pool.qSolarAngerechnet;
   setze(ErgDeckungSB, angerechnet, angerechnet + q.Nachheizung);
   setze(ErgKesselSB, q.Nachheizung);
-  if (m_ergRuecklaufinhalt >= 0) m_ergrecs[static_cast<size_t>(m_ergRuecklaufinhalt)]->Wert = q.Solar - q.Speicher - q.Pool;
 }

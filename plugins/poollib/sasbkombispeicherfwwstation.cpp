@@ -12,6 +12,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/satypaow.h"
+#include "plugins/poollib/poolanlage.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ void TSASBKombispeicherFWWStation::init(bool voll, const std::string& name, TFen
   TSASBKombiPufferFWWStation::init(voll, name, fenster, owner, x, y);
   // A repeated minute starts from the valve as its first pass found it.
   RegistriereSchrittzustand(&m_durchSpeicher, sizeof m_durchSpeicher);
+  // The boiler takes the store's heating outlet of the same step, and the
+  // circuit counts its heat into the store on the store's corrected return;
+  // the circuit takes the smoothed return, or the pool exchanger's of the
+  // step before.
   registriereKorrekturinhalt();
+  m_ergRuecklaufinhalt = RegistriereRuecklaufinhalt(m_ergrecs);
 }
 
 void TSASBKombispeicherFWWStation::fuegeErgebnisseHinzu() {

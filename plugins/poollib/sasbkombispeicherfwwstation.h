@@ -11,7 +11,9 @@
 //
 // Its eleven results: the buffer systems' six, then the solar heat to the
 // pool and to the store, the pool's fraction, the boiler's heat to the pool
-// and to the store.
+// and to the store; then two contents of the balance: the heat the store's
+// corrected outlets hold back (its connections' and its collector
+// exchanger's) and the content of the circuit's return.
 #pragma once
 
 #include <cstddef>

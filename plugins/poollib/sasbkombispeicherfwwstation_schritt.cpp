@@ -4,6 +4,7 @@
 // store's inputs, the boiler on three returns, and its results.
 #include <algorithm>
 
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
 #include "plugins/poollib/sasbkombispeicherfwwstation.h"
@@ -52,7 +53,7 @@ double TSASBKombispeicherFWWStation::rechneSpeicher(const TSimZeit& zeit, TSolar
                                                               : heizungssoll;
   s.SollUnten = 0.0;
   pufferspeicher->rechne(zeit, &s);
-  bucheKorrekturinhalt();
+  bucheKorrekturinhalt(DatenIdKorrekturwaermeGesamt);
   return s.mBel * cpWasser * (s.TBelVorlauf - s.TBelRuecklauf);
 }
 

@@ -19,8 +19,11 @@ constexpr double startTemperatur = 20.0;
 }  // namespace
 
 void TStandardspeicher2::geturkompdata(uint8_t id, void* daten) {
-  if ((id == DatenIdKorrekturwaerme || id == DatenIdKorrekturwaermeSammler) && daten != nullptr) {
-    *static_cast<double*>(daten) = id == DatenIdKorrekturwaerme ? Korrekturwaerme : KorrekturwaermeSammler;
+  if ((id == DatenIdKorrekturwaerme || id == DatenIdKorrekturwaermeSammler || id == DatenIdKorrekturwaermeGesamt) &&
+      daten != nullptr) {
+    const double anschluesse = id != DatenIdKorrekturwaermeSammler ? Korrekturwaerme : 0.0;
+    const double sammler = id != DatenIdKorrekturwaerme ? KorrekturwaermeSammler : 0.0;
+    *static_cast<double*>(daten) = anschluesse + sammler;
     return;
   }
   TStdKomp::geturkompdata(id, daten);

@@ -184,7 +184,8 @@ class TStandardspeicher2 : public TStdKomp {
   // calculation error and kept in the error list; the state reached stays.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // DatenIdKorrekturwaerme and DatenIdKorrekturwaermeSammler: Korrekturwaerme
-  // and KorrekturwaermeSammler of the last step; the rest as the base answers.
+  // and KorrekturwaermeSammler of the last step, DatenIdKorrekturwaermeGesamt
+  // their sum; the rest as the base answers.
   void geturkompdata(uint8_t id, void* daten) override;
 
   // Through the height table: zuHoehe false turns a height into the share

@@ -309,10 +309,11 @@ double jahreswert(const std::vector<Ergrec>& ergebnisse, const std::string& name
 // loop's record of a consumer's part and what that consumer books: a field
 // for a store and a pool, its parts to the pool, to the store (a combi
 // store counts all of it, a hot-water store as its solar hot water) and, with
-// three consumers, to the hot water; a solar circuit for a store and a pool
-// that takes a smoothed return the heat it delivered, to store and pool and
-// into the content of its return; an air loop its air's gain, taken by the
-// building (into its rooms or past them) and by the hot water's exchanger.
+// three consumers, to the hot water; a solar circuit that charges a store or
+// a pool the heat it delivered, to store and pool and into the content of
+// its return (a system without that record fails here); an air loop its
+// air's gain, taken by the building (into its rooms or past them) and by
+// the hot water's exchanger.
 struct TAufteilung {
   std::string Teil;
   std::vector<std::string> Verbraucher;
@@ -326,7 +327,7 @@ std::vector<TAufteilung> aufteilungen(const std::vector<Ergrec>& ergebnisse) {
     if (hat("E-KK->SP")) teile.push_back({"E-KK->SP", {hat("E Solar Kombi") ? "E Solar Kombi" : "E Solar WW"}});
     if (hat("E-KK WW")) teile.push_back({"E-KK WW", {"E Solar WW"}});
   }
-  if (hat("E-RL Inhalt"))
+  if (hat("E-Solar an Schwimmbad") && hat("E-Solar an Speicher"))
     teile.push_back({"E-KK", {"E-Solar an Schwimmbad", "E-Solar an Speicher", "E-RL Inhalt"}});
   if (hat("LKK DHluft")) teile.push_back({"LKK DHluft", {"E-Luko", "E-Luko Bypass", "E-WT"}});
   return teile;

@@ -115,15 +115,18 @@ TEST_F(SASBKombispeicherFWWStationTest, ANewSystemIsACombiStoreWithItsElevenResu
   const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen",  "Nutzungsgrad",        "Deckung Ges.",
                          "E-Solar",        "E-ZusatzHzg",           "E-Solar an Schwimmbad", "E-Solar an Speicher",
                          "Deckung-SB",     "E-Kess SB",             "NH -> Kombisp"};
-  // Then the heat the store's outlet correction holds back, a content.
+  // Then two contents: the heat the store's outlet correction holds back
+  // and the circuit's return's.
   const TErgrecListe& liste = a.getErgrecListe();
-  ASSERT_EQ(liste.size(), size_t{B17::Erg17Anzahl} + 1);
+  ASSERT_EQ(liste.size(), size_t{B17::Erg17Anzahl} + 2);
   for (size_t i = 0; i < std::size(namen); ++i) {
     EXPECT_EQ(liste[i]->Kurzname.str(), namen[i]);
     EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, 0) << namen[i];
   }
-  EXPECT_EQ(liste.back()->Kurzname.str(), "E-SP Korrektur");
-  EXPECT_EQ(int32_t{liste.back()->Bilanzkategorie}, 203);
+  for (size_t i = B17::Erg17Anzahl; i < liste.size(); ++i) {
+    EXPECT_EQ(liste[i]->Kurzname.str(), i == B17::Erg17Anzahl ? "E-SP Korrektur" : "E-RL Inhalt");
+    EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, 203);
+  }
   EXPECT_EQ(speicher().Konfigurationen, 2);
   // The store's services (its picture's choice aside): reheating and the
   // heating on the reheating return, not the buffer's two heating zones.
@@ -353,6 +356,44 @@ TEST_F(SASBKombispeicherFWWStationTest, TheOverallFractionFollowsThePoolsAuxilia
     EXPECT_NEAR(ergebnis("Deckung Ges."), solar, 1e-6);
     EXPECT_NEAR(ergebnis("Deckung Ges.", true), solar + 2000.0, 1e-6);
     EXPECT_EQ(ergebnis("NH -> Kombisp"), 1500.0);
+  }
+}
+
+// The circuit's return keeps what the circuit delivered beyond what store
+// and pool took in; the circuit's flow is 0.1 kg/s at 50 °C. Charging the
+// store against the start's return of 20 °C it delivers 12,540 W, the store
+// returning 30 °C takes 8,360 W: 4,180 W stay in the return. The store's
+// corrected outlets report 250 W beyond the water, 100 W of them its
+// connections': all 250 W are held back, as the circuit counts the store's
+// heat on the exchanger's corrected outlet too. Then the pool (pool
+// priority, 40 l/(h m²) on 9 m²: 0.1 kg/s on its side too): the circuit
+// returns at the exchanger's outlet of the step before, the pool's 18.1 °C,
+// and delivers 0.1 x 4180 x (50 - 18.1) = 13,334.2 W; the exchanger hands
+// half of the 31.9 K on, 6,667.1 W into the pool's water of 18.1 °C before
+// its step, and the other 6,667.1 W stay in the return. The pool's solar
+// heat as the system reports it counts against the water after its step
+// (18.2 °C): 0.1 x 4180 x (34.05 - 18.2) = 6,625.3 W.
+TEST_F(SASBKombispeicherFWWStationTest, TheReturnKeepsWhatStoreAndPoolDidNotTakeIn) {
+  TKreisMitFlaeche::Flaeche = 9.0;
+  B17& a = neueAnlage();
+  a.Parameter().Speichervorrang = 0;
+  kreis().Antwort.Massenstrom = 0.1;
+  kreis().Antwort.TVorlauf = 50.0;
+  speicher().Antwort.TBelRuecklauf = 30.0;
+  speicher().KorrekturAnschluesse = 100.0;
+  speicher().KorrekturGesamt = 250.0;
+  bereiteVor();
+  const struct {
+    double Solar, Speicher, Pool, Ruecklauf;  // [W]
+  } schritte[] = {{12540.0, 8360.0, 0.0, 4180.0}, {13334.2, 0.0, 6625.3, 6667.1}};
+  for (const auto& s : schritte) {
+    SCOPED_TRACE(s.Solar);
+    schritt();
+    EXPECT_NEAR(ergebnis("E-Solar"), s.Solar, 1e-6);
+    EXPECT_NEAR(ergebnis("E-Solar an Speicher"), s.Speicher, 1e-6);
+    EXPECT_NEAR(ergebnis("E-Solar an Schwimmbad"), s.Pool, 1e-6);
+    EXPECT_NEAR(ergebnis("E-RL Inhalt"), s.Ruecklauf, 1e-6);
+    EXPECT_EQ(ergebnis("E-SP Korrektur"), -250.0);
   }
 }
 

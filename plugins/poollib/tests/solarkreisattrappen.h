@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/komponenten/ladeinfo.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/poollib/tests/poolattrappen.h"
 
@@ -27,13 +28,22 @@ class TKreisMitFlaeche : public TAttrappeSolarkreis {
   }
 };
 
-// The general tank with the collector heat the energy balance reads.
+// The general tank with the collector heat the energy balance reads, and
+// the heat its corrected outlets report beyond the water: its connections'
+// and all of them, collector exchanger's included [W].
 class TSpeicherMitKollektorwaerme : public TAttrappeSpeicher03 {
  public:
+  double KorrekturAnschluesse = 0.0, KorrekturGesamt = 0.0;
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
     TAttrappeSpeicher03::init(voll, name, fenster, owner, x, y);
     fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, "E-Koll", "E-Koll", 0);
+  }
+  void geturkompdata(uint8_t id, void* daten) override {
+    if (id == DatenIdKorrekturwaerme || id == DatenIdKorrekturwaermeGesamt)
+      *static_cast<double*>(daten) = id == DatenIdKorrekturwaerme ? KorrekturAnschluesse : KorrekturGesamt;
+    else
+      TAttrappeSpeicher03::geturkompdata(id, daten);
   }
 };
 

@@ -351,7 +351,8 @@ TEST_F(SpeicherTest, ACoilStepOfAReferenceTank) {
 // error 49.7215333 - 45 = 4.7215333 K comes back by 6 / 30 of it, 0.9443067
 // K, on the outlet of 50.6658399 °C; the store reports that 0.05 kg/s x
 // 4180 J/(kg K) x 0.9443067 K = 197.3601 W more left its coil than the water
-// carried. Its connections corrected nothing.
+// carried. Its connections corrected nothing: all its corrected outlets
+// together report the coil's heat.
 TEST_F(SpeicherTest, TheCorrectedCoilOutletReportsTheHeatItAddsToTheWater) {
   auto s = neuerSpeicher();
   s->Daemmdicke = 0.0;
@@ -373,11 +374,13 @@ TEST_F(SpeicherTest, TheCorrectedCoilOutletReportsTheHeatItAddsToTheWater) {
 
   EXPECT_NEAR(s->WT2.Austritt, 49.7215332784738, 1e-10);
   EXPECT_NEAR(s->WT2.KorrigierterAustritt, 50.6658399341686, 1e-10);
-  double sammler = 0.0, anschluesse = -1.0;
+  double sammler = 0.0, anschluesse = -1.0, gesamt = 0.0;
   s->geturkompdata(DatenIdKorrekturwaermeSammler, &sammler);
   s->geturkompdata(DatenIdKorrekturwaerme, &anschluesse);
+  s->geturkompdata(DatenIdKorrekturwaermeGesamt, &gesamt);
   EXPECT_NEAR(sammler, 197.360091, 1e-6);
   EXPECT_EQ(anschluesse, 0.0);
+  EXPECT_EQ(gesamt, sammler);
 }
 
 TEST_F(SpeicherTest, ACoilBelowAQuarterOfItsNominalFlowWorksWithATenthOfItsKA) {
