@@ -120,9 +120,11 @@ TEST_F(SchwimmbadJahr, SeasonEvaporatesAsTheMeasuredPoolAndAbsorbsTheSun) {
 
 // The pool heated to 26 °C in its season, open and with each cover kind on
 // the default schedule (19:00 to 07:00, 10 % of the surface left open): the
-// cover keeps in the night's evaporation, which is about 40 % of the open
+// cover keeps in most of the night's evaporation, about half of the open
 // pool's, and a part of its other losses, and so saves most of the heating,
-// as pool covers are credited with.
+// as pool covers are credited with. The heating does not cool: the covered
+// water keeps the day's sun and runs about 1.4 K warmer, and evaporates the
+// more by day, so the season's evaporation falls by about a third.
 TEST_F(SchwimmbadJahr, ACoverSavesTheNightsEvaporationAndMostOfTheHeating) {
   const auto beheizt = [](int32_t abdeckung) {
     TBeckenanlage anlage;
