@@ -216,6 +216,36 @@ TEST_F(SAKombiDlgTest, AMeasuredStoresBoxOffersTheSystemsDialog) {
   }
 }
 
+// A manufacturer's combination-store system, tested as a whole, marks its
+// store as measured once prepared: double-clicked, the store's box leads to
+// the system's dialog.
+TEST_F(SAKombiDlgTest, AManufacturersStoreLeadsToItsSystemsDialog) {
+  TKomponentenPlatz kemmer = typenbeispiel(std::string("TKemmSATYPKOMBIPUFFER"));
+  ASSERT_TRUE(kemmer) << "no variant of Kemmer's system";
+  bool bereit = true;
+  kemmer->vorausrechne(nullptr, bereit, nullptr);  // as the variant window prepares it
+  TAbstractKomp* kombispeicher = nullptr;
+  for (const TKomponentenPlatz& platz : kemmer->getUnterkomponenten())
+    if (platz && platz->getKennungPtr()->Klassengruppe.str() == "Kombispeicher") kombispeicher = platz.get();
+  ASSERT_NE(kombispeicher, nullptr);
+  const uint8_t marke = kombispeicher->getKennungPtr()->Markierung;
+  EXPECT_TRUE(marke != 0 && marke != 8) << static_cast<int>(marke);
+  meldungen.Antworten = {mrYes};
+  int anlagendialoge = 0;
+  SetzeDialogOeffner([&](QDialog& d) {
+    if (dynamic_cast<TSAKombiDlg*>(&d) != nullptr) ++anlagendialoge;
+    d.show();
+    d.reject();
+    return d.result();
+  });
+  int32_t code = -10;
+  kombispeicher->showdialog(code, nullptr);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Knoepfe, mbYesNo);
+  EXPECT_EQ(anlagendialoge, 1);
+  EXPECT_EQ(code, mrCancel);
+}
+
 // The priority box writes the priority's byte of the block it finds: byte
 // 24 of the system's 152 bytes, byte 8 of the 16 bytes of the variant on a
 // solar circuit (here the same system with its block seen as 16 bytes),
