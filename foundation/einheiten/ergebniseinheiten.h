@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 struct TErgebniseinheit {
@@ -54,3 +55,8 @@ inline constexpr std::array<TErgebniseinheit, 36> Ergebniseinheiten = {{
     {"Wh/mQUU", "specIrr"},                         // 34
     {" - ", "Pseudo"},                              // 35
 }};
+
+// Code 9 counts gas by the cubic metre, the fuel's own unit, in which the
+// reports and the comparison show it; nothing converts these values into the
+// user's unit of liquid volumes, so the display names the code's own symbol.
+inline constexpr size_t GasmengeCode = 9;

@@ -74,6 +74,7 @@ std::string ErgEinheitText(std::string_view symbol) {
   // that the curve selection shows with their own symbol.
   for (size_t code = 0; code <= 18; ++code) {
     if (!GleichOhneGross(symbol, Ergebniseinheiten[code].Symbol)) continue;
+    if (code == GasmengeCode) return std::string(symbol);
     const std::string_view groesse = Ergebniseinheiten[code].Groesse;
     if (GleichOhneGross(groesse, "Pseudo") || GleichOhneGross(groesse, "PrCent")) return std::string(groesse);
     return EinheitVonGroesse(groesse);

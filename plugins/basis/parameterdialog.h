@@ -25,6 +25,8 @@ constexpr int32_t DialogVor = 51;
 constexpr int32_t DialogParameterGeaendert = 1000;
 constexpr int32_t DialogKennungGeaendert = 2000;
 constexpr int32_t DialogErsetzen = 4000;
+// The mode in which a dialog opens a sub-component's dialog from its own.
+constexpr int32_t ModusUnterdialog = -20;
 
 // The code of button `knopf` with the changes added: + 1000 for changed
 // parameters (which wins), else + 2000 for a changed identity.

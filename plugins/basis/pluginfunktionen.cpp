@@ -102,7 +102,8 @@ std::string ErgebnisartEinheit(std::string_view groesse, int32_t art) {
   if (!groesse.empty()) return EinheitVonGroesse(groesse);
   if (art < 0 || art >= static_cast<int32_t>(Ergebniseinheiten.size())) return {};
   const TErgebniseinheit& einheit = Ergebniseinheiten[static_cast<size_t>(art)];
-  if (GleichOhneGross(einheit.Groesse, "Pseudo") || GleichOhneGross(einheit.Groesse, "PrCent"))
+  if (static_cast<size_t>(art) == GasmengeCode || GleichOhneGross(einheit.Groesse, "Pseudo") ||
+      GleichOhneGross(einheit.Groesse, "PrCent"))
     return std::string(einheit.Symbol);
   return EinheitVonGroesse(einheit.Groesse);
 }

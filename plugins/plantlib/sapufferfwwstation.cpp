@@ -156,6 +156,8 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
 
   m_speicherAuslegung = OrvatAuslegung{};
   m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  // The store's reheating adopts the hot water's set point; its dialog shows it.
+  m_speicherAuslegung.WWSolltemperatur = m_stationAuslegung.Solltemperatur;
   ergaenzeSpeicherauslegung(m_speicherAuslegung, m_stationAuslegung);
   pufferspeicher->initrechne(voll, &m_speicherAuslegung);
 

@@ -151,8 +151,8 @@ class TSAPufferFWWStation : public TPufferanlage {
   virtual void fuelleKollektorbilanz(TEnergiebilanz& w);
   // The irradiation of the balance check.
   virtual double Bilanzeinstrahlung(const TBilanzwert& wert) { return wert("G Bezug, Versch."); }
-  // What else the store's set-up record holds besides the collector area,
-  // from the station's (nothing here).
+  // What else the store's set-up record holds besides the collector area
+  // and the hot-water set temperature, from the station's (nothing here).
   virtual void ergaenzeSpeicherauslegung(OrvatAuslegung&, const TWWStationAuslegung&) const {}
   // The short name of the collector side's heat for the balance check.
   virtual const char* Bilanzkollektorwaerme() const { return "E-KK"; }

@@ -95,5 +95,4 @@ TKollektoranschluss TSAPufferFWWStationOW::zeichneKollektorseite(TPunkt ursprung
 
 void TSAPufferFWWStationOW::ergaenzeSpeicherauslegung(OrvatAuslegung& a, const TWWStationAuslegung& station) const {
   a.Reserve16 = station.Reserve;
-  a.WWSolltemperatur = station.Solltemperatur;
 }

@@ -68,8 +68,7 @@ class TSAPufferFWWStationOW : public TSolarkreisanlage<TSAPufferFWWStation> {
   void fuelleKollektorbilanz(TEnergiebilanz& w) override;
   double Bilanzeinstrahlung(const TBilanzwert& wert) override;
   const char* Bilanzkollektorwaerme() const override { return "E-Solar"; }
-  // The station's hot-water set temperature, which the store's dialog
-  // shows, and the field before it.
+  // The station's field before the hot-water set temperature.
   void ergaenzeSpeicherauslegung(OrvatAuslegung& a, const TWWStationAuslegung& station) const override;
   TKollektoranschluss zeichneKollektorseite(TPunkt ursprung) override;
   bool mitHeizkreispumpe() const override { return false; }

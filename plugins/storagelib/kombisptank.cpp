@@ -62,7 +62,7 @@ void TKombiSpTank::geturkompdata(uint8_t id, void* daten) {
 }
 
 void TKombiSpTank::showdialog(int32_t& code, void* daten) {
-  if (zeigeMessmeldung()) return;
+  if (zeigeMessmeldung(code)) return;
   ZeigeSpeicherdialog(*this, "TKombiSpeicherTankDlg", code, daten, PruefModus);
 }
 

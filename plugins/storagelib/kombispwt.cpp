@@ -76,7 +76,7 @@ void TKombiSpWT::getmaininfo(TMainInfo& info) {
 
 void TKombiSpWT::showdialog(int32_t& code, void* daten) {
   // Quality mode may change a measured tank.
-  if (!Pfade().Qualitaetsmodus && zeigeMessmeldung()) return;
+  if (!Pfade().Qualitaetsmodus && zeigeMessmeldung(code)) return;
   ZeigeSpeicherdialog(*this, "TKombiSpeicherWTDlg", code, daten, PruefModus);
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/datenids.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
@@ -151,12 +152,23 @@ void TStdKombiSpeicher::fuelleWWSpeicherInfo(TMainInfo& info) const {
   info.WWSpWaermeverlustrate = Verlustrate();
 }
 
-bool TStdKombiSpeicher::zeigeMessmeldung() const {
+bool TStdKombiSpeicher::zeigeMessmeldung(int32_t& code) {
   const uint8_t marke = Kennung.Markierung;
   if (marke == 0 || marke == 8) return false;
-  MeldungsDialog(_("Dieser Speicher wurde von einem PruEfinstitut vermessen. Seine Daten wurden an die Messung "
-                   "angepasst und koEnnen nicht geaEndert werden. Weitere Informationen finden Sie im Hauptdialog."),
-                 mtInformation, mbOKOnly, 0, mbOK);
+  const std::string text = _("Dieser Speicher wurde von einem PruEfinstitut vermessen. Seine Daten wurden an die Messung "
+                             "angepasst und koEnnen nicht geaEndert werden. Weitere Informationen finden Sie im Hauptdialog.");
+  TAbstractKomp* anlage = getmyowner();
+  if (anlage == nullptr || code == ModusUnterdialog) {
+    MeldungsDialog(text, mtInformation, mbOKOnly, 0, mbOK);
+    return true;
+  }
+  if (MeldungsDialog(text + "\n\n" + _("Soll der Hauptdialog geoEffnet werden?"), mtConfirmation, mbYesNo, 0, mbYes) !=
+      mrYes)
+    return true;
+  anlage->showdialog(code, nullptr);
+  // What the system's dialog changed counts; its wish to replace the system
+  // is none to replace this tank.
+  if (code >= DialogErsetzen) code -= DialogErsetzen;
   return true;
 }
 

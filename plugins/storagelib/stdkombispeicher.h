@@ -203,8 +203,10 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // -1 before any) and the loss rate.
   void fuelleWWSpeicherInfo(TMainInfo& info) const;
   // A measured tank (marker neither 0 nor 8) cannot be changed: shows why
-  // and answers true.
-  bool zeigeMessmeldung() const;
+  // and answers true. Unless its system's own dialog asked (`code` the mode
+  // of a sub-dialog), the box offers that dialog, which holds the details of
+  // the measurement; `code` then carries that dialog's result.
+  bool zeigeMessmeldung(int32_t& code);
 
   // Replaces the entry "name=" of the value list by `wert`.
   void setzeSpalte(const char* name, const std::string& wert);

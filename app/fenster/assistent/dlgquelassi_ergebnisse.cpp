@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/assistent/assistentlogik.h"
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/qttext.h"
@@ -59,7 +60,7 @@ void TDLG_QUELassi::zeigeErgebnisse() {
     };
     setze(0, QtText(e.Speichername));
     setze(1, QString::number(e.Kollektoranzahl));
-    setze(2, QtText(ZahlMitTausendern(0, 2, e.Bezugsflaeche)));
+    setze(2, QtText(WertMitEinheit("F", 2, e.Bezugsflaeche)));
     setze(3, prozent(e.Bilanz[KurzDeckungWW]));
     setze(4, r.MitHeizung() ? prozent(e.Bilanz[KurzDeckungGesamt]) : QString());
     setze(5, prozent(e.Bilanz[KurzSystemnutzungsgrad]));

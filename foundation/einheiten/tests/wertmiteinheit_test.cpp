@@ -29,7 +29,9 @@ class WertMitEinheitTest : public TestMitOrdner {
              "F\tGr\tWinkel\t3\t0\n"
              "x\tGGG\t1\t0\n"
              "F\tPth\tLeistung\t3\t0\n"
-             "x\tW\t1\t0\ne\tkW\t1000\t0\n");
+             "x\tW\t1\t0\ne\tkW\t1000\t0\n"
+             "F\tLiter\tVolumen\t4\t0\n"
+             "x\tl\t0.001\t0\ne\tmQUUU\t1\t0\n");
     SetzeUebersetzer([](std::string_view t) { return "<" + std::string(t) + ">"; });
   }
   void TearDown() override {
@@ -94,6 +96,7 @@ TEST_F(WertMitEinheitTest, ResultSymbolsGiveTheDisplayUnitOfTheirQuantity) {
       {"GGGC", "GGGF"},        {"gggc", "GGGF"},    {" GGGC ", "GGGF"}, {"W", "W"},
       {"Wh", "kWh"},           {"/", "PrCent"},     {"PrCent", "PrCent"}, {"Dummy", "pseudo"},
       {"kg/s", "Pseudo"},      {"mQUUU/h", "mQUUU/h"},  // code 21: its own symbol
+      {"l", "l"},              {"mQUUU", "mQUUU"},      // a gas stays in its cubic metres
       {"unbekannt", "unbekannt"},
   };
   for (const auto& [symbol, erwartet] : faelle) {

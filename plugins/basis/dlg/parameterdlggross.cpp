@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr int32_t ModusUnterdialog = -20;
 // Properties of a numeric edit: the text it was given and the stored value
 // it showed.
 constexpr const char* EigenschaftText = "NeditText";

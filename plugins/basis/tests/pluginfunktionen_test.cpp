@@ -201,7 +201,9 @@ class ErgebnisartEinheitTest : public TestMitOrdner {
              "F\tEth\tEnergie\t4\t0\n"
              "x\tkWh\t3600000\t0\n"
              "F\tT\tTemperatur\t6\t0\n"
-             "e\tGGGC\t1\t0\nx\tGGGF\t0.5555555555555556\t-17.77777777777778\n");
+             "e\tGGGC\t1\t0\nx\tGGGF\t0.5555555555555556\t-17.77777777777778\n"
+             "F\tLiter\tVolumen\t4\t0\n"
+             "x\tl\t0.001\t0\ne\tmQUUU\t1\t0\n");
   }
   void TearDown() override {
     Pfade().Einheitenpfad = m_einheitenpfad;
@@ -224,6 +226,8 @@ TEST_F(ErgebnisartEinheitTest, TakesTheUsersUnitOrTheKindsOwnSymbol) {
       {"temperature kind in the user's unit", "", 0, "GGGF"},
       {"ratio of temperatures keeps its kind's quantity", "", 17, "GGGF"},
       {"pseudo quantity: the kind's symbol", "", 8, "mQUUU/s"},
+      {"litres in the user's volume unit", "", 7, "l"},
+      {"a gas saving in its own cubic metres, as the report shows it", "", 9, "mQUUU"},
       {"pseudo in lower case too", "", 18, "Dummy"},
       {"percent", "", 12, "PrCent"},
       {"ratio kind 5", "", 5, "/"},

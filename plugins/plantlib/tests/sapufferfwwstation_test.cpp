@@ -157,7 +157,9 @@ TEST_F(SAPufferFWWStationTest, TheStoresConfigurationAsBytes) {
             bytes(&speicher().Konfiguration, sizeof(OrvatKonfiguration)));
   EXPECT_EQ(speicher().Auslegung.Kollektorflaeche, 6.0);
   EXPECT_EQ(speicher().Auslegung.Verbrauch, 0.0);
-  EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 0.0);
+  // The station's hot-water set temperature, which the store's reheating
+  // adopts and its dialog shows.
+  EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 50.0);
   // The boiler sizes itself from the station's and the building's loads.
   const TKesselAuslegung& k = a.Kesselauslegung();
   EXPECT_EQ(k.Leistung2, 30000.0);
@@ -168,8 +170,7 @@ TEST_F(SAPufferFWWStationTest, TheStoresConfigurationAsBytes) {
   EXPECT_EQ(a.Parameter().Heizzweig1, 0);
   EXPECT_EQ(a.Parameter().Heizzweig2, 1);
   EXPECT_EQ(feld().Konfig.WTOption, WTOptionMit);
-  // On a solar circuit the store also learns the station's hot-water set
-  // temperature.
+  // So does it on a solar circuit.
   eingerichteteAnlage("TSAPufferFWWStationOW");
   EXPECT_EQ(speicher().Auslegung.Kollektorflaeche, 6.0);
   EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 50.0);

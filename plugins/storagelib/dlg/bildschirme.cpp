@@ -163,13 +163,14 @@ std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& kom
       for (int tag = 0; tag < 7; ++tag)
         for (int stunde : {22, 23, 0, 1, 2, 3, 4, 5}) n->Ladezeiten.Stunden[static_cast<size_t>(tag * 24 + stunde)] = 0;
     }
-    // The system's hot-water set temperature, as a run hands it over.
-    OrvatAuslegung auslegung{};
-    auslegung.WWSolltemperatur = 60;
-    auslegung.mitZirk = 1;
-    auslegung.mitLeg = 1;
-    speicher->initrechne(false, &auslegung);
   }
+  // The system's hot-water set temperature, as the variant's preparation
+  // hands it over; the buffer's reheating adopts it too.
+  OrvatAuslegung auslegung{};
+  auslegung.WWSolltemperatur = 60;
+  auslegung.mitZirk = warmwasser ? 1 : 0;
+  auslegung.mitLeg = warmwasser ? 1 : 0;
+  speicher->initrechne(false, &auslegung);
   return GezeigterDialog(std::make_unique<TOrvatSpeicherDlg>(), *speicher, seite);
 }
 

@@ -19,7 +19,9 @@
 
 #include "app/fenster/assistent/tests/assistentumgebung.h"
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/ui/nedit.h"
 
@@ -253,6 +255,11 @@ TEST_F(AssistentTest, TheResultsPageSizesAndNavigationWaitsForTheRunsToEnd) {
     const std::string anzahl = tabelle->item(1, 1)->text().toStdString();
     EXPECT_EQ(anzahl, std::to_string(dialog.Rechnung().Ergebnisse[0].Kollektoranzahl));
     EXPECT_NE(tabelle->item(3, 1)->text().toStdString().find(" %"), std::string::npos);
+    // The area in the user's unit of areas.
+    const std::string flaeche = tabelle->item(2, 1)->text().toStdString();
+    const std::string einheit = " " + Uebersetze(EinheitVonGroesse("F"));
+    ASSERT_GT(flaeche.size(), einheit.size());
+    EXPECT_EQ(flaeche.substr(flaeche.size() - einheit.size()), einheit) << flaeche;
 
     dialog.AdvStringGrid2ClickCell(7, 1);  // "In Projekt uEbernehmen" of the first variation
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

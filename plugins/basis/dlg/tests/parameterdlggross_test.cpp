@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/kern/formatierung.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/ladedialogattrappe.h"
@@ -100,6 +101,20 @@ TEST_F(ParameterDlgTest, TheResultChoiceGoesBackIntoTheRecords) {
     dialog.BtnOK->click();
   });
   EXPECT_EQ(komponente.getErgrecListe()[0]->Ausgabe, ErgrecNichtAusgeben);
+}
+
+// The result list names each record's unit; a gas saving counts cubic
+// metres, as the reports show it, not the user's litres.
+TEST_F(ParameterDlgTest, TheResultListNamesAGasSavingInCubicMetres) {
+  komponente.getErgrecListe()[0]->Einheit = 9;
+  TTestDlg dialog;
+  dialog.setzeKomponente(&komponente, false);
+  zeige(dialog, [&] {
+    ASSERT_EQ(dialog.ErgCheckListBox1->count(), 1);
+    const std::string text = dialog.ErgCheckListBox1->item(0)->text().toStdString();
+    EXPECT_NE(text.find("[ " + Uebersetze("mQUUU") + " ]"), std::string::npos) << text;
+    dialog.BtnAbbruch->click();
+  });
 }
 
 TEST_F(ParameterDlgTest, LibraryModeSelectsAndCloses) {

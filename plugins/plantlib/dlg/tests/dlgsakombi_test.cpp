@@ -21,6 +21,7 @@
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/sakombi.h"
@@ -174,6 +175,75 @@ TEST_F(SAKombiDlgTest, AManufacturersTestMarkerDisablesTheStoresButtons) {
       d.BtnAbbruch->click();
     });
   }
+}
+
+// A measured store cannot be changed. Opened from the scheme or the project
+// tree, its box says so and offers the system's dialog, which holds the
+// measurement's details; "Ja" opens it and its result is the store's. From
+// within the system's dialog the box only informs.
+TEST_F(SAKombiDlgTest, AMeasuredStoresBoxOffersTheSystemsDialog) {
+  const struct {
+    const char* name;
+    int32_t modus;
+    int antwort;
+    bool gefragt, geoeffnet;
+  } faelle[] = {
+      {"from the scheme, yes opens the system's dialog", -10, mrYes, true, true},
+      {"from the scheme, no opens nothing", -10, mrNo, true, false},
+      {"from the project tree", -199, mrYes, true, true},
+      {"from the system's own dialog only the information", -20, mrYes, false, false},
+  };
+  speicher()->getKennungPtr()->Markierung = 5;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.Meldungen.clear();
+    meldungen.Antworten = {f.antwort};
+    int anlagendialoge = 0, andere = 0;
+    SetzeDialogOeffner([&](QDialog& d) {
+      ++(dynamic_cast<TSAKombiDlg*>(&d) != nullptr ? anlagendialoge : andere);
+      d.show();
+      d.reject();
+      return d.result();
+    });
+    int32_t code = f.modus;
+    speicher()->showdialog(code, nullptr);
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_NE(meldungen.Meldungen[0].Text.find("PruEfinstitut"), std::string::npos);
+    EXPECT_EQ(meldungen.Meldungen[0].Knoepfe, f.gefragt ? mbYesNo : mbOKOnly);
+    EXPECT_EQ(anlagendialoge, f.geoeffnet ? 1 : 0);
+    EXPECT_EQ(andere, 0);
+    EXPECT_EQ(code, f.geoeffnet ? int32_t{mrCancel} : f.modus);
+  }
+}
+
+// A manufacturer's combination-store system, tested as a whole, marks its
+// store as measured once prepared: double-clicked, the store's box leads to
+// the system's dialog.
+TEST_F(SAKombiDlgTest, AManufacturersStoreLeadsToItsSystemsDialog) {
+  TKomponentenPlatz kemmer = typenbeispiel(std::string("TKemmSATYPKOMBIPUFFER"));
+  ASSERT_TRUE(kemmer) << "no variant of Kemmer's system";
+  bool bereit = true;
+  kemmer->vorausrechne(nullptr, bereit, nullptr);  // as the variant window prepares it
+  TAbstractKomp* kombispeicher = nullptr;
+  for (const TKomponentenPlatz& platz : kemmer->getUnterkomponenten())
+    if (platz && platz->getKennungPtr()->Klassengruppe.str() == "Kombispeicher") kombispeicher = platz.get();
+  ASSERT_NE(kombispeicher, nullptr);
+  const uint8_t marke = kombispeicher->getKennungPtr()->Markierung;
+  EXPECT_TRUE(marke != 0 && marke != 8) << static_cast<int>(marke);
+  meldungen.Antworten = {mrYes};
+  int anlagendialoge = 0;
+  SetzeDialogOeffner([&](QDialog& d) {
+    if (dynamic_cast<TSAKombiDlg*>(&d) != nullptr) ++anlagendialoge;
+    d.show();
+    d.reject();
+    return d.result();
+  });
+  int32_t code = -10;
+  kombispeicher->showdialog(code, nullptr);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Knoepfe, mbYesNo);
+  EXPECT_EQ(anlagendialoge, 1);
+  EXPECT_EQ(code, mrCancel);
 }
 
 // The priority box writes the priority's byte of the block it finds: byte

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
@@ -163,6 +164,28 @@ TEST_P(SAPufferFWSDlgTest, TheButtonsOpenTheirComponentsDialogs) {
     SCOPED_TRACE(f.knopf);
     EXPECT_EQ(oeffnetDialoge(f.knopf), std::vector<std::string>{f.dialog});
   }
+}
+
+// The catalogue buffer's reheating adopts the system's set point. Prepared
+// as the variant window prepares a loaded variant, its page "Reg.
+// Nachheizung" names the hot water's set temperature that the station works
+// to (the example's consumer draws at 50 °C), not 0 °C.
+TEST_P(SAPufferFWSDlgTest, TheCatalogueBuffersReheatingNamesTheHotWatersSetPoint) {
+  if (std::string(GetParam().speicherdialog) != "TOrvatSpeicherDlg") GTEST_SKIP() << "no catalogue buffer";
+  bool bereit = true;
+  anlage->vorausrechne(nullptr, bereit, nullptr);
+  anlage->initrechne(false, nullptr);
+  std::string text;
+  zeige(
+      [](TSAPufferFWSDLG& d) {
+        d.BtnParameter1->click();
+        d.BtnAbbruch->click();
+      },
+      [&](QDialog& d) {
+        if (auto* label = d.findChild<QLabel*>("Lbwarmwassertemp")) text = label->text().toStdString();
+        d.reject();
+      });
+  EXPECT_EQ(text, "   WW-Temperatur : " + WertMitEinheit("T", -1, 50.0));
 }
 
 // The priority box writes byte 36; the hidden connection boxes show bytes
