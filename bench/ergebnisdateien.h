@@ -40,15 +40,16 @@ class TErgebnisdateien {
     if (!kopf.LeseDateikopf() || kopf.Spalten.size() < 8) throw std::runtime_error("zu wenige Spalten");
     for (size_t i = 0; i < 8; ++i) Namen.push_back(kopf.Spalten[i * kopf.Spalten.size() / 8].Kurzname);
     Minuten = (m_umgebung.Ordner / "minuten.erg").string();
-    schreibeMinuten(kopf.Spalten.size(), kopf.StrukturEnde + 4);
+    schreibeMinuten(kopf.Spalten, kopf.StrukturEnde + 4);
   }
 
   std::string Stunden, Minuten;
   std::vector<std::string> Namen;
 
  private:
-  // The example's head over a year of one-minute rows of all its columns.
-  void schreibeMinuten(size_t spalten, int32_t kopfzeilen) {
+  // The example's head over a year of one-minute rows of all its columns;
+  // a ratio column holds a ratio, as the reader expects.
+  void schreibeMinuten(const std::vector<TErgSpalte>& spalten, int32_t kopfzeilen) {
     std::ifstream ein(Stunden, std::ios::binary);
     std::FILE* aus = std::fopen(Minuten.c_str(), "wb");
     std::string zeile;
@@ -62,8 +63,12 @@ class TErgebnisdateien {
       std::snprintf(puffer, sizeof puffer, "%d/%d/%d\t%d:%02d:00", m == 525600 ? 1 : monat + 1, m == 525600 ? 1 : tag,
                     m == 525600 ? 1999 : 1998, minute / 60, minute % 60);
       std::fputs(puffer, aus);
-      for (size_t s = 0; s < spalten; ++s) {
-        std::snprintf(puffer, sizeof puffer, "\t%.5g", 10.0 + 40.0 * ((m + static_cast<int>(s) * 97) % 1440) / 1440.0);
+      for (size_t s = 0; s < spalten.size(); ++s) {
+        const double wert = 10.0 + 40.0 * ((m + static_cast<int>(s) * 97) % 1440) / 1440.0;
+        if (IstVerhaeltnisspalte(spalten[s]))
+          std::snprintf(puffer, sizeof puffer, "\t=%.5g/%.5g", wert, wert + 1.0);
+        else
+          std::snprintf(puffer, sizeof puffer, "\t%.5g", wert);
         std::fputs(puffer, aus);
       }
       std::fputs("\r\n", aus);

@@ -43,10 +43,6 @@ constexpr const char* ZahlFehler = N_("Fehler in der Datei %s!\r\nDer Wert %s ka
 
 std::string langText(std::string_view text) { return Utf8ErsteZeichen(text, LangerText); }
 
-bool istVerhaeltnisEinheit(const std::string& einheit) {
-  return einheit == "/" || einheit == " GGGC " || einheit == " ";
-}
-
 // A chosen column while the rows are read.
 struct TLeseSpalte {
   int Feld = 0;  // 1-based field of the row
@@ -68,6 +64,10 @@ double inAnzeigeeinheit(double wert, const TGr_Einheitensatz& satz) {
 }
 
 }  // namespace
+
+bool IstVerhaeltnisspalte(const TErgSpalte& spalte) {
+  return spalte.Einheit == "/" || spalte.Einheit == " GGGC " || spalte.Einheit == " ";
+}
 
 void TGrafikablage::ZeigeGrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
                                 const std::string& fenstertitel) {
@@ -257,7 +257,7 @@ bool TDatei_inBaum::LeseDaten(const std::string& datei, const std::vector<std::s
     const size_t c = gewaehlt.size();
     TLeseSpalte lese;
     lese.Feld = static_cast<int>(i) + 3;
-    lese.Verhaeltnis = istVerhaeltnisEinheit(s.Einheit);
+    lese.Verhaeltnis = IstVerhaeltnisspalte(s);
     const TGefundenerEinheitensatz gefunden = SucheEinheitensatz(s.Einheit);
     lese.Satz = gefunden.Satz;
     record.Einheiten[c] = gefunden.Satz;

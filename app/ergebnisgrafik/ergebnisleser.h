@@ -25,6 +25,8 @@ struct TErgSpalte {
   std::string Langname, Kurzname, Einheit;  // each at most 255 characters
   uint8_t Gewaehlt = 0;                     // 1 = to be plotted
 };
+// A column of a ratio record: its fields are "=<numerator>/<denominator>".
+bool IstVerhaeltnisspalte(const TErgSpalte& spalte);
 
 // The chart configuration the report step hands through to the report chart
 // window unchanged.

@@ -2,11 +2,14 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/projekte/projektmanager.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/kopieredatei.h"
@@ -24,9 +27,9 @@ void erzeugeOrdner(const std::string& ordner) {
     MeldungsDialog(Format(_("Konnte Verzeichnis %s nicht erstellen."), {ordner}), mtInformation, mbOKOnly, 0, mbOK);
 }
 
-// Every file below `quelle` that is missing below `ziel`, with its folders;
-// the wait window shows from the first file copied.
-void ergaenze(const fs::path& quelle, const fs::path& ziel, TWarten& warten) {
+// Every file below `quelle` that is missing below `ziel`, with its folders,
+// into `stapel`; the wait window shows from the first file copied.
+void ergaenze(const fs::path& quelle, const fs::path& ziel, TWarten& warten, TNeueDateien& stapel) {
   std::error_code fehler;
   for (fs::recursive_directory_iterator it(quelle, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
     const fs::path neu = ziel / it->path().lexically_relative(quelle);
@@ -37,11 +40,16 @@ void ergaenze(const fs::path& quelle, const fs::path& ziel, TWarten& warten) {
     if (!it->is_regular_file() || fs::exists(fs::symlink_status(neu))) continue;
     warten.Beginne();
     try {
-      KopiereDatei(it->path().string(), neu.string());
+      KopiereDatei(it->path().string(), neu.string(), stapel);
     } catch (const std::exception& f) {
       DebugMeldung(std::string("Bibliothek: ") + f.what());
     }
   }
+}
+
+// Makes the copies durable at once: one sync, not one per file.
+void uebernimm(TNeueDateien& stapel) {
+  for (const std::string& fehler : stapel.Uebernimm()) DebugMeldung(std::string("Bibliothek: ") + fehler);
 }
 
 }  // namespace
@@ -58,8 +66,10 @@ void RichteBenutzerbibliothekEin(const TPfade& pfade, const TUnterOrdner& u) {
         &u.HeizungspufferOrdner, &u.FrischwasserOrdner})
     erzeugeOrdner(komponenten + *unter);
   TWarten warten(TWarten::Spaeter);
-  ergaenze(pfade.Programmpfad + "Database/Components", komponenten, warten);
-  ergaenze(pfade.Programmpfad + "Database/Profiles", profile, warten);
+  TNeueDateien stapel;
+  ergaenze(pfade.Programmpfad + "Database/Components", komponenten, warten, stapel);
+  ergaenze(pfade.Programmpfad + "Database/Profiles", profile, warten, stapel);
+  uebernimm(stapel);
 }
 
 void RichteBeispielprojekteEin(const TPfade& pfade) {
@@ -67,6 +77,8 @@ void RichteBeispielprojekteEin(const TPfade& pfade) {
   const std::string ini = ProgrammIniDatei();
   std::error_code fehler;
   TWarten warten(TWarten::Spaeter);
+  TNeueDateien stapel;
+  std::vector<std::string> eingerichtet;
   for (fs::directory_iterator it(pfade.Programmpfad + "Examples", fehler), ende; !fehler && it != ende;
        it.increment(fehler)) {
     const std::string name = it->path().filename().string();
@@ -76,8 +88,12 @@ void RichteBeispielprojekteEin(const TPfade& pfade) {
     const std::string ziel = MitPfadtrenner(pfade.Projektpfad) + name;
     if (!fs::exists(fs::symlink_status(ziel))) {
       erzeugeOrdner(ziel + "/");
-      ergaenze(it->path(), ziel, warten);
+      ergaenze(it->path(), ziel, warten, stapel);
     }
-    IniSchreibeInteger(ini, Sektion, name, 1);
+    eingerichtet.push_back(name);
   }
+  // Remembered once the copies are durable: an example whose copy a kill
+  // broke off is completed at the next start.
+  uebernimm(stapel);
+  for (const std::string& name : eingerichtet) IniSchreibeInteger(ini, Sektion, name, 1);
 }

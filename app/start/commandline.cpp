@@ -11,6 +11,7 @@
 #include "app/projekte/schablonenerzeugung.h"
 #include "app/projekte/variante.h"
 #include "app/start/batchergebnis.h"
+#include "app/start/ordnerlauf.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
@@ -136,6 +137,7 @@ bool TCommandLine::Simuliere() {
   std::string variante, ordner, ergebnisdatei;
   bool mitDatei = false, mitOrdner = false;
   std::string schrittText = "6", intervallText = "60";
+  int32_t arbeiter = StandardArbeiterzahl();
   while (weitereParameter()) {
     const std::string parameter = NaechsterParameter();
     if (parameter == "-f") {
@@ -159,6 +161,12 @@ bool TCommandLine::Simuliere() {
       }
       schrittText = NaechsterParameter();
       intervallText = NaechsterParameter();
+    } else if (parameter == "-j") {
+      // The workers of a folder run; 1 runs one variant after the other.
+      if (!weitereParameter() || !LiesGanzzahl(NaechsterParameter(), arbeiter) || arbeiter < 1) {
+        MeldeFehler(_("Anzahl der gleichzeitig gerechneten Varianten erwartet."));
+        return false;
+      }
     } else if (!parameter.empty() && parameter.front() == '-') {
       MeldeFehler(_("Ungueltiger Parameter: ") + parameter);
       return false;
@@ -201,14 +209,51 @@ bool TCommandLine::Simuliere() {
     MeldeFehler(fehler.what());
     return false;
   }
+  if (dateien.size() > 1 && arbeiter > 1)
+    return SimuliereNebeneinander(dateien, ergebnisdatei, schritt, intervall, arbeiter);
   for (const std::string& datei : dateien)
     if (!SimuliereVariante(datei, ergebnisdatei, schritt, intervall)) return false;
+  return true;
+}
+
+bool TCommandLine::SimuliereNebeneinander(const std::vector<std::string>& dateien, const std::string& ergebnisdatei,
+                                          int32_t schritt, int32_t intervall, int32_t arbeiter) {
+  // The files of one folder share their project's folder, set once while
+  // the workers read it.
+  const TProjektordnerDerVariante projektordner(dateien.front());
+  TOrdnerlauf lauf(
+      dateien,
+      [schritt, intervall](const std::string& datei, const std::function<bool(TSimZeit&)>& weiter) {
+        return RechneBatchjahr(datei, schritt, intervall, weiter);
+      },
+      arbeiter);
+  for (size_t i = 0; i < dateien.size(); ++i) {
+    const std::string name = fs::path(dateien[i]).filename().string();
+    SchreibeKonsole(Zeilenende + _("Variante: ") + OhneSteuerzeichen(name) + Zeilenende);
+    TVariantenjahr jahr = lauf.Hole(i);
+    // As in a run of one variant after the other: the rows before the
+    // first that fails are kept, none after it is written.
+    if (jahr.Fehler) {
+      lauf.Abbrechen();
+      MeldeFehler(jahr.Fehlertext);
+      return false;
+    }
+    if (!HaengeVarianteAn(jahr.System, ergebnisdatei, name)) {
+      lauf.Abbrechen();
+      return false;
+    }
+  }
   return true;
 }
 
 TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schritt, int32_t intervall,
                                     const std::function<bool(TSimZeit&)>& rueckmeldung) {
   const TProjektordnerDerVariante projektordner(variante);
+  return RechneBatchjahr(variante, schritt, intervall, rueckmeldung);
+}
+
+TKomponentenPlatz RechneBatchjahr(const std::string& variante, int32_t schritt, int32_t intervall,
+                                  const std::function<bool(TSimZeit&)>& rueckmeldung) {
   // A calculation error a component reports stops the year after its step.
   TLauffenster fenster(variante);
   // A file that holds no system (a library component, say) is refused.
@@ -257,11 +302,21 @@ bool TCommandLine::SimuliereVariante(const std::string& variante, const std::str
     LetzterTag = -1000;
     const TKomponentenPlatz system =
         SimuliereBatchjahr(variante, schritt, intervall, [this](TSimZeit& zeit) { return Fortschritt(zeit); });
-    if (!system) {
-      MeldeFehler(_("Es ist ein Fehler in der Simulation aufgetreten\r\nKontrollieren Sie die Klimadaten und "
-                    "Verbrauchsangaben"));
-      return false;
-    }
+    return HaengeVarianteAn(system, ergebnisdatei, name);
+  } catch (const std::exception& fehler) {
+    MeldeFehler(fehler.what());
+    return false;
+  }
+}
+
+bool TCommandLine::HaengeVarianteAn(const TKomponentenPlatz& system, const std::string& ergebnisdatei,
+                                    const std::string& name) {
+  if (!system) {
+    MeldeFehler(_("Es ist ein Fehler in der Simulation aufgetreten\r\nKontrollieren Sie die Klimadaten und "
+                  "Verbrauchsangaben"));
+    return false;
+  }
+  try {
     // The warnings of the check before the run were named then.
     for (const TErrorRec& fehler : system->getFehlerliste())
       if (fehler.Nummer != HinweisFeldgrenze) MeldungsDialog(fehler.Meldung, mtInformation, mbOKOnly, 0, mbOK);

@@ -7,6 +7,8 @@
 // batch simulation reads:
 //   -f <variant file> | -d <folder of variant files>
 //   [-i <step [min]> <recording interval [min]>]   default 6 and 60
+//   [-j <workers>]                                 variants of a folder computed at the same time;
+//                                                  default the machine's cores, 1 one after the other
 //   <result file>                                  one line is appended per variant
 // A result file that holds something else, or may not be written, is refused
 // before any variant runs. Any other argument where a mode switch may stand,
@@ -38,6 +40,10 @@ struct TSimZeit;
 // or the run throws.
 TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schritt, int32_t intervall,
                                     const std::function<bool(TSimZeit&)>& rueckmeldung);
+// The same with the open project's folder as it is, so that several years
+// of one folder may run at the same time on threads of their own.
+TKomponentenPlatz RechneBatchjahr(const std::string& variante, int32_t schritt, int32_t intervall,
+                                  const std::function<bool(TSimZeit&)>& rueckmeldung);
 
 class TCommandLine {
  public:
@@ -76,6 +82,12 @@ class TCommandLine {
   // first variant that fails: those before it keep their lines.
   bool SimuliereVariante(const std::string& variante, const std::string& ergebnisdatei, int32_t schritt,
                          int32_t intervall);
+  // The variants of a folder on `arbeiter` workers: the same lines in the
+  // same order as one variant after the other, and the same end at the
+  // first that fails; the console names each variant as its line is
+  // written, without progress lines.
+  bool SimuliereNebeneinander(const std::vector<std::string>& dateien, const std::string& ergebnisdatei,
+                              int32_t schritt, int32_t intervall, int32_t arbeiter);
   // The progress callback of the year loop: one line per new day; always
   // goes on.
   bool Fortschritt(const TSimZeit& zeit);
@@ -87,6 +99,10 @@ class TCommandLine {
 
  private:
   bool weitereParameter() const;
+  // Names what the year's components left in its error list and appends
+  // its line; an empty system (not ready to run) or a failed append is
+  // reported. False then.
+  bool HaengeVarianteAn(const TKomponentenPlatz& system, const std::string& ergebnisdatei, const std::string& name);
 
   std::vector<std::string> m_argumente;
 };

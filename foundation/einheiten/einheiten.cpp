@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -166,8 +168,11 @@ std::string LeseEinheitentext(const std::string& datei) {
   return std::move(*text);
 }
 
-const TEinheiten& GespeicherteEinheiten(const std::string& datei) {
-  static TEinheiten tabelle;
+std::shared_ptr<const TEinheiten> GespeicherteEinheiten(const std::string& datei) {
+  // Years computed side by side format values at the same time: a table
+  // once handed out is never changed, a new text gives a new table.
+  static std::mutex sperre;
+  static std::shared_ptr<const TEinheiten> tabelle;
   static std::string geladen;  // the name and the text the table was read from
   std::string jetzt = datei + '\0';
   bool gelesen = false;
@@ -177,9 +182,12 @@ const TEinheiten& GespeicherteEinheiten(const std::string& datei) {
   } catch (const QuelException&) {
     // SetDatei below raises the same
   }
-  if (!gelesen || jetzt != geladen) {
+  const std::lock_guard<std::mutex> gesperrt(sperre);
+  if (!gelesen || jetzt != geladen || !tabelle) {
     geladen.clear();
-    tabelle.SetDatei(datei);
+    auto neu = std::make_shared<TEinheiten>();
+    neu->SetDatei(datei);
+    tabelle = std::move(neu);
     if (gelesen) geladen = std::move(jetzt);
   }
   return tabelle;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,8 +92,9 @@ std::string LeseEinheitentext(const std::string& datei);
 // The table of the file as SetDatei loads it, kept from the last call and
 // parsed again only when the file's name or text differs, so that pages and
 // value texts showing many values parse the file once. A file that cannot
-// be read raises as SetDatei does, at every call.
-const TEinheiten& GespeicherteEinheiten(const std::string& datei);
+// be read raises as SetDatei does, at every call. Safe to call from several
+// threads; the table handed out stays as it is.
+std::shared_ptr<const TEinheiten> GespeicherteEinheiten(const std::string& datei);
 
 // The base value of a number typed in a display unit: thousands separators
 // removed, read in the user's number format, times the factor plus the

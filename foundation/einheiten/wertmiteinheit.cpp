@@ -15,7 +15,7 @@ namespace {
 
 TUmrechnung umgerechnet(std::string_view groesse, double wert, bool automatisch = true) {
   TUmrechnung ergebnis;
-  GespeicherteEinheiten(Pfade().Einheitenpfad + "einheiten.txt").Umrechnen(groesse, wert, automatisch, ergebnis);
+  GespeicherteEinheiten(Pfade().Einheitenpfad + "einheiten.txt")->Umrechnen(groesse, wert, automatisch, ergebnis);
   return ergebnis;
 }
 

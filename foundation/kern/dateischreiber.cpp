@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -239,12 +242,15 @@ std::ostream& TNeueDatei::Strom() {
   return *m_strom;
 }
 
-void TNeueDatei::Uebernimm() {
+void TNeueDatei::bereite() {
   if (m_fd < 0) wirfSchreibfehler(m_dateiname, EBADF);
   if (m_strom) m_strom->flush();
   struct stat alt {};
   if (m_fehler == 0 && ::stat(m_ziel.c_str(), &alt) == 0 && ::fchmod(m_fd, alt.st_mode & 07777) != 0) fehler(errno);
-  if (m_fehler == 0 && ::fsync(m_fd) != 0) fehler(errno);
+}
+
+void TNeueDatei::benenne() {
+  if (m_fd < 0) wirfSchreibfehler(m_dateiname, EBADF);
   if (m_fehler == 0 && m_verknuepfung == TVerknuepfung::Verweigern && istVerknuepfung(m_ziel)) {
     ::unlink(m_temp.c_str());
     ::close(m_fd);
@@ -258,8 +264,65 @@ void TNeueDatei::Uebernimm() {
   if (::close(m_fd) != 0) fehler(errno);
   m_fd = -1;
   if (m_fehler != 0) wirfSchreibfehler(m_dateiname, m_fehler);
+}
+
+void TNeueDatei::Uebernimm() {
+  bereite();
+  if (m_fehler == 0 && ::fsync(m_fd) != 0) fehler(errno);
+  benenne();
   // Make the rename itself durable; the file is complete either way.
   synchronisiereOrdner(ordnerVon(m_ziel));
+}
+
+TNeueDateien::~TNeueDateien() = default;
+
+TNeueDatei& TNeueDateien::Neu(const std::string& ziel) {
+  if (m_dateien.size() >= MaxOffen) {
+    std::vector<std::string> fehler = Uebernimm();
+    m_fehler.insert(m_fehler.end(), fehler.begin(), fehler.end());
+  }
+  m_dateien.push_back(std::make_unique<TNeueDatei>(ziel));
+  return *m_dateien.back();
+}
+
+std::vector<std::string> TNeueDateien::Uebernimm() {
+  std::vector<std::string> fehler = std::move(m_fehler);
+  m_fehler.clear();
+  const auto merke = [&fehler](const std::function<void()>& schritt) {
+    try {
+      schritt();
+      return true;
+    } catch (const std::exception& e) {
+      fehler.push_back(e.what());
+      return false;
+    }
+  };
+  std::vector<std::unique_ptr<TNeueDatei>> dateien = std::move(m_dateien);
+  m_dateien.clear();
+  std::erase_if(dateien, [&](const std::unique_ptr<TNeueDatei>& d) { return !merke([&d] { d->bereite(); }); });
+  // One sync per file system makes every content durable before any of
+  // them takes its name; one more, through a folder of that file system
+  // held open, makes the names durable.
+  std::vector<std::pair<dev_t, int>> systeme;
+  for (const std::unique_ptr<TNeueDatei>& d : dateien) {
+    struct stat info {};
+    if (::fstat(d->m_fd, &info) != 0) continue;
+    if (std::any_of(systeme.begin(), systeme.end(), [&](const auto& s) { return s.first == info.st_dev; })) continue;
+    const int nummer = ::syncfs(d->m_fd) == 0 ? 0 : errno;
+    systeme.emplace_back(info.st_dev, ::open(ordnerVon(d->m_ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (nummer == 0) continue;
+    for (const std::unique_ptr<TNeueDatei>& andere : dateien) {
+      struct stat anderes {};
+      if (::fstat(andere->m_fd, &anderes) == 0 && anderes.st_dev == info.st_dev) andere->fehler(nummer);
+    }
+  }
+  for (const std::unique_ptr<TNeueDatei>& d : dateien) merke([&d] { d->benenne(); });
+  for (const auto& [geraet, ordner] : systeme) {
+    if (ordner < 0) continue;
+    ::syncfs(ordner);
+    ::close(ordner);
+  }
+  return fehler;
 }
 
 void SchreibeDateiSicher(const std::string& dateiname, std::string_view inhalt, TVerknuepfung verknuepfung) {

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a save does when its target is a symbolic link. Files the program
 // makes (projects, exports, imports, results) never follow a link that may
@@ -50,8 +51,13 @@ class TNeueDatei {
   void Uebernimm();
 
  private:
+  friend class TNeueDateien;
   class TPuffer;
   void fehler(int nummer);
+  // Uebernimm's steps before and after the sync: the target's rights, then
+  // the name.
+  void bereite();
+  void benenne();
   std::string m_ziel;
   std::string m_temp;
   std::string m_dateiname;  // the name the caller gave, for messages
@@ -60,6 +66,34 @@ class TNeueDatei {
   int m_fehler = 0;  // the first failed write
   std::unique_ptr<TPuffer> m_puffer;
   std::unique_ptr<std::ostream> m_strom;
+};
+
+// Many new files made durable together, as a copy of a whole library is:
+// each is written into its temporary file as by TNeueDatei; Uebernimm then
+// makes all their contents durable with one sync of their file system,
+// renames each over its target and makes the names durable with one more
+// sync. After a kill at any point each target is whole or absent, and a
+// temporary file left behind carries no lock and goes with the next save of
+// its target. At most MaxOffen files are open at once; Neu takes over those
+// first when there are more.
+class TNeueDateien {
+ public:
+  static constexpr size_t MaxOffen = 256;
+  TNeueDateien() = default;
+  // Files not taken over are removed, their targets untouched.
+  ~TNeueDateien();
+  TNeueDateien(const TNeueDateien&) = delete;
+  TNeueDateien& operator=(const TNeueDateien&) = delete;
+
+  // A new file for `ziel`, to be written until Uebernimm. Throws as TNeueDatei.
+  TNeueDatei& Neu(const std::string& ziel);
+  // Takes over every file; the others are taken over when one fails. The
+  // errors, each naming its file (also those of the files Neu took over).
+  std::vector<std::string> Uebernimm();
+
+ private:
+  std::vector<std::unique_ptr<TNeueDatei>> m_dateien;
+  std::vector<std::string> m_fehler;
 };
 
 // Replaces the file with `inhalt` through a TNeueDatei. Until the rename the

@@ -12,3 +12,8 @@ bool KopiereDatei(const std::string& quelle, const std::string& ziel) {
   SchreibeDateiSicher(ziel, std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
   return true;
 }
+
+void KopiereDatei(const std::string& quelle, const std::string& ziel, TNeueDateien& stapel) {
+  const std::vector<uint8_t> inhalt = LeseDateiBytes(quelle, MaxKopierGroesse);
+  stapel.Neu(ziel).Schreibe(std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
+}

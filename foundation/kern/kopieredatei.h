@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+class TNeueDateien;
+
 // Largest file copied [bytes]; the copy passes through memory.
 inline constexpr size_t MaxKopierGroesse = size_t{1} << 30;
 
@@ -14,3 +16,5 @@ inline constexpr size_t MaxKopierGroesse = size_t{1} << 30;
 // MaxKopierGroesse) and std::runtime_error when the target cannot be written,
 // each naming the file.
 bool KopiereDatei(const std::string& quelle, const std::string& ziel);
+// The same into a new file of `stapel`, which takes it over with the others.
+void KopiereDatei(const std::string& quelle, const std::string& ziel, TNeueDateien& stapel);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "foundation/kern/fehler.h"
@@ -31,6 +32,14 @@ struct TZustand {
 TZustand& zustand() {
   static TZustand z;
   return z;
+}
+
+// Texts are looked up from the threads of runs side by side while a
+// catalogue may be read on its first use. Recursive: a catalogue that
+// cannot be read is logged, and the log may translate.
+std::recursive_mutex& sperre() {
+  static std::recursive_mutex s;
+  return s;
 }
 
 bool gueltigerCode(std::string_view code) {
@@ -77,6 +86,7 @@ const TMoKatalog* katalogVon(std::string_view name) {
 }
 
 std::string uebersetzeInSuchDomains(std::string_view msgid) {
+  const std::lock_guard<std::recursive_mutex> gesperrt(sperre());
   for (const std::string& domain : zustand().suchDomains)
     if (const TMoKatalog* katalog = katalogVon(domain))
       if (const std::string* text = katalog->Suche(msgid)) return *text;
@@ -86,6 +96,7 @@ std::string uebersetzeInSuchDomains(std::string_view msgid) {
 }  // namespace
 
 void BindeTextDomain(std::string_view domain, const std::string& localeOrdner) {
+  const std::lock_guard<std::recursive_mutex> gesperrt(sperre());
   TDomain& d = zustand().domains[std::string(domain)];
   d.ordner = localeOrdner;
   d.datei.clear();
@@ -93,6 +104,7 @@ void BindeTextDomain(std::string_view domain, const std::string& localeOrdner) {
 }
 
 void BindeTextDomainDatei(std::string_view domain, const std::string& datei) {
+  const std::lock_guard<std::recursive_mutex> gesperrt(sperre());
   TDomain& d = zustand().domains[std::string(domain)];
   if (d.ordner.empty() && d.datei == datei) return;  // bound so already: keep what was read
   d.ordner.clear();
@@ -101,17 +113,20 @@ void BindeTextDomainDatei(std::string_view domain, const std::string& datei) {
 }
 
 void SetzeSuchDomains(const std::vector<std::string>& domains) {
+  const std::lock_guard<std::recursive_mutex> gesperrt(sperre());
   zustand().suchDomains = domains;
   SetzeUebersetzer(uebersetzeInSuchDomains);
 }
 
 std::string UebersetzeInDomain(std::string_view domain, std::string_view msgid) {
+  const std::lock_guard<std::recursive_mutex> gesperrt(sperre());
   if (const TMoKatalog* katalog = katalogVon(domain))
     if (const std::string* text = katalog->Suche(msgid)) return *text;
   return std::string(msgid);
 }
 
 std::vector<std::string> VerfuegbareSprachen(std::string_view domain) {
+  const std::lock_guard<std::recursive_mutex> gesperrt(sperre());
   std::vector<std::string> sprachen;
   const auto it = zustand().domains.find(domain);
   if (it == zustand().domains.end() || it->second.ordner.empty()) return sprachen;
@@ -126,6 +141,7 @@ std::vector<std::string> VerfuegbareSprachen(std::string_view domain) {
 }
 
 void LoeseTextDomains() {
+  const std::lock_guard<std::recursive_mutex> gesperrt(sperre());
   zustand() = TZustand{};
   SetzeUebersetzer(nullptr);
   SetzeUebersetzungssprache({});

@@ -9,6 +9,8 @@ std::string TGebaeudeModulzustand::Arbeitsordner() const {
 }
 
 TGebaeudeModulzustand& GebaeudeModulzustand() {
-  static TGebaeudeModulzustand zustand;
+  // Per thread: systems loaded side by side (a folder run, a variation)
+  // each set and read their own.
+  static thread_local TGebaeudeModulzustand zustand;
   return zustand;
 }

@@ -28,5 +28,5 @@ struct TGebaeudeModulzustand {
   std::string Arbeitsordner() const;
 };
 
-// The one state of the library.
+// The state of the library on the calling thread.
 TGebaeudeModulzustand& GebaeudeModulzustand();

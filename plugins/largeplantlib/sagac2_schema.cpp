@@ -1,6 +1,7 @@
 // The scheme of the firm system GAC2: the large system A2's on the general
 // store, with the firm's picture of the three-way valve. Without that
 // picture the valve's pipes are drawn and its absence is logged once.
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -20,7 +21,7 @@ constexpr const char* Ventilbild = "dreiwegehk.bmp";
 }  // namespace
 
 void TSAGAC2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  static bool fehlendGemeldet = false;
+  static std::atomic<bool> fehlendGemeldet{false};
   if (m_parameter.Dreiwegeventil != 0 && !fehlendGemeldet) {
     const std::string datei = Pfade().StandardBitmapPfad + Ventilbild;
     std::error_code fehler;

@@ -27,6 +27,7 @@
 #include "foundation/einstellungen/inilist.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/warteanzeige.h"
@@ -136,6 +137,26 @@ TEST_F(BibliothekTest, AChangedCopySurvivesTheNextStartAndADeletedOneComesBack) 
   starte();
   EXPECT_EQ(warten.Verlauf, "+-+-");
   SetzeWarteanzeige(vorher);
+}
+
+// A start killed while it copied leaves each copy whole or absent: the
+// copies not yet renamed lie under temporary names, unlocked and perhaps
+// cut short. The next start completes the library and takes them away.
+TEST_F(BibliothekTest, ALibraryWhoseCopyAKillBrokeOffIsCompletedAtTheNextStart) {
+  starte();
+  presenter.GibModuleFrei();
+  const std::vector<fs::path> dateien = mitgeliefert();
+  ASSERT_GE(dateien.size(), 3u);
+  for (size_t i = 0; i < dateien.size(); i += 3) {
+    const std::string datei = benutzerdatei(dateien[i]);
+    fs::remove(datei);
+    schreibe(datei + ".quelneu-Ab12cD", lies((Programmordner / "Database" / dateien[i]).string()).substr(0, 10));
+  }
+  starte();
+  for (const fs::path& datei : dateien)
+    EXPECT_EQ(lies(benutzerdatei(datei)), lies((Programmordner / "Database" / datei).string())) << datei;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(Pfade().Benutzerpfad))
+    EXPECT_FALSE(IstTempname(e.path().filename().string())) << e.path();
 }
 
 // Each standard profile draws when its name says: the peak hour of a

@@ -79,6 +79,7 @@ TEST(CommandLine, EveryFaultyBatchCommandEndsWithItsError) {
   std::filesystem::create_directories(leer);
   std::filesystem::create_directories(leer + "/ordner.var");  // a folder is no variant file
   const std::string intervalle = _("Intervalle fuEr Simulation und Aufzeichnung erwartet.");
+  const std::string arbeiter = _("Anzahl der gleichzeitig gerechneten Varianten erwartet.");
   const FehlerFall faelle[] = {
       {"-f without a file", {"-f"}, _("Keine Datei angegeben.")},
       {"-d without a folder", {"erg.csv", "-d"}, _("Kein Verzeichnis angegeben.")},
@@ -88,6 +89,10 @@ TEST(CommandLine, EveryFaultyBatchCommandEndsWithItsError) {
       {"-i with a step of 0", {"-f", "a.var", "-i", "0", "60", "erg.csv"}, intervalle},
       {"-i with a word", {"-f", "a.var", "-i", "sechs", "60", "erg.csv"}, intervalle},
       {"unknown switch", {"-f", "a.var", "-x", "erg.csv"}, _("Ungueltiger Parameter: ") + "-x"},
+      {"-j without a count", {"-d", leer, "erg.csv", "-j"}, arbeiter},
+      {"-j with 0 workers", {"-d", leer, "-j", "0", "erg.csv"}, arbeiter},
+      {"-j with a word", {"-d", leer, "-j", "alle", "erg.csv"}, arbeiter},
+      {"a switch in another letter case", {"-d", leer, "-J", "2", "erg.csv"}, _("Ungueltiger Parameter: ") + "-J"},
       {"neither -f nor -d", {"erg.csv"}, _("Parameter -f oder -d muss angegeben werden.")},
       {"nothing at all", {}, _("Parameter -f oder -d muss angegeben werden.")},
       {"both -f and -d", {"-f", "a.var", "-d", leer, "erg.csv"},

@@ -365,4 +365,69 @@ TEST_F(BatchTest, AFolderRunEndsAtTheFirstVariantThatFails) {
   EXPECT_FALSE(fs::exists(ergebnis));
 }
 
+// Side by side the folder's lines are those of one variant after the
+// other, byte for byte, whatever the workers share out: the variants here
+// differ in size, so the larger ones are computed first.
+TEST_F(BatchTest, AFolderOnSeveralWorkersGivesTheBytesOfTheSerialRun) {
+  for (int i = 0; i < 6; ++i)
+    variante(std::string(1, static_cast<char>('a' + i)) + ".var", [i](TBatchAnlage& a) {
+      for (int s = 0; s <= (i * 5) % 4; ++s) a.Neu<TSonde>("S" + std::to_string(s));
+    });
+  ASSERT_TRUE(batch({"-d", pfad("projekt"), "-j", "1", "-i", "60", "1440", ergebnis})) << ausgabe;
+  const std::string nacheinander = lies(ergebnis);
+  ASSERT_EQ(LeseZeilen(ergebnis).size(), 7u);
+  for (const char* arbeiter : {"2", "4", "16"}) {
+    SCOPED_TRACE(arbeiter);
+    fs::remove(ergebnis);
+    ASSERT_TRUE(batch({"-d", pfad("projekt"), "-j", arbeiter, "-i", "60", "1440", ergebnis})) << ausgabe;
+    EXPECT_EQ(lies(ergebnis), nacheinander);
+    size_t vorher = 0;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+      const size_t genannt = ausgabe.find(std::string("\r\nVariante: ") + name + ".var\r\n");
+      ASSERT_NE(genannt, std::string::npos) << ausgabe;
+      EXPECT_GE(genannt, vorher);
+      vorher = genannt;
+    }
+    EXPECT_EQ(Pfade().Urkompindex, 0);
+  }
+}
+
+// A variant that fails ends the folder on any number of workers as it does
+// one after the other: the lines before it, none after it, its error named,
+// also when it fails while an earlier, larger variant is still computing.
+TEST_F(BatchTest, AFailureEndsTheFolderOnSeveralWorkersAsItDoesSerially) {
+  const auto groesser = [](TBatchAnlage& a) {
+    for (int s = 0; s < 6; ++s) a.Neu<TSonde>("S" + std::to_string(s));
+  };
+  variante("a.var", groesser);
+  variante("b.var");
+  variante("c.var", [](TBatchAnlage& a) { a.Neu<TRechenfehlerSonde>("Fehlerhaft"); });
+  variante("d.var", groesser);
+  variante("e.var");
+  std::string nacheinander;
+  for (const char* arbeiter : {"1", "3", "8"}) {
+    SCOPED_TRACE(arbeiter);
+    fs::remove(ergebnis);
+    EXPECT_FALSE(batch({"-d", pfad("projekt"), "-j", arbeiter, ergebnis}));
+    const std::vector<std::string> zeilen = LeseZeilen(ergebnis);
+    ASSERT_EQ(zeilen.size(), 3u) << ausgabe;
+    EXPECT_EQ(zeilen[1].substr(0, 6), "a.var;");
+    EXPECT_EQ(zeilen[2].substr(0, 6), "b.var;");
+    if (nacheinander.empty()) nacheinander = lies(ergebnis);
+    EXPECT_EQ(lies(ergebnis), nacheinander);
+    const size_t fehler = ausgabe.find(_("Fehler: "));
+    ASSERT_NE(fehler, std::string::npos) << ausgabe;
+    EXPECT_GT(fehler, ausgabe.find("Variante: c.var"));
+    EXPECT_NE(ausgabe.find("\"Fehlerhaft\" am 01.02. um 12:00", fehler), std::string::npos) << ausgabe;
+    EXPECT_EQ(ausgabe.find("Variante: d.var"), std::string::npos) << ausgabe;
+    EXPECT_EQ(Pfade().Urkompindex, 0);
+  }
+  // A first variant that cannot run leaves no file at all.
+  fs::remove(ergebnis);
+  variante("0.var", [](TBatchAnlage& a) { a.Neu<TNichtBereit>("N"); });
+  EXPECT_FALSE(batch({"-d", pfad("projekt"), "-j", "4", ergebnis}));
+  EXPECT_FALSE(fs::exists(ergebnis));
+  EXPECT_EQ(ausgabe.find("Variante: a.var"), std::string::npos) << ausgabe;
+}
+
 }  // namespace

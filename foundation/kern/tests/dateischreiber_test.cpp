@@ -162,6 +162,38 @@ TEST_F(DateischreiberTest, ANewFileReplacesItsTargetOnlyWhenTakenOver) {
   EXPECT_EQ(eintraege(), (std::set<std::string>{"draussen.txt", "Haus.erg"}));
 }
 
+// Files made durable together: none has its name before Uebernimm, then
+// all have theirs, more than can be open at once among them; one whose
+// target became a link meanwhile is named and refused, the others are
+// taken over; what is not taken over leaves nothing behind.
+TEST_F(DateischreiberTest, NewFilesTakenOverTogetherTakeTheirNamesAtOnceAndAFailureSparesTheOthers) {
+  const size_t anzahl = TNeueDateien::MaxOffen + 3;
+  const std::string draussen = schreibe("draussen.txt", "fremd");
+  std::set<std::string> erwartet = {"draussen.txt", "link.kom"};
+  {
+    TNeueDateien stapel;
+    for (size_t i = 0; i < anzahl; ++i) {
+      const std::string name = "k" + std::to_string(i) + ".kom";
+      stapel.Neu(pfad(name)).Schreibe("Inhalt " + std::to_string(i));
+      erwartet.insert(name);
+    }
+    stapel.Neu(pfad("link.kom")).Schreibe("neu");
+    fs::create_symlink(draussen, pfad("link.kom"));
+    EXPECT_FALSE(fs::exists(pfad("k" + std::to_string(anzahl - 1) + ".kom")));
+    const std::vector<std::string> fehler = stapel.Uebernimm();
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_NE(fehler[0].find("link.kom"), std::string::npos) << fehler[0];
+  }
+  EXPECT_EQ(eintraege(), erwartet);
+  for (size_t i = 0; i < anzahl; ++i) EXPECT_EQ(lies(pfad("k" + std::to_string(i) + ".kom")), "Inhalt " + std::to_string(i));
+  EXPECT_EQ(lies(draussen), "fremd");
+  {
+    TNeueDateien stapel;
+    stapel.Neu(pfad("verworfen.kom")).Schreibe("nie");
+  }
+  EXPECT_EQ(eintraege(), erwartet);
+}
+
 // A folder made beside its target: put in place only when the target is
 // free, exchanged with an existing one in one step, removed when given up;
 // one that a killed run left is removed by the next, one in use is not.

@@ -17,7 +17,7 @@ TEnEVFrame::TEnEVFrame(const char* titel, QWidget* eltern) : QWidget(eltern) {
   spalte->addWidget(LBL_FrameTitle);
   m_inhalt = new QVBoxLayout;
   spalte->addLayout(m_inhalt, 1);
-  m_einheiten = GespeicherteEinheiten(EinheitenDatei());
+  m_einheiten = *GespeicherteEinheiten(EinheitenDatei());
 }
 
 QLabel* TEnEVFrame::NeueAbdeckung(const char* name, const char* text) {
