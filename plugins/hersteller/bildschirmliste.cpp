@@ -52,7 +52,8 @@ std::vector<TBildschirm> HerstellerBildschirme() {
       // template, with its preview and its test-report lines.
       {"Kurzbericht_Kemmer",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         Praesentationsbericht(f, a, "WW-Hzg-System Kombispeicher Kemmer", "Kombispeicheranlage Kemmer");
+         Praesentationsbericht(f, a, "WW-Hzg-System Kombispeicher Kemmer", "Kombispeicheranlage Kemmer",
+                               "Kurzbericht_Kemmer");
        }},
       {"TSAKombiDlg_Kemmer",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -274,7 +274,7 @@ void EnEVBerichtbildschirm(TMainForm& f, TBildschirmAufnahme& a) {
 }
 
 void Praesentationsbericht(TMainForm& f, TBildschirmAufnahme& a, const std::string& schablone,
-                           const std::string& name) {
+                           const std::string& name, const std::string& pdf) {
   const std::string datei = MitPfadtrenner(Pfade().Schablonenpfad) + schablone + ".var";
   if (!IstDatei(datei)) throw std::runtime_error("keine Schablone " + datei);
   TVarForm* beispiel = f.AktiveVariante();
@@ -296,7 +296,7 @@ void Praesentationsbericht(TMainForm& f, TBildschirmAufnahme& a, const std::stri
                     daten.EKollektorkreisText()};
     // A test-report number not known is left out, never written bare.
     ablage.Verboten = {"Nr.: und", "Nr.: Nr."};
-    ablage.Dateiname = "Kurzbericht-" + name;
+    ablage.Dateiname = pdf;
     ablage.MitVorschau = true;
     fs::remove(a.Ablage(ablage.Dateiname + ".pdf"));
     fenster->Kurzfassung1Click();

@@ -27,7 +27,7 @@ void EnEVBerichtbildschirm(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahm
 
 // The presentation report of a new variant of the example's project made
 // from the shipped template (its file's name without ".var"), run over a
-// year in a window of its own, as PDF "Kurzbericht-<name>.pdf" with its
-// preview; the window is closed afterwards.
+// year in a window of its own, as PDF "<pdf>.pdf" with its preview; the
+// window is closed afterwards.
 void Praesentationsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, const std::string& schablone,
-                           const std::string& name);
+                           const std::string& name, const std::string& pdf);

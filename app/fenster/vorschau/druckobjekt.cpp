@@ -127,9 +127,10 @@ std::string TPrintObject::Exportdatei() const {
 std::optional<std::string> TPrintObject::Exportziel() const {
   const std::string datei = Exportdatei();
   if (!existiert(datei)) return datei;
-  return WaehleSpeicherdatei(QApplication::activeWindow(), "SpeichernDialog",
-                             Format(_("%s ist schon gespeichert. Speichern unter..."), {fs::path(datei).filename().string()}),
-                             datei, _("PDF-Dateien (*.pdf)"));
+  return WaehleSpeicherdatei(
+      QApplication::activeWindow(), "SpeichernDialog",
+      Format(_("%s ist schon gespeichert. Speichern unter..."), {fs::path(datei).filename().string()}), datei,
+      _("PDF-Dateien (*.pdf)"));
 }
 
 bool TPrintObject::Drucke() {

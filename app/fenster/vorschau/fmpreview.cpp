@@ -187,7 +187,8 @@ void TFMPreview::FormShow() {
     // picture is drawn.
     QPixmap leer(m_miniaturen->iconSize());
     leer.fill(Qt::white);
-    for (int s = 0; s < Seitenzahl(); ++s) m_miniaturen->addItem(new QListWidgetItem(QIcon(leer), QString::number(s + 1)));
+    for (int s = 0; s < Seitenzahl(); ++s)
+      m_miniaturen->addItem(new QListWidgetItem(QIcon(leer), QString::number(s + 1)));
     m_naechsteMiniatur = 0;
     // The thumbnails are drawn after the first page is on screen.
     QTimer::singleShot(0, this, [this] { fuelleMiniaturen(); });

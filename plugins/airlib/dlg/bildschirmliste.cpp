@@ -133,7 +133,7 @@ std::vector<TBildschirm> AirlibBildschirme() {
       // with its preview.
       {"Kurzbericht_LK",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         Praesentationsbericht(f, a, "Hzg-System Luftkollektoren", "Luftkollektoranlage");
+         Praesentationsbericht(f, a, "Hzg-System Luftkollektoren", "Luftkollektoranlage", "Kurzbericht_LK");
        }},
       {"TDlgSAAir1_TWW",
        [](TMainForm& f, TBildschirmAufnahme& a) {

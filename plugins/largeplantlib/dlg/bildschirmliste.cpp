@@ -107,7 +107,8 @@ std::vector<TBildschirm> LargeplantlibBildschirme() {
       // template, with its preview.
       {"Kurzbericht_C4",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         Praesentationsbericht(f, a, "WW-Hzg-System Puffer Kessel im Vorlauf", "Katalogsystem A2");
+         Praesentationsbericht(f, a, "WW-Hzg-System Puffer Kessel im Vorlauf", "Katalogsystem A2",
+                               "Kurzbericht_C4");
        }},
   };
 }
