@@ -70,7 +70,13 @@ void QuelarAirCircuit::getmaininfo(TMainInfo& info) {
   info.EElektrischeHilfsenergie = m_ergrecs[ErgVentStrom]->Jahr;
   info.StundenVentilatorInBetrieb = m_ergrecs[ErgVent]->Jahr * info.tgesamt / 60.0;
 
-  const std::string typ = m_kollektor != nullptr ? Uebersetze(m_kollektor->getKennungPtr()->Typ.str()) : "";
+  // The collector's designation; a collector without one (not taken from
+  // the product data) is named by what it is.
+  std::string typ;
+  if (m_kollektor != nullptr) {
+    const TKomponentenKennung& k = *m_kollektor->getKennungPtr();
+    typ = Uebersetze(Trim(k.Typ.str()).empty() ? k.Name.str() : k.Typ.str());
+  }
   m_texte[0] = std::to_string(static_cast<int64_t>(std::nearbyint(p.AnzahlReihen))) + " x " + typ;
   m_texte[1] = _("GesamtbruttoflaEche") + " " + WertMitEinheit("F", 2, p.Bruttoflaeche);
   m_beschriftungsversatz = {-2, -30};

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
 namespace {
@@ -36,7 +37,7 @@ void TAnlageSchreiben::schreibeBildUndTitel() {
 
 void TAnlageSchreiben::schreibeHerstellerzeilen() {
   einzeiler(beschriftung(N_("Hersteller")) + " " + m_hersteller);
-  einzeiler(beschriftung(N_("PruEfbericht Nr.")) + " " + m_pruefberichtNr);
+  if (!Trim(m_pruefberichtNr).empty()) einzeiler(beschriftung(N_("PruEfbericht Nr.")) + " " + m_pruefberichtNr);
   einzeiler(_("Dieser Kombispeicher wurde zusammen mit seiner Regelung an einem unabhaEngigen PruEfinstitut "
               "vermessen und gepruEft.") +
             " " +

@@ -29,7 +29,8 @@ public:
   // to it. Later rows go into "Anlagendaten".
   void schreibeBildUndTitel();
   // Rows "Einzeiler" for manufacturer, test report number and the test
-  // explanation. Throws std::logic_error before schreibeBildUndTitel.
+  // explanation; without a number (not known yet) its row is left out.
+  // Throws std::logic_error before schreibeBildUndTitel.
   void schreibeHerstellerzeilen();
   // Rows "Einzeiler" with the data of an example combi store.
   void schreibeKombispeicherBeispiel();

@@ -1,6 +1,7 @@
 #include "plugins/basis/namensplatz.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -64,8 +65,12 @@ class TNamensplaner {
     if (r.Left < m_zeichnung.Left || r.Top < m_zeichnung.Top || r.Right > m_zeichnung.Right ||
         r.Bottom > m_zeichnung.Bottom)
       return false;
-    for (size_t j = 0; j < m_k.size(); ++j)
-      if (j != i && !m_k[j].Hintergrund && !leer(m_k[j].Bild) && ueberlappen(r, m_k[j].Bild)) return false;
+    for (size_t j = 0; j < m_k.size(); ++j) {
+      const TSchemaKomponente& k = m_k[j];
+      if (leer(k.Bild) || !ueberlappen(r, k.Bild)) continue;
+      if (j != i && !k.Hintergrund) return false;
+      if (k.Gezeichnet && k.Gezeichnet(r)) return false;
+    }
     for (const TRechteck& b : m_belegt)
       if (ueberlappen(r, {b.Left - m_abstand, b.Top - m_abstand, b.Right + m_abstand, b.Bottom + m_abstand}))
         return false;
@@ -102,6 +107,24 @@ class TNamensplaner {
 };
 
 }  // namespace
+
+bool BildZeichnetIn(TBild& bild, TPunkt ursprung, double massstab, const TRechteck& kasten) {
+  if (massstab <= 0.0) return false;
+  // The picture's pixels under the box, each looked at once however the
+  // scale shrinks the picture.
+  const auto spalte = [&](int32_t x) { return static_cast<int32_t>(std::floor((x - ursprung.X) / massstab)); };
+  const auto zeile = [&](int32_t y) { return static_cast<int32_t>(std::floor((y - ursprung.Y) / massstab)); };
+  const int32_t x0 = std::max(0, spalte(kasten.Left)), x1 = std::min(bild.Breite(), spalte(kasten.Right - 1) + 1);
+  const int32_t y0 = std::max(0, zeile(kasten.Top)), y1 = std::min(bild.Hoehe(), zeile(kasten.Bottom - 1) + 1);
+  const TZeichenflaeche& f = bild.Zeichenflaeche();
+  const std::optional<TFarbe> durchsichtig = bild.Transparenz();
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x) {
+      const TFarbe farbe = f.Pixel(x, y);
+      if (farbe != RGBFarbe(255, 255, 255) && farbe != durchsichtig) return true;
+    }
+  return false;
+}
 
 std::vector<TPunkt> PlatziereNamenszeilen(const std::vector<TSchemaKomponente>& komponenten,
                                           const TZeichenflaeche& flaeche, int32_t abstand,

@@ -309,8 +309,12 @@ void TStdKomp::sammleNamen(std::vector<TSchemaKomponente>& schema, TPunkt punkt,
   TSchemaKomponente k;
   const int32_t links = punkt.X + runde(Kennung.ZeichenX * massstab);
   const int32_t oben = punkt.Y + runde(Kennung.ZeichenY * massstab);
-  if (m_bild)
+  if (m_bild) {
     k.Bild = {links, oben, links + runde(m_bild->Breite() * massstab), oben + runde(m_bild->Hoehe() * massstab)};
+    k.Gezeichnet = [bild = m_bild.get(), ursprung = TPunkt{links, oben}, massstab](const TRechteck& kasten) {
+      return BildZeichnetIn(*bild, ursprung, massstab, kasten);
+    };
+  }
   k.Texte = m_texte;
   k.Vorgabe = {punkt.X + runde((Kennung.ZeichenX + m_beschriftungsversatz[0]) * massstab),
                punkt.Y + runde((Kennung.ZeichenY + (m_bild ? m_bild->Hoehe() : 0) + m_beschriftungsversatz[1]) * massstab)};

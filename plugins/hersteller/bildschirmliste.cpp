@@ -15,6 +15,7 @@
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "tools/bildschirme/berichtsbildschirme.h"
 #include "tools/bildschirme/beispiel.h"
 #include "tools/bildschirme/bildschirme.h"
 
@@ -46,6 +47,13 @@ std::vector<TBildschirm> HerstellerBildschirme() {
       {"Anlagenschema_Farnhold",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TFARSATYPKOMBIPUFFER")));
+       }},
+      // The presentation report of Kemmer's tested system made from its
+      // template, with its preview and its test-report lines.
+      {"Kurzbericht_Kemmer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         Praesentationsbericht(f, a, "WW-Hzg-System Kombispeicher Kemmer", "Kombispeicheranlage Kemmer",
+                               "Kurzbericht_Kemmer");
        }},
       {"TSAKombiDlg_Kemmer",
        [](TMainForm& f, TBildschirmAufnahme& a) {

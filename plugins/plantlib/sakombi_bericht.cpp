@@ -29,12 +29,12 @@ constexpr THerstellercode TankOhneHeizung[] = {{"Dressel & CO", TCodeRegel::Fest
 constexpr THerstellercode WTMitHeizung[] = {{"Marbeck International KG", TCodeRegel::Fest, "Marbeck A5"}};
 
 // The manufacturers' systems built on this one, by class name, with their
-// test reports: the store's number, "und", the collector's number (the
-// numbers are not known yet).
+// test reports: none yet, their numbers are not known, so the report leaves
+// the test-report line out.
 constexpr TSAKombi::THerstellersystem Herstellersysteme[] = {
-    {"TKEMMSATYPKOMBIPUFFER", N_(" und ")},
-    {"TFARSATYPKOMBIPUFFER", N_(" und ")},
-    {"TDRESATYPKOMBIPUFFER", N_(" und ")},
+    {"TKEMMSATYPKOMBIPUFFER", ""},
+    {"TFARSATYPKOMBIPUFFER", ""},
+    {"TDRESATYPKOMBIPUFFER", ""},
 };
 constexpr const char* DresselSystem = "TDRESATYPKOMBIPUFFER";
 
@@ -85,7 +85,7 @@ void TSAKombi::SchreibeBericht(pugi::xml_node& bericht) {
   schreiber.SetEinzeiler(pruefnummer != nullptr
                              ? _("Solaranlage mit Kombispeicher zur Warmwasserbereitung und HeizungsunterstuEtzung.")
                              : _("Solaranlage mit Kombispeicher."));
-  if (pruefnummer != nullptr) schreiber.SetPruefberichtNr(_(pruefnummer));
+  if (pruefnummer != nullptr && *pruefnummer != '\0') schreiber.SetPruefberichtNr(_(pruefnummer));
   schreiber.schreibeBildUndTitel();
   if (pruefnummer == nullptr) return;
   schreiber.schreibeHerstellerzeilen();

@@ -23,12 +23,13 @@ constexpr THerstellercode MitWT[] = {
 constexpr THerstellercode TankMitHeizung[] = {{"Marbeck International KG", TCodeRegel::Fest, "Marbeck A5.4"}};
 
 // The manufacturers' systems built on this one, with their store test
-// reports (the numbers are not known yet): Tavrin's one number,
-// Lindqvist's three, Ostrander's one with its date.
+// reports: none yet (Tavrin's one number, Lindqvist's three, Ostrander's one
+// with its date are not known), so the report leaves the test-report line
+// out.
 constexpr TSAKombi::THerstellersystem Herstellersysteme[] = {
-    {"TTAVSATYPKOMBIPUFFER", N_("Nr. ")},
-    {"TLQVSATYPKOMBIPUFFER", N_("Nr. , , ")},
-    {"TOSSATYPKOMBIPUFFER", N_("Nr.  vom ")},
+    {"TTAVSATYPKOMBIPUFFER", ""},
+    {"TLQVSATYPKOMBIPUFFER", ""},
+    {"TOSSATYPKOMBIPUFFER", ""},
 };
 
 // The energy-flow schema's arrow of the boiler's heat to the heating: here

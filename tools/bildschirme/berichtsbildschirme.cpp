@@ -2,6 +2,7 @@
 
 #include "app/variation/dlg/variationform.h"
 
+#include <QApplication>
 #include <QToolButton>
 #include <cstdio>
 #include <filesystem>
@@ -64,7 +65,11 @@ class TPdfAblage : public TBerichtanzeige {
   // Texts that must stand in the next report's PDF, by entry name (values of
   // those entries) or as they are.
   std::vector<std::string> Eintraege, Texte;
+  // Texts that must not stand in it.
+  std::vector<std::string> Verboten;
   bool MitVorschau = false;
+  // The PDF's name without ".pdf"; empty: the layout's.
+  std::string Dateiname;
   // What went wrong with the reports shown, for a caller that catches the
   // exceptions itself (a command of a window).
   std::string Fehler;
@@ -86,7 +91,8 @@ class TPdfAblage : public TBerichtanzeige {
     druck.SetExportordner(auftrag.Exportordner);
     druck.SetVariantenname(auftrag.Variantenname);
     druck.LadeXml();
-    const std::string pdf = m_aufnahme.Ablage(DateinameOhneEndung(auftrag.Projektdatei) + ".pdf");
+    const std::string pdf =
+        m_aufnahme.Ablage((Dateiname.empty() ? DateinameOhneEndung(auftrag.Projektdatei) : Dateiname) + ".pdf");
     TBerichtsatz satz(LadeBerichtLayout(auftrag.Projektdatei), druck.Zeilen());
     if (!SchreibePdf(satz, pdf)) throw std::runtime_error(pdf + " kann nicht geschrieben werden");
     std::printf("bildschirme: %s\n", pdf.c_str());
@@ -97,6 +103,8 @@ class TPdfAblage : public TBerichtanzeige {
     const std::string text = PdfText(pdf);
     for (const std::string& t : erwartet)
       if (text.find(t) == std::string::npos) throw std::runtime_error(pdf + " enthaelt \"" + t + "\" nicht");
+    for (const std::string& t : Verboten)
+      if (text.find(t) != std::string::npos) throw std::runtime_error(pdf + " enthaelt \"" + t + "\"");
 
     if (MitVorschau) {
       const std::string vorschau = druck.ErstelleVorschau();
@@ -263,6 +271,45 @@ void EnEVBerichtbildschirm(TMainForm& f, TBildschirmAufnahme& a) {
   SetzeBerichtanzeige(vorher);
   if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
   if (!fs::is_regular_file(a.Ablage("Enev.pdf"))) throw std::runtime_error("kein EnEV-Bericht");
+}
+
+void Praesentationsbericht(TMainForm& f, TBildschirmAufnahme& a, const std::string& schablone,
+                           const std::string& name, const std::string& pdf) {
+  const std::string datei = MitPfadtrenner(Pfade().Schablonenpfad) + schablone + ".var";
+  if (!IstDatei(datei)) throw std::runtime_error("keine Schablone " + datei);
+  TVarForm* beispiel = f.AktiveVariante();
+  if (!f.ErzeugeVarianteAusDatei(datei, name)) throw std::runtime_error("keine Variante aus " + datei);
+  TVarForm* fenster = f.AktiveVariante();
+  if (fenster == nullptr || fenster == beispiel) throw std::runtime_error("kein Fenster der Variante " + name);
+  const auto schliesse = [&] {
+    fenster->parentWidget()->close();
+    QApplication::processEvents();
+    if (beispiel != nullptr) beispiel->parentWidget()->setFocus();
+  };
+  TPdfAblage ablage(a, f);
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
+  try {
+    fenster->Variante().SetzeGanzjahreslauf();
+    if (!fenster->Variante().Simuliere()) throw std::runtime_error("die Variante " + name + " rechnet nicht");
+    const TBerichtDaten daten(*fenster->Variante().FuelleMainInfo());
+    ablage.Texte = {_("Ergebnisse"), Trim(fenster->Variante().Simulationszeitraumtext()),
+                    daten.EKollektorkreisText()};
+    // A test-report number not known is left out, never written bare.
+    ablage.Verboten = {"Nr.: und", "Nr.: Nr."};
+    ablage.Dateiname = pdf;
+    ablage.MitVorschau = true;
+    fs::remove(a.Ablage(ablage.Dateiname + ".pdf"));
+    fenster->Kurzfassung1Click();
+    if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
+    if (!fs::is_regular_file(a.Ablage(ablage.Dateiname + ".pdf")))
+      throw std::runtime_error("kein Praesentationsbericht von " + name);
+  } catch (...) {
+    SetzeBerichtanzeige(vorher);
+    schliesse();
+    throw;
+  }
+  SetzeBerichtanzeige(vorher);
+  schliesse();
 }
 
 std::vector<TBildschirm> BerichtBildschirme() {

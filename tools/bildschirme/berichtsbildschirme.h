@@ -3,6 +3,8 @@
 // the preview window on the economy report.
 #pragma once
 
+#include <string>
+
 class TBildschirmAufnahme;
 class TMainForm;
 
@@ -22,3 +24,10 @@ void Vergleichsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, T
 // The energy-saving regulation report of the example's system, both norm
 // calculations and the simulation made, as PDF with its preview.
 void EnEVBerichtbildschirm(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme);
+
+// The presentation report of a new variant of the example's project made
+// from the shipped template (its file's name without ".var"), run over a
+// year in a window of its own, as PDF "<pdf>.pdf" with its preview; the
+// window is closed afterwards.
+void Praesentationsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, const std::string& schablone,
+                           const std::string& name, const std::string& pdf);

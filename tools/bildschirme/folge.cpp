@@ -331,6 +331,10 @@ const char* const Folge[] = {
     "Update/TDlgUpdateDialog",
     "Update/TDlgWaitForUpdateDB",
     "Update/TDlgUpdateShowDBChanges",
+    // Each adds a variant to the example's project: last.
+    "Largeplantlib/Kurzbericht_C4",
+    "Airlib/Kurzbericht_LK",
+    "Hersteller/Kurzbericht_Kemmer",
 };
 
 std::vector<TBildschirm> gehe() {

@@ -4,7 +4,8 @@
 // first start, the example from the open dialog, a run, its summary, the
 // graphs, the energy balance, the presentation report as PDF, a parameter
 // variation, the design assistant, a new project from every shipped
-// template, and saving, closing and reopening.
+// template (the reports of a pool, an air and a manufacturer's system as
+// PDFs of their own), and saving, closing and reopening.
 //
 // Every message box goes through the walk's hook: a step names the boxes it
 // expects (a part of the text and the answer), and any other box fails the
@@ -32,7 +33,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -205,12 +205,29 @@ class RundgangTest : public FensterUmgebung {
     for (const TErrorRec& f : fenster.Anlage()->getFehlerliste()) ADD_FAILURE() << "error of the run: " << f.Meldung;
   }
 
+  // The presentation report of the window's variant in its preview,
+  // exported as PDF through the preview's "Speichern als RTF": the PDF the
+  // desktop was given, and the preview's pages.
+  std::string berichtAlsPdf(TVarForm& fenster, int& seiten) {
+    antworten["FMPreview"] = [&](QDialog& d) {
+      auto& vorschau = static_cast<TFMPreview&>(d);
+      seiten = vorschau.Seitenzahl();
+      vorschau.SaveAsRTF->trigger();
+      vorschau.ExitExecute();
+      return d.result();
+    };
+    desktop.Adressen.clear();
+    fenster.findChild<QAction*>("Kurzfassung1")->trigger();
+    antworten.erase("FMPreview");
+    EXPECT_EQ(desktop.Adressen.size(), 1u) << "the exported PDF is shown";
+    return desktop.Adressen.empty() ? std::string() : desktop.Adressen.front();
+  }
+
   void ersterStart(TMainForm& f);
   void simulation(TMainForm& f);
   void diagramme(TMainForm& f);
   void energiebilanz(TMainForm& f);
   void praesentation(TMainForm& f);
-  std::string exportiereBericht(TVarForm& fenster, int& seiten);
   void variation(TMainForm& f);
   void assistent(TMainForm& f);
   void schablonen(TMainForm& f);
@@ -221,6 +238,7 @@ class RundgangTest : public FensterUmgebung {
   double deckung = 0.0;                // the example's solar fraction of hot water after its run
   std::string beispiel;                // the example's folder among the user's projects
   int assistentKollektoren = 0;        // the collectors the assistant's proposal took over
+  std::set<std::string> exportiert;    // the reports' PDFs
 };
 
 void RundgangTest::ersterStart(TMainForm& f) {
@@ -356,34 +374,16 @@ void RundgangTest::energiebilanz(TMainForm& f) {
   EXPECT_TRUE(fs::is_regular_file(bild)) << bild;
 }
 
-// The presentation report in its preview, exported as PDF: the file the
-// desktop is asked to show.
-std::string RundgangTest::exportiereBericht(TVarForm& fenster, int& seiten) {
-  antworten["FMPreview"] = [&](QDialog& d) {
-    auto& vorschau = static_cast<TFMPreview&>(d);
-    seiten = vorschau.Seitenzahl();
-    vorschau.SaveAsRTF->trigger();
-    vorschau.ExitExecute();
-    return d.result();
-  };
-  desktop.Adressen.clear();
-  fenster.findChild<QAction*>("Kurzfassung1")->trigger();
-  if (desktop.Adressen.size() != 1u) {
-    ADD_FAILURE() << "the exported PDF is shown";
-    return {};
-  }
-  const std::string pdf = desktop.Adressen.front();
-  EXPECT_EQ(fs::path(pdf).extension(), ".pdf");
-  EXPECT_TRUE(fs::is_regular_file(pdf)) << pdf;
-  return pdf;
-}
-
-// The example's presentation report, whose first page shows the solar
-// fraction of the run.
+// The presentation report in its preview, exported as the variant's PDF,
+// whose first page shows the solar fraction of the run.
 void RundgangTest::praesentation(TMainForm& f) {
+  TVarForm& fenster = *f.AktiveVariante();
   int seiten = 0;
-  const std::string pdf = exportiereBericht(*f.AktiveVariante(), seiten);
+  const std::string pdf = berichtAlsPdf(fenster, seiten);
   EXPECT_GE(seiten, 2);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_EQ(fs::path(pdf).extension(), ".pdf");
+  exportiert.insert(pdf);
   ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
   const std::string seite1 = PdfText(pdf, 1, 1);
   ASSERT_FALSE(seite1.empty()) << "pdftotext read nothing from " << pdf;
@@ -471,15 +471,12 @@ void RundgangTest::assistent(TMainForm& f) {
 
 // A new project for each template of the catalogue: the project's variant
 // gets the template's system through the template selection and runs.
-constexpr const char* MitBericht[] = {"SB-System WT Nachheizung.var", "Hzg-System Luftkollektoren.var",
-                                     "WW-Hzg-System Kombispeicher Dressel.var"};
-
 void RundgangTest::schablonen(TMainForm& f) {
   std::set<std::string> ausgeliefert;
   for (const fs::directory_entry& e : fs::directory_iterator(Pfade().Schablonenpfad))
     if (e.path().extension() == ".var") ausgeliefert.insert(e.path().filename().string());
   ASSERT_FALSE(ausgeliefert.empty());
-  std::set<std::string> gerechnet, berichte;
+  std::set<std::string> gerechnet;
   int zeilen = 1;
   for (int zeile = 0; zeile < zeilen; ++zeile) {
     const std::string projekt = "Schablone " + std::to_string(zeile + 1);
@@ -526,20 +523,26 @@ void RundgangTest::schablonen(TMainForm& f) {
       // Every system but the comparison of two buildings has collectors.
       const std::unique_ptr<TMainInfo> info = fenster.Variante().FuelleMainInfo();
       if (typ != "PCM1") EXPECT_GT(info->ESolarWW + info->ESolarHzg + info->ESolarSB, 0.0) << "solar heat";
-      // A pool system, an air system and a manufacturer's system show their
-      // report, each exported to a PDF of its own.
-      if (std::find(std::begin(MitBericht), std::end(MitBericht), datei) != std::end(MitBericht)) {
+      // A pool, an air and a manufacturer's system: the report as a PDF of
+      // its own beside the others, named after the variant and the report.
+      const std::string klasse = Grossbuchstaben(fenster.Anlage()->getKennungPtr()->Klassenname.str());
+      if (klasse == "TSASB_OHNEWT" || klasse == "TSAAIR1" || klasse == "TKEMMSATYPKOMBIPUFFER") {
         int seiten = 0;
-        const std::string pdf = exportiereBericht(fenster, seiten);
-        EXPECT_GE(seiten, 1);
-        EXPECT_FALSE(PdfText(pdf, 1, 1).empty()) << pdf;
-        EXPECT_TRUE(berichte.insert(pdf).second) << pdf << " was written by another template's report";
+        const std::string pdf = berichtAlsPdf(fenster, seiten);
+        EXPECT_GE(seiten, 2);
+        ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+        const std::string name = fs::path(pdf).filename().string();
+        EXPECT_TRUE(name.size() > 16 && name.ends_with(" Kurzbericht.pdf")) << name;
+        EXPECT_TRUE(exportiert.insert(pdf).second) << pdf << " overwrites an earlier report";
+        const std::string text = PdfText(pdf);
+        EXPECT_NE(text.find(Uebersetze("Ergebnisse")), std::string::npos) << pdf;
+        EXPECT_EQ(text.find("Nr.: und"), std::string::npos) << pdf;
       }
     });
   }
   EXPECT_EQ(zeilen, static_cast<int>(ausgeliefert.size())) << "the selection offers every template";
   EXPECT_EQ(gerechnet, ausgeliefert);
-  EXPECT_EQ(berichte.size(), std::size(MitBericht)) << "the reports of a pool, an air and a manufacturer system";
+  EXPECT_EQ(exportiert.size(), 4u) << "the example's report and the three systems'";
 }
 
 // The last template's project saved, closed and opened again from the

@@ -55,6 +55,14 @@ class TVariationsumgebung;
 // cannot be written.
 bool SpeichereSchemabild(TAbstractKomp& anlage, const std::string& datei, int hoehe);
 
+// The scheme picture of the reports: its size, the system's drawing (or,
+// for a system without a picture, `zeichnung`) with a margin of 10 pixels
+// round it and room below for the lowest parts' name lines; and the system drawn into it at scale 1, 10 pixels down, with
+// (`mitNamen`) its name lines kept inside the picture off every picture,
+// pipe and other name line where they find room.
+TPunkt Anlagenbildgroesse(TAbstractKomp& anlage, TPunkt zeichnung);
+void ZeichneAnlagenbild(TAbstractKomp& anlage, TZeichenflaeche& flaeche, TPunkt groesse, bool mitNamen);
+
 class TVarForm : public TNubForm, public TVariantenAnzeige {
  public:
   TVarForm(QWidget* eltern, AbstractMainView& hauptfenster, Projekt& projekt, ProjektManager* manager);

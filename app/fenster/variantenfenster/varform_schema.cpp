@@ -301,32 +301,40 @@ void TVarForm::ErsetzeVorgabe(TAbstractKomp* vorgabe, const std::string& datei) 
   SetzeGeaendert(true);
 }
 
-void TVarForm::Anlagenbild(bool mitLogo) {
-  TAbstractKomp* anlage = Anlage();
-  if (anlage == nullptr) return;
+TPunkt Anlagenbildgroesse(TAbstractKomp& anlage, TPunkt zeichnung) {
   int32_t breite = 0, hoehe = 0;
-  anlage->getBildgroesse(breite, hoehe);
+  anlage.getBildgroesse(breite, hoehe);
   if (breite <= 0 || hoehe <= 0) {
     // A system without a picture of its own: the size of its drawing.
-    breite = m_variante.Zeichnungsgroesse().X;
-    hoehe = m_variante.Zeichnungsgroesse().Y;
+    breite = zeichnung.X;
+    hoehe = zeichnung.Y;
   }
   // Components may reach past the system's own picture (a tall store).
   int32_t eigeneBreite = 0;
-  const TRechteck rahmen = BerechneSchemaRahmen(*anlage, eigeneBreite);
-  breite = std::max(breite, rahmen.Right);
-  hoehe = std::max(hoehe, rahmen.Bottom);
+  const TRechteck rahmen = BerechneSchemaRahmen(anlage, eigeneBreite);
+  // The scheme is drawn 10 pixels down and its picture starts 10 pixels
+  // right of its origin: a margin of 10 pixels round the picture holds it,
+  // and below it the room for the two name lines of the lowest parts.
+  constexpr int32_t Namenszeilen = 30;
+  return {std::max(breite, rahmen.Right) + 20, std::max(hoehe, rahmen.Bottom) + 20 + Namenszeilen};
+}
+
+void ZeichneAnlagenbild(TAbstractKomp& anlage, TZeichenflaeche& flaeche, TPunkt groesse, bool mitNamen) {
+  flaeche.SetzeSchrift(std::string(StandardSchrift), StandardSchriftgroesse, false);
+  anlage.zeichne(&flaeche, {0, 10}, mitNamen, groesse, 1.0);
+}
+
+void TVarForm::Anlagenbild(bool mitLogo) {
+  TAbstractKomp* anlage = Anlage();
+  if (anlage == nullptr) return;
+  const TPunkt groesse = Anlagenbildgroesse(*anlage, m_variante.Zeichnungsgroesse());
+  const int32_t breite = groesse.X - 20;
   const std::string datei = Anlagenbilddatei();
   std::error_code fehler;
   std::filesystem::remove(datei, fehler);
-  // The scheme is drawn 10 pixels down and its picture starts 10 pixels
-  // right of its origin: a margin of 10 pixels round the picture holds it.
-  // The name lines are kept inside the drawing.
-  const TPunkt groesse{breite + 20, hoehe + 20};
   TQtSvgZeichnung bild(groesse.X, groesse.Y);
   TZeichenflaeche& flaeche = bild.Zeichenflaeche();
-  flaeche.SetzeSchrift(std::string(StandardSchrift), StandardSchriftgroesse, false);
-  anlage->zeichne(&flaeche, {0, 10}, mitLogo, groesse, 1.0);
+  ZeichneAnlagenbild(*anlage, flaeche, groesse, mitLogo);
   const TAnlagentypInfo info = HoleFirmenAnlagenInfo(anlage->getKennungPtr()->Typ.str(), m_vorlagenname);
   const std::string firma = firmentext(*anlage);
   if (std::unique_ptr<TBild> logo = ladeLogo(info); logo && LogoImBericht(firma)) {

@@ -1,5 +1,6 @@
 #include "app/fenster/vorschau/druckobjekt.h"
 
+#include <QApplication>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/fenster/dateiwahl.h"
 #include "app/fenster/desktopdienst.h"
 #include "app/fenster/vorschau/fmpreview.h"
 #include "app/renderer/berichtlayout.h"
@@ -18,6 +20,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
 
@@ -116,10 +119,27 @@ std::string TPrintObject::Vorschaudatei() {
   return m_vorschaudatei;
 }
 
-std::string TPrintObject::Exportdatei() const { return Exportordner() + GueltigerDateiname(m_variantenname) + ".pdf"; }
+std::string TPrintObject::Exportdatei() const {
+  return Exportordner() + GueltigerDateiname(Trim(m_variantenname + " " + DateinameOhneEndung(m_projektdatei))) +
+         ".pdf";
+}
+
+std::optional<std::string> TPrintObject::Exportziel() const {
+  const std::string datei = Exportdatei();
+  if (!existiert(datei)) return datei;
+  return WaehleSpeicherdatei(
+      QApplication::activeWindow(), "SpeichernDialog",
+      Format(_("%s ist schon gespeichert. Speichern unter..."), {fs::path(datei).filename().string()}), datei,
+      _("PDF-Dateien (*.pdf)"));
+}
 
 bool TPrintObject::Drucke() {
-  const std::string ziel = IstRtf() ? Exportdatei() : m_vorschaudatei;
+  std::string ziel = m_vorschaudatei;
+  if (IstRtf()) {
+    const std::optional<std::string> gewaehlt = Exportziel();
+    if (!gewaehlt) return false;
+    ziel = *gewaehlt;
+  }
   try {
     const TBerichtLayout layout = LadeBerichtLayout(m_projektdatei);
     m_satz = std::make_unique<TBerichtsatz>(layout, m_zeilen);

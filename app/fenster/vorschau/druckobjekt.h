@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/berichte/berichtanzeige.h"
@@ -73,8 +74,8 @@ class TPrintObject {
   const TVorschauKnoepfe& Knoepfe() const { return m_knoepfe; }
 
   // "Preview" or "RTF"; in "RTF" mode Drucke exports a PDF named after the
-  // variant into the export folder and opens it; when no viewer starts, it
-  // says where the file lies and offers to open the folder.
+  // variant and the report into the export folder and opens it; when no
+  // viewer starts, it says where the file lies and offers to open the folder.
   void SetAusgabeart(std::string art) { m_ausgabeart = std::move(art); }
   bool IstVorschau() const { return m_ausgabeart == "Preview"; }
   bool IstRtf() const { return m_ausgabeart == "RTF"; }
@@ -86,8 +87,13 @@ class TPrintObject {
   // The preview file: the layout's name with ".pdf" in the export folder; an
   // old one is deleted, and when it cannot be, "a" goes before the name.
   std::string Vorschaudatei();
-  // The PDF the "RTF" mode writes: the variant name made a valid file name.
+  // The PDF the "RTF" mode writes: the variant name and the layout's name
+  // (each report a file of its own) made a valid file name.
   std::string Exportdatei() const;
+  // Where the "RTF" mode writes: the export file, or, when that exists
+  // already, the file the user chooses in the save dialog (which asks
+  // before it replaces one); nothing when the user cancels.
+  std::optional<std::string> Exportziel() const;
   // Renders the loaded rows through the layout into the preview file or the
   // export file. On failure shows "Der Projektbericht kann nicht gestartet
   // werden. Fehler: " with the reason and returns false.

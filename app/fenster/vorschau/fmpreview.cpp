@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -94,9 +95,20 @@ TFMPreview::TFMPreview(TPrintObject& druck, QWidget* eltern) : TNubForm(eltern),
   m_miniaturen->setViewMode(QListView::IconMode);
   m_miniaturen->setFlow(QListView::TopToBottom);
   m_miniaturen->setMovement(QListView::Static);
+  // One column, every thumbnail the size of the first: the places do not
+  // move when the pictures come in one by one.
+  m_miniaturen->setWrapping(false);
+  m_miniaturen->setUniformItemSizes(true);
+  m_miniaturen->setResizeMode(QListView::Adjust);
   m_miniaturen->setFixedWidth(MiniaturBreite);
-  m_miniaturen->setIconSize(QSize(MiniaturBreite - 24, (MiniaturBreite - 24) * 297 / 210));
   m_miniaturen->setSpacing(4);
+  m_miniaturen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A thumbnail with its spacing and the item's margins fits beside the
+  // column's frame and scroll bar.
+  const int bildbreite = MiniaturBreite - 2 * m_miniaturen->frameWidth() -
+                         m_miniaturen->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_miniaturen) -
+                         2 * m_miniaturen->spacing() - 8;
+  m_miniaturen->setIconSize(QSize(bildbreite, bildbreite * 297 / 210));
   m_miniaturen->setStyleSheet(QStringLiteral(
       "QListWidget::item:selected { background: transparent; border: 2px solid #3a6ea5; color: black; }"));
   connect(m_miniaturen, &QListWidget::currentRowChanged, this, [this](int zeile) {
@@ -171,7 +183,12 @@ void TFMPreview::FormShow() {
   SetzeKnoepfe();
   FormResize();
   if (m_miniaturen->count() == 0) {
-    for (int s = 0; s < Seitenzahl(); ++s) m_miniaturen->addItem(QString::number(s + 1));
+    // A blank page of the thumbnail's size holds each place until its
+    // picture is drawn.
+    QPixmap leer(m_miniaturen->iconSize());
+    leer.fill(Qt::white);
+    for (int s = 0; s < Seitenzahl(); ++s)
+      m_miniaturen->addItem(new QListWidgetItem(QIcon(leer), QString::number(s + 1)));
     m_naechsteMiniatur = 0;
     // The thumbnails are drawn after the first page is on screen.
     QTimer::singleShot(0, this, [this] { fuelleMiniaturen(); });
@@ -250,9 +267,8 @@ void TFMPreview::FitToPageExecute() {
 }
 
 void TFMPreview::SaveAsExecute() {
-  const std::string vorschlag = m_druck.Exportordner() + GueltigerDateiname(m_druck.Variantenname()) + ".pdf";
-  const auto ziel =
-      WaehleSpeicherdatei(this, "SpeichernDialog", _("Speichern unter..."), vorschlag, _("PDF-Dateien (*.pdf)"));
+  const auto ziel = WaehleSpeicherdatei(this, "SpeichernDialog", _("Speichern unter..."), m_druck.Exportdatei(),
+                                       _("PDF-Dateien (*.pdf)"));
   if (!ziel) return;
   std::error_code fehler;
   std::filesystem::copy_file(m_vorschaudatei, *ziel, std::filesystem::copy_options::overwrite_existing, fehler);

@@ -28,6 +28,7 @@
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/storagelib/wwbereitunghzgsaetze.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
+#include "tools/bildschirme/berichtsbildschirme.h"
 #include "tools/bildschirme/beispiel.h"
 #include "tools/bildschirme/bildschirme.h"
 
@@ -127,6 +128,12 @@ std::vector<TBildschirm> AirlibBildschirme() {
          TKomponentenPlatz anlage = beispielAnlage(f, "TSAAir1");
          jedeSichtbareSeite(
              a, [&](int seite) { return GezeigterDialog(std::make_unique<TDlgSAAir1>(), *anlage, seite); });
+       }},
+      // The presentation report of the air system made from its template,
+      // with its preview.
+      {"Kurzbericht_LK",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         Praesentationsbericht(f, a, "Hzg-System Luftkollektoren", "Luftkollektoranlage", "Kurzbericht_LK");
        }},
       {"TDlgSAAir1_TWW",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -1,6 +1,9 @@
 // The system's own section of the report XML.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <pugixml.hpp>
 
 #include "plugins/basis/anlageschreiben.h"
@@ -78,4 +81,24 @@ TEST_F(AnlageSchreibenTest, ManufacturerRowsAndCombiStoreExampleGoIntoTheDataGro
   EXPECT_EQ(wert(1, 5, "Wert"), "Volumen: 698 l");
   EXPECT_EQ(wert(1, 7, "Wert"), "DaEmmung:");
   EXPECT_EQ(wert(1, 9, "Wert"), "WaErmeleitwert: 0,035  W/(m*K)");
+}
+
+TEST_F(AnlageSchreibenTest, ATestReportNotKnownYetLeavesItsLineOut) {
+  for (const char* nummer : {"", "  "}) {
+    pugi::xml_document dokument;
+    TAnlageSchreiben ohne;
+    ohne.SetKnoten(dokument.append_child("Projektbericht"));
+    ohne.SetHersteller("Firma");
+    ohne.SetPruefberichtNr(nummer);
+    ohne.schreibeBildUndTitel();
+    ohne.schreibeHerstellerzeilen();
+    pugi::xml_node zeile =
+        dokument.first_child().child("Gruppe").next_sibling("Gruppe").child("Felder").child("Zeilen");
+    std::vector<std::string> texte;
+    for (zeile = zeile.next_sibling("Zeilen"); zeile; zeile = zeile.next_sibling("Zeilen"))
+      texte.push_back(zeile.attribute("Wert").value());
+    ASSERT_EQ(texte.size(), 2u) << nummer;
+    EXPECT_EQ(texte[0], "Hersteller: Firma");
+    EXPECT_EQ(texte[1].rfind("Dieser Kombispeicher", 0), 0u) << texte[1];
+  }
 }

@@ -76,6 +76,31 @@ TEST(NamensplatzTest, LinesMoveOffOtherPicturesAndStayInTheDrawing) {
   }
 }
 
+// A line on a pipe the system draws in its own picture, or on the part of
+// its own picture that is drawn, moves off it; a line on blank parts of
+// pictures stays.
+TEST(NamensplatzTest, LinesMoveOffWhatThePicturesDraw) {
+  std::vector<TSchemaKomponente> schema{
+      komponente({0, 0, 300, 200}, "", "", {0, 200}),                 // the system, a pipe at x 150
+      komponente({100, 20, 140, 60}, "40 °C/25 °C", "", {100, 60}),    // heating, drawn at its bottom
+      komponente({200, 100, 260, 160}, "50 °C", "", {200, 150}),       // blank where its line goes
+      komponente({20, 120, 80, 180}, "5 kW", "", {20, 150}),           // drawn all over
+  };
+  schema[3].Gezeichnet = [](const TRechteck&) { return true; };
+  schema[0].Hintergrund = true;
+  schema[0].Gezeichnet = [](const TRechteck& r) { return r.Left <= 150 && r.Right > 150; };
+  schema[1].Gezeichnet = [](const TRechteck& r) { return r.Top < 60; };
+  const std::vector<TPunkt> orte = PlatziereNamenszeilen(schema, TMessflaeche(), 2, {0, 0, 300, 200});
+  // "40 °C/25 °C" is 55 wide: from 100 it would cross the pipe at 150, so
+  // it goes above the picture, where the pipe runs too, then to its left.
+  EXPECT_EQ(orte[1].X, 100 - 2 - 55);
+  EXPECT_EQ(orte[1].Y, 20);
+  EXPECT_EQ(orte[2].X, 200);
+  EXPECT_EQ(orte[2].Y, 150);
+  EXPECT_EQ(orte[3].X, 20);  // under its own picture
+  EXPECT_EQ(orte[3].Y, 182);
+}
+
 TEST(NamensplatzTest, LinesWithNoFreePlaceKeepTheirs) {
   // A line wider than the drawing fits nowhere in it.
   const std::vector<TSchemaKomponente> schema{

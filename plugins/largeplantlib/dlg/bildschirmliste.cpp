@@ -16,6 +16,7 @@
 #include "plugins/plantlib/dlg/dlgsagac2.h"
 #include "plugins/storagelib/wwbereitunghzgsaetze.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
+#include "tools/bildschirme/berichtsbildschirme.h"
 #include "tools/bildschirme/beispiel.h"
 #include "tools/bildschirme/bildschirme.h"
 #include "tools/werkzeug/beispielanlagen.h"
@@ -101,6 +102,13 @@ std::vector<TBildschirm> LargeplantlibBildschirme() {
          TKomponentenPlatz gac2 = beispielAnlage(f, "TSAGAC2");
          dynamic_cast<TUrKomp&>(*gac2).Parameterbytes()[offsetof(TSAOrvatA2data, Dreiwegeventil)] = 1;
          a.Bild(*BildschirmSchema(*gac2));
+       }},
+      // The presentation report of the large system A2 made from its
+      // template, with its preview.
+      {"Kurzbericht_C4",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         Praesentationsbericht(f, a, "WW-Hzg-System Puffer Kessel im Vorlauf", "Katalogsystem A2",
+                               "Kurzbericht_C4");
        }},
   };
 }

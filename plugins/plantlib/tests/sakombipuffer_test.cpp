@@ -528,7 +528,11 @@ TEST_F(SAKombipufferTest, OnlyTheThreeManufacturersSystemsGetTheLongReport) {
     const bool lang = t.find("Solaranlage mit Kombispeicher zur Warmwasserbereitung") != std::string::npos;
     EXPECT_EQ(lang, f.lang) << t;
     EXPECT_EQ(!lang && t.find("Solaranlage mit Kombispeicher.") != std::string::npos, !f.lang) << t;
-    EXPECT_EQ(t.find("PruEfbericht Nr.") != std::string::npos, f.lang) << t;
+    // The manufacturer and the test explanation, but no test-report line
+    // while its numbers are not known (never a bare "Nr.: und").
+    EXPECT_EQ(t.find("Hersteller:") != std::string::npos, f.lang) << t;
+    EXPECT_EQ(t.find("unabhaEngigen PruEfinstitut") != std::string::npos, f.lang) << t;
+    EXPECT_EQ(t.find("PruEfbericht Nr."), std::string::npos) << t;
     EXPECT_EQ(t.find("KS 700 Beispiel"), std::string::npos) << t;
   }
 }

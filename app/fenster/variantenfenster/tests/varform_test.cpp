@@ -393,6 +393,8 @@ TEST_F(VarFormTest, TheSchemeIsScaledToTheWindow) {
             0);
 }
 
+// Twenty pixels wider than the picture, and thirty more high for the name
+// lines under the lowest parts.
 TEST_F(VarFormTest, TheSchemePictureIsSvgTwentyPixelsWiderThanThePicture) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);
@@ -400,7 +402,7 @@ TEST_F(VarFormTest, TheSchemePictureIsSvgTwentyPixelsWiderThanThePicture) {
               fenster->Anlagenbild(false);
               QSvgRenderer bild(QString::fromStdString(Anlagenbilddatei()));
               ASSERT_TRUE(bild.isValid());
-              EXPECT_EQ(bild.defaultSize(), QSize(320, 220));
+              EXPECT_EQ(bild.defaultSize(), QSize(320, 250));
             }),
             0);
 }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QScrollBar>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -252,7 +255,7 @@ TEST_F(Druckobjekt, SpeichernAlsPdfLegtDieVariantenDateiAb) {
   auftrag.Hilfekontext = 1;
   EXPECT_TRUE(ZeigeBerichtAn(auftrag, true));
   SetzeBerichtanzeige(vorher);
-  const std::string pdf = export_ + "Variante 1_2.pdf";
+  const std::string pdf = export_ + "Variante 1_2 Kurzbericht.pdf";
   EXPECT_TRUE(fs::exists(pdf));
   EXPECT_FALSE(fs::exists(xml));  // deleted as asked
   EXPECT_FALSE(fs::exists(export_ + "Kurzbericht.pdf"));
@@ -271,8 +274,9 @@ TEST_F(Druckobjekt, SpeichernAlsPdfOhneBetrachterNenntDenOrt) {
     TPrintObject& d = treiber(xml);
     d.LadeXml();
     d.SetAusgabeart("RTF");
+    const std::string pdf = export_ + "Variante 1_2 Kurzbericht.pdf";
+    fs::remove(pdf);
     ASSERT_TRUE(d.Drucke());
-    const std::string pdf = export_ + "Variante 1_2.pdf";
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_NE(letzteMeldung().find(pdf), std::string::npos) << letzteMeldung();
     std::vector<std::string> erwartet{pdf};
@@ -280,6 +284,82 @@ TEST_F(Druckobjekt, SpeichernAlsPdfOhneBetrachterNenntDenOrt) {
     EXPECT_EQ(desktop.Adressen, erwartet);
     GibDruckObjektFrei();
   }
+}
+
+// Two reports of one variant go to two files; a file there already is
+// replaced only through the save dialog, which asks before it does, and
+// cancelled nothing is written.
+TEST_F(Druckobjekt, JederBerichtHatSeineDateiUndNichtsWirdUngefragtErsetzt) {
+  const std::string xml = schreibe("bericht.xml", bericht(1));
+  const std::string enev = schreibe("Enev.lst", Layout);
+  const auto exportiere = [&](const std::string& vorlage) {
+    TPrintObject& d = treiber(xml);
+    d.SetProjektdatei(vorlage);
+    d.LadeXml();
+    d.SetAusgabeart("RTF");
+    const bool geschrieben = d.Drucke();
+    GibDruckObjektFrei();
+    return geschrieben;
+  };
+  ASSERT_TRUE(exportiere(layout));
+  ASSERT_TRUE(exportiere(enev));
+  const std::string kurz = export_ + "Variante 1_2 Kurzbericht.pdf", zweiter = export_ + "Variante 1_2 Enev.pdf";
+  EXPECT_EQ(desktop.Adressen, (std::vector<std::string>{kurz, zweiter}));
+  EXPECT_EQ(geoeffnet, 0);  // nothing was there to replace
+
+  // Again: the save dialog opens on the file; cancelled, the file stays as it was.
+  const auto vorher = fs::last_write_time(kurz);
+  std::string angeboten, titel;
+  beimOeffnen = [&](QDialog& dialog) {
+    EXPECT_EQ(dialog.objectName().toStdString(), "SpeichernDialog");
+    angeboten = static_cast<QFileDialog&>(dialog).selectedFiles().value(0).toStdString();
+    titel = dialog.windowTitle().toStdString();
+    return int(QDialog::Rejected);
+  };
+  desktop.Adressen.clear();
+  EXPECT_FALSE(exportiere(layout));
+  EXPECT_EQ(geoeffnet, 1);
+  EXPECT_EQ(angeboten, kurz);
+  EXPECT_NE(titel.find("Variante 1_2 Kurzbericht.pdf"), std::string::npos) << titel;
+  EXPECT_EQ(fs::last_write_time(kurz), vorher);
+  EXPECT_TRUE(desktop.Adressen.empty());
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << letzteMeldung();
+  // Another name chosen: written there, the old file kept.
+  const std::string anders = export_ + "anders.pdf";
+  beimOeffnen = [&](QDialog& dialog) {
+    static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(anders));
+    return int(QDialog::Accepted);
+  };
+  EXPECT_TRUE(exportiere(layout));
+  EXPECT_TRUE(fs::is_regular_file(anders));
+  EXPECT_EQ(fs::last_write_time(kurz), vorher);
+  EXPECT_EQ(desktop.Adressen, (std::vector<std::string>{anders}));
+}
+
+// The thumbnail column opens at its top with the page shown marked, also
+// once every thumbnail is drawn.
+TEST_F(Druckobjekt, DieMiniaturenBeginnenBeiDerErstenSeite) {
+  TPrintObject& d = treiber(schreibe("bericht.xml", bericht(8)));
+  beimOeffnen = [&](QDialog& dialog) {
+    auto& v = dynamic_cast<TFMPreview&>(dialog);
+    v.resize(900, 500);
+    v.show();
+    for (int i = 0; i < 50; ++i) QApplication::processEvents();
+    auto* miniaturen = v.findChild<QListWidget*>("Miniaturen");
+    EXPECT_EQ(v.Seite(), 0);
+    EXPECT_EQ(miniaturen->currentRow(), 0);
+    EXPECT_EQ(miniaturen->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(miniaturen->horizontalScrollBar()->value(), 0);
+    const QRect erste = miniaturen->visualItemRect(miniaturen->item(0));
+    EXPECT_TRUE(miniaturen->viewport()->rect().contains(erste))
+        << erste.left() << "," << erste.top() << " " << erste.width() << "x" << erste.height() << " in "
+        << miniaturen->viewport()->width() << "x" << miniaturen->viewport()->height();
+    // The column runs down, one thumbnail under the other.
+    EXPECT_GT(miniaturen->visualItemRect(miniaturen->item(1)).top(), erste.bottom());
+    EXPECT_EQ(miniaturen->visualItemRect(miniaturen->item(1)).left(), erste.left());
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(d.ZeigeVorschau());
 }
 
 }  // namespace
