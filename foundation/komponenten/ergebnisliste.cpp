@@ -2,6 +2,8 @@
 // output interval written onto the row, monthly and weekly sums.
 #include "foundation/komponenten/ergebnisliste.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -13,6 +15,10 @@
 #include "foundation/komponenten/urkomp.h"
 
 namespace {
+
+// The record of zeros that fills the last block of the step's sums; the
+// blocks find their records by the distance from it.
+const Ergrec nullen{};
 
 // How a unit code is written and summed.
 enum class TArt { Mittel, Energie, Menge, Mal, Momentan, Verhaeltnis };
@@ -87,22 +93,37 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
       if (platz) selbst(selbst, *platz);
   };
   sammle(sammle, wurzel);
-  static const Ergrec nullen{};
-  m_schritt.clear();
-  for (const Ergrec* e : m_summiert) m_schritt.push_back({TSummen{e->Intervallsumme, e->Intervallsumme2}, e});
-  for (const Ergrec* e : m_momentan) m_schritt.push_back({TSummen{0.0, 0.0}, e});
-  while (m_schritt.size() % 4 != 0) m_schritt.push_back({TSummen{0.0, 0.0}, &nullen});
+  // The blocks start as zeros at the record of zeros.
+  m_schritt.assign((m_summiert.size() + m_momentan.size() + 3) / 4, TSchrittblock{});
+  size_t platz = 0;
+  const auto nimmAuf = [this, &platz](const Ergrec* e, double summe1, double summe2) {
+    TSchrittblock& block = m_schritt[platz / 4];
+    block.Summe1[platz % 4] = summe1;
+    block.Summe2[platz % 4] = summe2;
+    block.Abstand[platz % 4] =
+        static_cast<int64_t>(reinterpret_cast<uintptr_t>(e) - reinterpret_cast<uintptr_t>(&nullen));
+    ++platz;
+  };
+  for (const Ergrec* e : m_summiert) nimmAuf(e, e->Intervallsumme, e->Intervallsumme2);
+  for (const Ergrec* e : m_momentan) nimmAuf(e, 0.0, 0.0);
+  m_avx2 = __builtin_cpu_supports("avx2");
   m_spalten.clear();
   m_perioden.resize(m_eintraege.size() * AnzahlPerioden);
-  TSchrittsumme* summen = m_schritt.data();
+  size_t summiert = 0;
   TSummen* perioden = m_perioden.data();
   for (const TEintrag& eintrag : m_eintraege) {
     Ergrec* e = eintrag.Ergebnis;
     const TArt art = artDerEinheit(e->Einheit);
     for (size_t i = 0; i < 12; ++i) perioden[i] = TSummen{e->Monat[i], e->Monat2[i]};
     for (size_t i = 0; i < 53; ++i) perioden[12 + i] = TSummen{e->Woche[i], e->Woche2[i]};
-    m_spalten.push_back(
-        {e, art == TArt::Momentan ? nullptr : &(summen++)->Summen, perioden, static_cast<uint8_t>(art), {}});
+    TSpalte spalte{e, nullptr, nullptr, perioden, static_cast<uint8_t>(art), {}};
+    if (art != TArt::Momentan) {
+      TSchrittblock& block = m_schritt[summiert / 4];
+      spalte.Summe1 = &block.Summe1[summiert % 4];
+      spalte.Summe2 = &block.Summe2[summiert % 4];
+      ++summiert;
+    }
+    m_spalten.push_back(spalte);
     perioden += AnzahlPerioden;
   }
   m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
@@ -112,11 +133,9 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
 void TErgebnisliste::GibSummenZurueck() {
   if (m_zurueckgegeben) return;
   m_zurueckgegeben = true;
-  const TSchrittsumme* s = m_schritt.data();
-  for (Ergrec* e : m_summiert) {
-    e->Intervallsumme = s->Summen[0];
-    e->Intervallsumme2 = s->Summen[1];
-    ++s;
+  for (size_t i = 0; i < m_summiert.size(); ++i) {
+    m_summiert[i]->Intervallsumme = m_schritt[i / 4].Summe1[i % 4];
+    m_summiert[i]->Intervallsumme2 = m_schritt[i / 4].Summe2[i % 4];
   }
   for (const TSpalte& spalte : m_spalten) {
     Ergrec& e = *spalte.Ergebnis;
@@ -136,18 +155,23 @@ namespace {
 
 using TPaar = double __attribute__((vector_size(16)));
 
+const Ergrec& ergebnisAn(int64_t abstand) {
+  return *reinterpret_cast<const Ergrec*>(reinterpret_cast<uintptr_t>(&nullen) + static_cast<uintptr_t>(abstand));
+}
+
 // Adds each record's values, weighted by `gewicht`, to its sums: both
-// series as one pair, the same products and sums as AddiereSchritt's; the
-// records come in blocks of four. Returns the total of the new sums.
-template <typename TSchrittsumme, typename TGewicht>
-TPaar addiere(std::vector<TSchrittsumme>& schritt, TGewicht gewicht) {
+// series as one pair, the same products and sums as AddiereSchritt's.
+// Returns the total of the new sums.
+template <typename TSchrittblock, typename TGewicht>
+TPaar addiere(std::vector<TSchrittblock>& schritt, TGewicht gewicht) {
   TPaar summe{0.0, 0.0};
-  TSchrittsumme* s = schritt.data();
-  for (TSchrittsumme* const ende = s + schritt.size(); s != ende; s += 4) {
+  for (TSchrittblock& b : schritt) {
 #pragma GCC unroll 4
     for (size_t i = 0; i < 4; ++i) {
-      const TPaar neu = s[i].Summen + gewicht(TPaar{s[i].Ergebnis->Wert, s[i].Ergebnis->Wert2});
-      s[i].Summen = neu;
+      const Ergrec& e = ergebnisAn(b.Abstand[i]);
+      const TPaar neu = TPaar{b.Summe1[i], b.Summe2[i]} + gewicht(TPaar{e.Wert, e.Wert2});
+      b.Summe1[i] = neu[0];
+      b.Summe2[i] = neu[1];
       summe += neu;
     }
   }
@@ -155,15 +179,49 @@ TPaar addiere(std::vector<TSchrittsumme>& schritt, TGewicht gewicht) {
 }
 
 // The sum of the records' values, both series as one pair.
-template <typename TSchrittsumme>
-TPaar werte(const std::vector<TSchrittsumme>& schritt) {
+template <typename TSchrittblock>
+TPaar werte(const std::vector<TSchrittblock>& schritt) {
   TPaar summe{0.0, 0.0};
-  const TSchrittsumme* s = schritt.data();
-  for (const TSchrittsumme* const ende = s + schritt.size(); s != ende; s += 4) {
+  for (const TSchrittblock& b : schritt) {
 #pragma GCC unroll 4
-    for (size_t i = 0; i < 4; ++i) summe += TPaar{s[i].Ergebnis->Wert, s[i].Ergebnis->Wert2};
+    for (size_t i = 0; i < 4; ++i) {
+      const Ergrec& e = ergebnisAn(b.Abstand[i]);
+      summe += TPaar{e.Wert, e.Wert2};
+    }
   }
   return summe;
+}
+
+// The same with AVX2, a block at a time: the four values of a series
+// gathered at once, multiplied by the step's minutes (`Art` 1, not for a
+// one-minute step, as 1 x is x exactly), added to the sums (`Art` 0 adds
+// nothing and totals the values). The products and sums are those of the
+// pairs above, lane by lane. Returns whether the total of what was summed
+// is finite.
+template <int Art, typename TSchrittblock>
+[[gnu::target("avx2")]] bool summiereAVX2(std::vector<TSchrittblock>& schritt, double minuten) {
+  const __m256d m = _mm256_set1_pd(minuten);
+  __m256d summe1 = _mm256_setzero_pd(), summe2 = _mm256_setzero_pd();
+  for (TSchrittblock& b : schritt) {
+    const __m256i abstand = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.Abstand));
+    __m256d w1 = _mm256_i64gather_pd(&nullen.Wert, abstand, 1);
+    __m256d w2 = _mm256_i64gather_pd(&nullen.Wert2, abstand, 1);
+    if constexpr (Art == 1) {
+      w1 = _mm256_mul_pd(m, w1);
+      w2 = _mm256_mul_pd(m, w2);
+    }
+    if constexpr (Art != 0) {
+      w1 = _mm256_add_pd(_mm256_load_pd(b.Summe1), w1);
+      w2 = _mm256_add_pd(_mm256_load_pd(b.Summe2), w2);
+      _mm256_store_pd(b.Summe1, w1);
+      _mm256_store_pd(b.Summe2, w2);
+    }
+    summe1 = _mm256_add_pd(summe1, w1);
+    summe2 = _mm256_add_pd(summe2, w2);
+  }
+  // x - x is 0 for a finite x and NaN else.
+  const __m256d null = _mm256_add_pd(_mm256_sub_pd(summe1, summe1), _mm256_sub_pd(summe2, summe2));
+  return _mm256_movemask_pd(_mm256_cmp_pd(null, _mm256_setzero_pd(), _CMP_EQ_OQ)) == 0xF;
 }
 
 bool endlich(const TPaar& p) { return std::isfinite(p[0]) && std::isfinite(p[1]); }
@@ -183,12 +241,19 @@ bool alleEndlich(const std::vector<Ergrec*>& ergebnisse) {
 // the end are added to sums of their own that nobody reads, which checks
 // them on the same pass.
 bool TErgebnisliste::Summiere(int32_t minuten) {
-  TPaar summe{};
-  // A one-minute step adds the values themselves (1 x is x exactly).
-  if (minuten == 1) summe = addiere(m_schritt, [](TPaar w) { return w; });
-  else if (minuten > 0) summe = addiere(m_schritt, [m = double(minuten)](TPaar w) { return m * w; });
-  else summe = werte(m_schritt);
-  return endlich(summe) || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
+  bool gesamtEndlich = false;
+  if (m_avx2) {
+    if (minuten == 1) gesamtEndlich = summiereAVX2<2>(m_schritt, 1.0);
+    else if (minuten > 0) gesamtEndlich = summiereAVX2<1>(m_schritt, minuten);
+    else gesamtEndlich = summiereAVX2<0>(m_schritt, 0.0);
+  } else {
+    // A one-minute step adds the values themselves (1 x is x exactly).
+    if (minuten == 1) gesamtEndlich = endlich(addiere(m_schritt, [](TPaar w) { return w; }));
+    else if (minuten > 0)
+      gesamtEndlich = endlich(addiere(m_schritt, [m = double(minuten)](TPaar w) { return m * w; }));
+    else gesamtEndlich = endlich(werte(m_schritt));
+  }
+  return gesamtEndlich || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
 }
 
 void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t ausgabe, std::string& zeile) {
@@ -200,8 +265,11 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
   }
   const double n = neu;
   if (ausgabe <= 0) {
-    TSchrittsumme* s = m_schritt.data();
-    for (const Ergrec* e : m_summiert) (s++)->Summen += n * TSummen{e->Wert, e->Wert2};
+    for (const TSpalte& spalte : m_spalten) {
+      if (spalte.Summe1 == nullptr) continue;
+      *spalte.Summe1 += n * spalte.Ergebnis->Wert;
+      *spalte.Summe2 += n * spalte.Ergebnis->Wert2;
+    }
     return;
   }
   // Each summed record gets the step's minutes, then its interval is closed:
@@ -215,12 +283,12 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
     Ergrec& e = *spalte.Ergebnis;
     const auto art = static_cast<TArt>(spalte.Art);
     TSummen summen;
-    if (spalte.Summen == nullptr) {
+    if (spalte.Summe1 == nullptr) {
       summen = TSummen{e.Intervallsumme, e.Intervallsumme2};
       e.Intervallsumme = e.Intervallsumme2 = 0.0;
     } else {
-      summen = *spalte.Summen + n * TSummen{e.Wert, e.Wert2};
-      *spalte.Summen = TSummen{0.0, 0.0};
+      summen = TSummen{*spalte.Summe1, *spalte.Summe2} + n * TSummen{e.Wert, e.Wert2};
+      *spalte.Summe1 = *spalte.Summe2 = 0.0;
     }
     TSummen mittel = summen / minuten;
     if (art == TArt::Momentan) mittel[0] = e.Wert;

@@ -54,6 +54,9 @@ public:
   // Adds a kept step of `minuten` minutes (0: none) to the interval sums of
   // the summed records; false when a value of any record is not finite.
   bool Summiere(int32_t minuten);
+  // Sums the kept steps as a processor without AVX2 does, until the next
+  // Erfasse (for tests; the sums are the same bits either way).
+  void OhneAVX2() { m_avx2 = false; }
   // What TUrKomp::SammleErgebnisse does over the tree: `neu` minutes of the
   // step at `zeit` are added, then the interval of `ausgabe` minutes (> 0)
   // is closed onto `zeile`.
@@ -72,12 +75,13 @@ private:
     char Text[16] = {'0'};
     uint8_t Laenge = 1;
   };
-  // A record as a row closes it: its sums in m_schritt (null for one taken
-  // at the end, whose sums are its own), its monthly and weekly sums in
-  // m_perioden, how its unit is written and its last value.
+  // A record as a row closes it: its sums of the two series in m_schritt
+  // (null for one taken at the end, whose sums are its own), its monthly and weekly sums in m_perioden, how its unit is
+  // written and its last value.
   struct TSpalte {
     Ergrec* Ergebnis;
-    TSummen* Summen;
+    double* Summe1;
+    double* Summe2;
     TSummen* Perioden;
     uint8_t Art;
     TLetzterWert Letzter;
@@ -91,16 +95,20 @@ private:
   std::vector<TSpalte> m_spalten;             // and the same in the columns' order
   std::vector<Ergrec*> m_summiert;            // the records summed over the interval
   std::vector<Ergrec*> m_momentan;            // the records taken at its end
-  // What a kept step adds to: the summed records, then the ones taken at
-  // the end and a record of zeros up to a multiple of four, so that one
-  // pass over whole blocks of four takes them all; each beside its sums,
-  // so that the pass steps one pointer. The sums of the records taken at
-  // the end are never read.
-  struct TSchrittsumme {
-    TSummen Summen;
-    const Ergrec* Ergebnis;
+  // What a kept step adds to, in blocks of four records: the summed
+  // records, then the ones taken at the end and a record of zeros up to a
+  // whole block, so that one pass over the blocks takes them all. A block
+  // holds the four records' sums of series 1, those of series 2, and where
+  // the records lie, as distances from the record of zeros: a processor
+  // with AVX2 fetches the four values of a series with one gather. The sums
+  // of the records taken at the end are never read.
+  struct alignas(32) TSchrittblock {
+    double Summe1[4];
+    double Summe2[4];
+    int64_t Abstand[4];
   };
-  std::vector<TSchrittsumme> m_schritt;
+  std::vector<TSchrittblock> m_schritt;
+  bool m_avx2 = false;                        // the blocks are summed with AVX2
   std::vector<TSummen> m_perioden;            // AnzahlPerioden per column
   bool m_zurueckgegeben = true;               // the sums are back in the records
   std::vector<TAusgabeminuten*> m_minuten;    // the counters of the tree's components

@@ -239,19 +239,23 @@ TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
 // a switched-off record, a ratio and an instantaneous value; the sums of an
 // interval still open go back into the records, once; a value that is not
 // finite is reported by the step's sum.
-TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
+void pruefeFlacheListe(bool mitAVX2) {
   struct TBaum {
     TEinRecord* System = neu("System", uint8_t{1});
     TEinRecord* Pumpe = neu("Pumpe", uint8_t{6});
     TEinRecord* Still = neu("Still", uint8_t{1}, ErgrecNichtAusgeben);
     TEinRecord* Quote = neu("Quote", uint8_t{5});
     TEinRecord* Fuehler = neu("Fuehler", ErgrecMomentanwert);
+    TEinRecord* Waerme = neu("Waerme", uint8_t{2});
+    TEinRecord* Anzeige = neu("Anzeige", ErgrecMomentanwert);
     TBaum() {
       System->Haenge(Pumpe);
       System->Haenge(nullptr);
       System->Haenge(Still);
       Pumpe->Haenge(Quote);
       System->Haenge(Fuehler);
+      Pumpe->Haenge(Waerme);
+      System->Haenge(Anzeige);
       System->initrechne(true, nullptr);
       System->setzeMittelwertarten();
     }
@@ -267,11 +271,15 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
       Quote->E().Wert = x > 600 ? x / 3 : 0;
       Quote->E().Wert2 = x > 600 ? x / 2 : 0;
       Fuehler->E().Wert = 20 + x / 100;
+      Waerme->E().Wert = 300 * x / 7;
+      Waerme->E().Wert2 = x / 3;
+      Anzeige->E().Wert = x / 9;
     }
   } baum, flach;
   TErgebnisliste liste;
   liste.Erfasse(*flach.System);
-  ASSERT_EQ(liste.Eintraege().size(), 4u);
+  if (!mitAVX2) liste.OhneAVX2();
+  ASSERT_EQ(liste.Eintraege().size(), 6u);
 
   TSimZeit zeit;
   zeit.Schritt = 6;
@@ -294,7 +302,7 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   baum.System->SammleErgebnisse(zeit, ohneZeile, 6, 0);
   ASSERT_TRUE(liste.Summiere(6));
   liste.GibSummenZurueck();
-  for (auto [a, b] : {std::pair{baum.System, flach.System}, {baum.Quote, flach.Quote}}) {
+  for (auto [a, b] : {std::pair{baum.System, flach.System}, {baum.Quote, flach.Quote}, {baum.Waerme, flach.Waerme}}) {
     EXPECT_EQ(a->E().Intervallsumme, b->E().Intervallsumme);
     EXPECT_EQ(a->E().Intervallsumme2, b->E().Intervallsumme2);
   }
@@ -304,7 +312,8 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   // Given back once: a second call leaves the annual values made from them.
   liste.GibSummenZurueck();
   for (auto [a, b] : {std::pair{baum.System, flach.System}, {baum.Pumpe, flach.Pumpe}, {baum.Quote, flach.Quote},
-                      {baum.Fuehler, flach.Fuehler}, {baum.Still, flach.Still}}) {
+                      {baum.Fuehler, flach.Fuehler}, {baum.Still, flach.Still}, {baum.Waerme, flach.Waerme},
+                      {baum.Anzeige, flach.Anzeige}}) {
     EXPECT_EQ(a->E().Jahr, b->E().Jahr);
     EXPECT_EQ(a->E().Jahr2, b->E().Jahr2);
     EXPECT_EQ(a->E().Monat[0], b->E().Monat[0]);
@@ -316,6 +325,10 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   flach.Fuehler->E().Wert = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(liste.Summiere(6));
   flach.Fuehler->E().Wert = 0;
+  // A record in the second block, alone beside the record of zeros.
+  flach.Anzeige->E().Wert = -std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(liste.Summiere(1));
+  flach.Anzeige->E().Wert = 0;
   flach.Pumpe->E().Wert2 = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(liste.Summiere(0));
   EXPECT_FALSE(liste.Summiere(6));
@@ -323,6 +336,13 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   flach.Pumpe->E().Wert2 = std::numeric_limits<double>::max();
   EXPECT_TRUE(liste.Summiere(6));
   EXPECT_TRUE(liste.Summiere(1));
+}
+
+// With AVX2 (where the processor has it) and without, the step's sums are
+// the same bits.
+TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
+  pruefeFlacheListe(__builtin_cpu_supports("avx2"));
+  pruefeFlacheListe(false);
 }
 
 }  // namespace
