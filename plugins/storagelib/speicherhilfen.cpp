@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -84,10 +85,18 @@ void ZeigeSpeicherdialog(TAbstractKomp& speicher, const char* dialog, int32_t& c
     *static_cast<std::string*>(daten) = "Fehler in " + speicher.getKennungPtr()->Name.str();
 }
 
+std::string GanzeLiter(double volumen) {
+  const double liter = std::nearbyint(volumen * 1000);
+  if (std::fabs(liter) < 9e15) return std::to_string(static_cast<long long>(liter));
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", liter);
+  return text;
+}
+
 std::array<std::string, 2> Speicherbeschriftung(const std::string& typ, int32_t anzahl, double volumen) {
   std::array<std::string, 2> zeilen;
   zeilen[0] = anzahl >= 2 ? std::to_string(anzahl) + " x " + typ : typ;
-  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(volumen * 1000)));
+  const std::string liter = GanzeLiter(volumen);
   if (typ.find(liter) == std::string::npos) zeilen[1] = "Vol : " + WertMitEinheit("Liter", -1, volumen);
   return zeilen;
 }

@@ -47,6 +47,11 @@ TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index);
 void ZeigeSpeicherdialog(TAbstractKomp& speicher, const char* dialog, int32_t& code, void* daten,
                          int32_t pruefmodus);
 
+// A volume [m³] in whole litres as a plain number, any size: a volume
+// beyond what an integer holds (a planner's 1e300 l, a warning and no
+// refusal) is written with all its digits.
+std::string GanzeLiter(double volumen);
+
 // The two caption lines of a tank on the scheme: the type, led by "n x "
 // for n >= 2 tanks; and "Vol : " with the volume of one tank [m³] in the
 // user's unit of "Liter", left empty when the type already holds that

@@ -229,7 +229,7 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
   if (m_anlagendaten) m_anlagendaten->Gesamtvolumen = v * AnzahlSpeicher;
   // The scheme's label shows the tanks as this set-up makes them: the volume
   // follows the collector field and the draw just set up, not the last ones.
-  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(Volumen * 1000)));
+  const std::string liter = GanzeLiter(Volumen);
   m_beschriftung =
       AnzahlSpeicher < 2 ? liter + " " + _(" Ltr") : std::to_string(AnzahlSpeicher) + " x " + liter + _(" Ltr");
 

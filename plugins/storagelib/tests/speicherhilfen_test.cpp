@@ -61,4 +61,17 @@ TEST(Speicherhilfen, FindsTheFuelOfAnOldIndexInTheList) {
   EXPECT_EQ(SucheIndex(liste, 24), nullptr);  // no identifier
 }
 
+// A tank's litres as the scheme's caption compares them with its type name:
+// a volume beyond every integer (a planner's 1e300 l, which only warns)
+// keeps its digits instead of overflowing the conversion.
+TEST(Speicherhilfen, WritesAVolumeOfAnySizeInWholeLitres) {
+  EXPECT_EQ(GanzeLiter(0.3), "300");
+  EXPECT_EQ(GanzeLiter(0.0004), "0");
+  EXPECT_EQ(GanzeLiter(2.5e9), "2500000000000");
+  const std::string riesig = GanzeLiter(1e297);
+  EXPECT_EQ(riesig.size(), 301u);
+  EXPECT_EQ(riesig.front(), '1');
+  EXPECT_EQ(Speicherbeschriftung("Speicher 300", 1, 0.3)[1], "");
+}
+
 }  // namespace
