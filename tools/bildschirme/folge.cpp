@@ -125,6 +125,7 @@ const char* const Folge[] = {
     "Berichte/EnEVBericht",
     "Ergebnisgrafik/TYAchseDlg",
     "Ergebnisgrafik/Grafikmodell",
+    "Ergebnisgrafik/Zoom",
     "Storagelib/TSpeicher03Dlg",
     "Storagelib/Speicher03bild",
     "Plantlib/Anlagenschema_TypAHzg",
