@@ -141,6 +141,8 @@ const char* const Folge[] = {
     "Ergebnisgrafik/Tbezeichner1",
     "Bilanz/TBilanzDlg",
     "Bilanz/TBilanzDlg_Solarkreis",
+    "Bilanz/TBilanzDlg_KatalogsystemA2",
+    "Bilanz/TBilanzDlg_SchwimmbadB6",
     "Bilanz/TDlgBilanz_AltQS",
     "Plantlib/Anlagenschema_TypAOW",
     "Plantlib/TSATypADlg_TypAOW",
