@@ -51,6 +51,7 @@
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/fenster/vorschau/fmpreview.h"
+#include "foundation/produkte/systemtemplates.h"
 #include "app/projekte/projektmanager.h"
 #include "app/renderer/tests/pdftext.h"
 #include "app/variation/dlg/variationform.h"
@@ -465,10 +466,13 @@ void RundgangTest::schablonen(TMainForm& f) {
     if (e.path().extension() == ".var") ausgeliefert.insert(e.path().filename().string());
   ASSERT_FALSE(ausgeliefert.empty());
   std::set<std::string> gerechnet;
+  // The report of the first pool, air and manufacturer template, exported
+  // to PDF: a file of its own for each.
+  std::set<std::string> berichtet, pdfs;
   int zeilen = 1;
   for (int zeile = 0; zeile < zeilen; ++zeile) {
     const std::string projekt = "Schablone " + std::to_string(zeile + 1);
-    std::string datei, typ;
+    std::string datei, typ, art;
     schritt("new project: " + projekt, [&] {
       antworten["ProjektdatenDlg"] = [&](QDialog& d) {
         d.findChild<QLineEdit*>("e001")->setText(QtText(projekt));
@@ -494,8 +498,10 @@ void RundgangTest::schablonen(TMainForm& f) {
         auswahl.WaehleZeile(zeile);
         auswahl.Auswaehlen();
         if (auswahl.SelectedTemplate == nullptr) return d.result();
-        datei = auswahl.SelectedTemplate->TemplateFilename;
-        typ = auswahl.SelectedTemplate->name;
+        const TSystemTemplate& vorlage = *auswahl.SelectedTemplate;
+        datei = vorlage.TemplateFilename;
+        typ = vorlage.name;
+        art = vorlage.CompanyName != "Standard" ? "manufacturer" : vorlage.Luftkollektor ? "air" : vorlage.Schwimmbad ? "pool" : "";
         return d.result();
       };
       // The variant's data are not taken over: the template as it ships.
@@ -511,10 +517,25 @@ void RundgangTest::schablonen(TMainForm& f) {
       // Every system but the comparison of two buildings has collectors.
       const std::unique_ptr<TMainInfo> info = fenster.Variante().FuelleMainInfo();
       if (typ != "PCM1") EXPECT_GT(info->ESolarWW + info->ESolarHzg + info->ESolarSB, 0.0) << "solar heat";
+      if (art.empty() || !berichtet.insert(art).second) return;
+      antworten["FMPreview"] = [&](QDialog& d) {
+        auto& vorschau = static_cast<TFMPreview&>(d);
+        vorschau.SaveAsRTF->trigger();
+        vorschau.ExitExecute();
+        return d.result();
+      };
+      desktop.Adressen.clear();
+      fenster.findChild<QAction*>("Kurzfassung1")->trigger();
+      ASSERT_EQ(desktop.Adressen.size(), 1u) << "the " << art << " template's report as PDF";
+      const std::string pdf = desktop.Adressen.front();
+      EXPECT_EQ(fs::path(pdf).extension(), ".pdf");
+      EXPECT_TRUE(fs::is_regular_file(pdf)) << pdf;
+      EXPECT_TRUE(pdfs.insert(pdf).second) << "a name of its own: " << pdf;
     });
   }
   EXPECT_EQ(zeilen, static_cast<int>(ausgeliefert.size())) << "the selection offers every template";
   EXPECT_EQ(gerechnet, ausgeliefert);
+  EXPECT_EQ(berichtet, (std::set<std::string>{"air", "manufacturer", "pool"}));
 }
 
 // The last template's project saved, closed and opened again from the
