@@ -107,23 +107,6 @@ void zeichneRohr(TZeichenflaeche& f, int32_t x1, int32_t y1, int32_t x2, int32_t
   });
 }
 
-void zeichneRohrstueck(TZeichenflaeche& f, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t art) {
-  const bool senkrecht = x1 == x2, waagerecht = y1 == y2;
-  if (!senkrecht && !waagerecht) return;
-  const TRohrpalette palette = rohrpalette(art);
-  const TRohrlinien linien = rohrlinien(art);
-  // From the first end towards the second, as zeichneRohr; the edges
-  // shortened at both ends.
-  const int32_t von = senkrecht ? y1 : x1, bis = senkrecht ? y2 : x2, richtung = bis >= von ? 1 : -1;
-  zeichneLinien(f, palette, linien, [&](int i) {
-    const bool rand = palette[linien.Index[static_cast<size_t>(i)]] == FarbeWeiss;
-    const int32_t a = rand ? von + richtung * Rohrmitte : von, b = rand ? bis - richtung * Rohrmitte : bis;
-    if ((b - a) * richtung < 0) return;
-    if (senkrecht) f.Linie(x1 + i, a, x1 + i, b);
-    else f.Linie(a, y1 + i, b, y1 + i);
-  });
-}
-
 void zeichneRohrUmweg(TZeichenflaeche& f, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t art, int32_t umwegY,
                       int32_t umwegX) {
   const TRohrpalette palette = rohrpalette(art);

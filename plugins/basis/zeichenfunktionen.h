@@ -39,12 +39,6 @@ void zeichneRohr(TZeichenflaeche& flaeche, int32_t x1, int32_t y1, int32_t x2, i
 // A four-line pipe's middle lies this far right of or below the point it
 // is drawn from [px].
 inline constexpr int32_t Rohrmitte = 2;
-// A vertical or horizontal piece of a pipe whose ends may meet other pieces
-// at corners or joints: drawn as zeichneRohr draws it, but its white edge
-// lines stop the pipe's half width short of both ends, so that they do not
-// cut into the inner lines of the piece it meets, whichever is drawn first.
-// A piece that is neither vertical nor horizontal is not drawn.
-void zeichneRohrstueck(TZeichenflaeche& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t art);
 
 // A pipe that leaves the straight way: with umwegX > 0 horizontally from the
 // end of smaller x to x = umwegX, along it and on to the other end; else with

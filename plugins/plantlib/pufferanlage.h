@@ -181,7 +181,7 @@ inline constexpr int32_t SchemaHeizkreisHoehe = HeizkreisbildHoehe;
 inline constexpr const auto& SchemaHeizkreisRohre = HeizkreisbildRohre;
 // Pipes of a system's picture between absolute points along their
 // courses' centre lines, horizontal or vertical (nothing without a picture),
-// of the kind `Art`; pieces that meet at a corner join without a seam.
+// of the kind `Art`.
 struct TSchemarohre {
   TBild* Bild;
   TPunkt Ursprung;

@@ -107,8 +107,8 @@ TPunkt ZeichnePufferheizkreis(const TSchemarohre& rohr, TAbstractKomp* heizkreis
 void TSchemarohre::operator()(TPunkt a, TPunkt b) const {
   if (Bild == nullptr) return;
   const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
-  zeichneRohrstueck(Bild->Zeichenflaeche(), a.X - Ursprung.X - dx, a.Y - Ursprung.Y - dy, b.X - Ursprung.X - dx,
-                    b.Y - Ursprung.Y - dy, Art);
+  zeichneRohr(Bild->Zeichenflaeche(), a.X - Ursprung.X - dx, a.Y - Ursprung.Y - dy, b.X - Ursprung.X - dx,
+              b.Y - Ursprung.Y - dy, Art);
 }
 
 void TSchemarohre::ueber(TPunkt a, TPunkt b, int32_t x) const {
