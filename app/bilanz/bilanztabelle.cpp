@@ -1,6 +1,7 @@
 #include "app/bilanz/bilanztabelle.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -11,6 +12,16 @@ namespace {
 
 constexpr int SpalteVorzeichen = 0, SpalteName = 1, SpalteKurz = 2, SpalteGruppe = 3, SpalteEinheit = 5,
               SpalteWh = 6;
+
+// The supplied heat the sun gives without the collectors: a pool's gains by
+// radiation, by their records' short name (letter case aside).
+constexpr std::string_view Solargewinne[] = {"E-SB Strahlung"};
+
+bool istSolargewinn(const std::string& kurzname) {
+  for (std::string_view s : Solargewinne)
+    if (GleichOhneGross(kurzname, s)) return true;
+  return false;
+}
 
 // Numbers in cells carry two decimals.
 std::string zahl(double wert) { return ZahlFest(wert, 2, Zahlenformat().Dezimaltrenner); }
@@ -175,7 +186,7 @@ Flussliste TBilanzTabelle::BildeFlussliste() const {
     for (size_t i = 1; i < m_zeilen.size(); ++i) {
       const TBilanzZeile& z = m_zeilen[i];
       if (z.Zelle[SpalteVorzeichen] == vorzeichen && LiesFeldInt(z.Zelle[SpalteGruppe], 1, '\t') == gruppe)
-        liste.push_back({markierung, z.Zelle[SpalteName], z.Zelle[SpalteWh]});
+        liste.push_back({markierung, z.Zelle[SpalteName], z.Zelle[SpalteWh], istSolargewinn(z.Zelle[SpalteKurz])});
     }
     if (sortieren) SortiereEintraege(liste, ab);
   };

@@ -203,13 +203,16 @@ void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
     a1 += dicke;
   }
 
+  // Each further downward band turns inside the one before it, by that
+  // band's thickness and the gap between the columns, so that thin flows
+  // side by side are seen as flows of their own.
   const int32_t Y1 = M + O;
   int32_t ao = 0, a2 = 0, au = 0;
   for (const TsenkeyEintrag& e : *m_gruppen[1]) {
     const int32_t dicke = t(e);
     if (e.Markierung == "+o") {
       const int32_t left = X0 + ao + spalte1 + fuge, right = X0 + spalte2 - fuge;
-      M = std::min(M, neu(std::make_unique<TSOoutDown>(), e, Rot, left, Y1 - ao - dicke, right, dicke,
+      M = std::min(M, neu(std::make_unique<TSOoutDown>(), e, e.Solar ? Gelb : Rot, left, Y1 - ao - dicke, right, dicke,
                           (right - left) / 3));
       ao += dicke;
     } else if (e.Markierung == "->") {
@@ -219,7 +222,7 @@ void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
       const int32_t left = X0 + spalte1 + fuge, right = X0 + spalte2 - au;
       neu(std::make_unique<TSOInDown>(), e, Blau, left, Y1 + a2, right, dicke, (right - left) / 3);
       a2 += dicke;
-      au += dicke;
+      au += dicke + fuge;
     }
   }
 
@@ -229,7 +232,7 @@ void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
     const int32_t dicke = t(e);
     const int32_t left = X0 + spalte2 + fuge;
     if (e.Markierung == "+o") {
-      neu(std::make_unique<TSOoutDown>(), e, Rot, left, Y2 - dicke, X0 + ende, dicke, 30);
+      neu(std::make_unique<TSOoutDown>(), e, e.Solar ? Gelb : Rot, left, Y2 - dicke, X0 + ende, dicke, 30);
       a3 += dicke;
     } else if (e.Markierung == "->>") {
       neu(std::make_unique<TSOright>(), e, Gruen, left, Y2 + a3, X0 + ende, dicke, 30);
@@ -238,7 +241,7 @@ void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
       const int32_t right = X0 + ende - au3;
       neu(std::make_unique<TSOInDown>(), e, Blau, left, Y2 + a3, right, dicke, (right - left) / 3);
       a3 += dicke;
-      au3 += dicke;
+      au3 += dicke + fuge;
     }
   }
 }

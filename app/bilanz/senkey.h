@@ -32,11 +32,14 @@
 #include "foundation/komponenten/zeichnen.h"
 
 // One entry of a flow list: marker, name and the value as a decimal number
-// in the user's number format, an energy in Wh.
+// in the user's number format, an energy in Wh. An input from above that
+// the sun supplies (a pool's gains by radiation) is drawn in the colour of
+// the solar input, not in that of the boilers' heat.
 struct TsenkeyEintrag {
   std::string Markierung;
   std::string Name;
   std::string Wert;
+  bool Solar = false;
 };
 using Flussliste = std::vector<TsenkeyEintrag>;
 

@@ -20,6 +20,7 @@
 #include "app/ergebnisgrafik/fenster/dreidgrafikfenster.h"
 #include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/ergebnisgrafik/grafikaufbau.h"
+#include "app/ergebnisgrafik/zoom.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/projekte/berichtsgrafiken.h"
 #include "app/projekte/variante.h"
@@ -61,6 +62,24 @@ std::vector<TBildschirm> ErgebnisgrafikBildschirme() {
          modell->Zeitachse->Z.Fensteranfang = 151 * 1440.0;  // 1 June
          modell->ZeigeWoche();
          zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Woche");
+       }},
+      // The graph after a drag over March and April of the year (the month
+      // view), then over ten days of it (the week view).
+      {"Zoom",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         constexpr int Breite = 1200, Hoehe = 800;
+         constexpr double Tag = 1440;
+         auto modell = beispielgrafik(f, Breite);
+         Grafikbild(*modell, Breite, Hoehe);
+         const auto bei = [&](double t, double hoehe) {
+           return TPunkt{modell->Metaobjekt->ZeitZuPixelX(t), modell->PlotY(hoehe)};
+         };
+         if (!Zoome(*modell, bei(60 * Tag, 0.95), bei(120 * Tag, 0.05)))
+           throw std::runtime_error("die Grafik laesst sich nicht zoomen");
+         zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Monate");
+         if (!Zoome(*modell, bei(75 * Tag, 0.95), bei(85 * Tag, 0.05)))
+           throw std::runtime_error("die Grafik laesst sich nicht weiter zoomen");
+         zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Tage");
        }},
       {"TGrafBaumForm",
        [](TMainForm& f, TBildschirmAufnahme& a) {

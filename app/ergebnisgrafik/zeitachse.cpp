@@ -296,8 +296,10 @@ void TMonatsAchse::ZeichneSkala(TZeichenflaeche& c) {
     neben = std::clamp(PixelGanz(Z.Hauptintervall / Z.Nebenintervall) - 1, 0, static_cast<int32_t>(MaxTeilstriche));
   jedePosition(Z.Fensteranfang, ende, Z.Hauptintervall, true, [&](double v, int32_t) {
     strich(c, s, v, s.Strich);
+    // Every tick falls on the same weekday: its date tells them apart.
     const int32_t tag = (static_cast<int32_t>(std::trunc(v)) / MinutenProTag + 4) % 7;
-    beschrifte(c, s, v + Z.Nebenintervall / 2, TGrafikModell::Wochentag(tag), v + Z.Hauptintervall / 2);
+    beschrifte(c, s, v + Z.Nebenintervall / 2, TGrafikModell::Wochentag(tag) + " " + DatumText(uhrBei(v)),
+               v + Z.Hauptintervall / 2);
     for (int32_t i = 1; i <= neben && v + i * Z.Nebenintervall <= ende; ++i)
       strich(c, s, v + i * Z.Nebenintervall, s.Strich / 2);
   });
@@ -307,13 +309,17 @@ void TMonatsAchse::ZeichneSkala(TZeichenflaeche& c) {
 
 void TWochenAchse::ZeichneSkala(TZeichenflaeche& c) {
   TSkala s = beginneSkala(c);
+  // A window longer than a week (a zoom) repeats the weekdays: each day then
+  // carries its date too.
+  const bool mitDatum = Z.Fensterbreite > 7 * MinutenProTag;
   jedePosition(Z.Fensteranfang, Z.Fensterbreite + Z.Fensteranfang, Z.Hauptintervall, false, [&](double v, int32_t) {
     strich(c, s, v, s.Strich);
     const int32_t wochentag = ((static_cast<int32_t>(std::trunc(v)) / MinutenProTag) % 7 + 4) % 7;
     const TSimZeit uhr = uhrBei(v);
     const bool feiertag = Tagesart(uhr, Modell.Feiertage) != wochentag;
     c.SetzeSchriftfarbe(feiertag ? Rot : Farbe);
-    beschrifte(c, s, v + Z.Hauptintervall / 2, TGrafikModell::Wochentag(wochentag));
+    const std::string name = TGrafikModell::Wochentag(wochentag);
+    beschrifte(c, s, v + Z.Hauptintervall / 2, mitDatum ? name + " " + DatumText(uhr) : name);
   });
   c.SetzeSchriftfarbe(Farbe);
   textUnterPlot(c, s, Zeitraumtext(Z));

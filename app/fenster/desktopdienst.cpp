@@ -2,8 +2,10 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <filesystem>
 #include <utility>
 
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/ui/qttext.h"
 
 namespace {
@@ -31,4 +33,13 @@ bool OeffneMitDesktop(const std::string& adresse) {
   static TQtDesktop desktop;
   TDesktopDienst* dienst = aktuellerDienst();
   return (dienst != nullptr ? dienst : &desktop)->Oeffne(adresse);
+}
+
+bool OeffneHilfe(const std::string& datei, int32_t kontext) {
+  std::error_code fehler;
+  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) {
+    DebugMeldung("Hilfe " + std::to_string(kontext) + ": die Datei " + datei + " ist nicht vorhanden");
+    return false;
+  }
+  return OeffneMitDesktop(kontext > 0 ? "file://" + datei + "#" + std::to_string(kontext) : datei);
 }

@@ -5,6 +5,7 @@
 // place, tests install one that records what was asked.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TDesktopDienst {
@@ -19,3 +20,6 @@ class TDesktopDienst {
 // before; the caller keeps ownership.
 TDesktopDienst* SetzeDesktopDienst(TDesktopDienst* dienst);
 bool OeffneMitDesktop(const std::string& adresse);
+// Opens the help file at the topic (none for 0 or less) through the desktop;
+// a help file that is not there is only logged. False when nothing opened.
+bool OeffneHilfe(const std::string& datei, int32_t kontext);

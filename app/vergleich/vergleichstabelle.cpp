@@ -171,7 +171,9 @@ void TVergleichsTabelle::Vorbelegen() {
 }
 
 void TVergleichsTabelle::FuelleVorgaben(int c, const TMainInfo& info, bool netz) {
-  setze(c, 3, info.Standort.str());
+  // A weather whose site was never named shows its data set's location.
+  const std::string standort = Trim(info.Standort.str());
+  setze(c, 3, standort.empty() ? info.Wetterort.str() : info.Standort.str());
   setze(c, 4, wert("specIrr", -1, info.WetterEnergie));
   const TWWVerbraucherInfo& ww = info.WWVerbraucher[0];
   if (ww.Tagesvolumen > 0) {

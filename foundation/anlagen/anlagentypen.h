@@ -28,6 +28,9 @@ using TAnlagenGruppe = std::bitset<256>;
 // NW types.
 const std::array<TAnlagenGruppe, 5>& AnlagenGruppen();
 
+// The id of the comparison of a reference building with a PCM building.
+inline constexpr std::string_view PCMVergleichstyp = "PCM1";
+
 // The number of the first row with that id, else of the alternative id;
 // KeinAnlagentyp when there is neither.
 uint8_t AnlagentypNummer(std::string_view id);

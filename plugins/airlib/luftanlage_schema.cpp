@@ -11,13 +11,16 @@
 // duct ends at its right edge 83 to 102 pixels below its top, its intake
 // duct 310 to 329, and its water pipes' centre lines 190 and 250 below its
 // top.
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "foundation/einstellungen/pfade.h"
 #include "plugins/airlib/luftanlage.h"
 #include "plugins/airlib/luftanlagetww.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
@@ -34,11 +37,22 @@ constexpr int32_t GebaeudeVersatz = 150, GebaeudeVersatzWW = 380;
 constexpr TPunkt LeeresGebaeude{61, 47};
 constexpr int32_t LeereWandLinks = 4, LeereWandRechts = 56;
 constexpr TFarbe Wandfarbe = RGBFarbe(0x40, 0x40, 0x40);
-// The boiler's flow and return connect at its edges this far below its
-// top and rise into the building's floor this far right of its left edge,
-// the pipe nearer the boiler rising nearer it.
+// The boiler's flow and return stubs, 12 x 6 pixels, have their middles
+// this far below its top; its picture shows them at its left edge. Without
+// a radiator in the building the pipes rise into the building's floor this
+// far right of its left edge, the pipe nearer the boiler rising nearer it.
 constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75;
+constexpr int32_t KesselStutzenBreite = 12, KesselStutzenHoehe = 6;
 constexpr int32_t GebaeudeRohrLinks = 38, GebaeudeRohrRechts = 48;
+// The colours of the flow and the return stubs of the pictures.
+constexpr TFarbe Vorlauffarbe = RGBFarbe(0xDC, 0x5E, 0x00), Ruecklauffarbe = RGBFarbe(0x20, 0x80, 0xE0);
+// A radiator's stubs are looked for in the building's picture: the flow's
+// in its left part, the return's in its right part [px, of 61].
+constexpr int32_t StutzenSucheLinks = 20, StutzenSucheRechts = 40;
+// A flow pipe that must pass over the radiator to its stub on the far
+// side runs this far above the stub, and rises outside the building this
+// far right of the picture's right edge [px].
+constexpr int32_t UeberHeizkoerper = 9, AussenAmGebaeude = 3;
 // Without hot water the boiler stands right of the building, below the
 // supply duct.
 constexpr TPunkt KesselAbstand{100, 150};
@@ -107,23 +121,88 @@ void TLuftanlage::zeichneKessel(const TLuftschema& s, bool verbergen) {
   zeichneHeizungsrohre(s, position, ende);
 }
 
-// Each pipe runs from the boiler's edge facing the building to below the
-// building and up into its floor; the pipe that leaves the boiler higher
-// rises nearer it, so that the two do not cross.
+namespace {
+
+bool aehnlich(TFarbe a, TFarbe b) {
+  const auto kanal = [](TFarbe c, int verschiebung) { return static_cast<int>((c >> verschiebung) & 0xFF); };
+  for (int v : {0, 8, 16})
+    if (std::abs(kanal(a, v) - kanal(b, v)) > 8) return false;
+  return true;
+}
+
+// The end of a stub of the colour in the picture's columns von..bis (bis
+// excluded), looked for from the bottom, below the ventilation's arrows of
+// warm air: its lowest row and there its outermost column, leftmost or
+// rightmost.
+std::optional<TPunkt> stutzenende(TBild& bild, TFarbe farbe, int32_t von, int32_t bis, bool links) {
+  const TZeichenflaeche& f = bild.Zeichenflaeche();
+  for (int32_t y = bild.Hoehe() - 1; y >= 0; --y)
+    for (int32_t i = 0; i < bis - von; ++i) {
+      const int32_t x = links ? von + i : bis - 1 - i;
+      if (aehnlich(f.Pixel(x, y), farbe)) return TPunkt{x, y};
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Each pipe leaves the boiler at its stub on the side facing the building
+// (the boiler's picture has its stubs on the left: on its right they are
+// drawn) and runs below the building. With a radiator in the building the
+// flow rises to the radiator's flow stub and the return to its return stub;
+// a flow whose stub lies beyond the return's, seen from the boiler, passes
+// outside the building's far wall and over the radiator, so that the two
+// do not cross. Without one they rise into the floor, the pipe that leaves
+// the boiler higher nearer it.
 void TLuftanlage::zeichneHeizungsrohre(const TLuftschema& s, TPunkt kessel, TPunkt kesselEnde) {
   TBild* bild = getBild();
   if (bild == nullptr) return;
-  TZeichenflaeche& f = bild->Zeichenflaeche();
   const TPunkt o{Kennung.ZeichenX, Kennung.ZeichenY};
+  const TSchemarohre rohr{bild, o, RohrGerade};
   const bool rechts = kessel.X > s.Gebaeude.X;
-  const int32_t kante = (rechts ? kessel.X : kesselEnde.X) - o.X;
-  const int32_t boden = s.Kreis.Y + ZuluftOben - o.Y;
-  const int32_t nah = rechts ? GebaeudeRohrRechts : GebaeudeRohrLinks, fern = rechts ? GebaeudeRohrLinks : GebaeudeRohrRechts;
-  for (const auto& [hoehe, x] : {std::pair{KesselVorlauf, nah}, std::pair{KesselRuecklauf, fern}}) {
-    const int32_t y = kessel.Y + hoehe - o.Y, xg = s.Gebaeude.X + x - o.X;
-    zeichneRohr(f, kante, y, xg, y, RohrGerade);
-    zeichneRohr(f, xg, y, xg, boden, RohrGerade);
+  const int32_t vorlauf = kessel.Y + KesselVorlauf, ruecklauf = kessel.Y + KesselRuecklauf;
+  int32_t kante = rechts ? kessel.X : kesselEnde.X;
+  if (!rechts) {
+    TZeichenflaeche& f = bild->Zeichenflaeche();
+    for (const auto& [y, farbe] : {std::pair{vorlauf, Vorlauffarbe}, std::pair{ruecklauf, Ruecklauffarbe}}) {
+      const int32_t oben = y - KesselStutzenHoehe / 2 - o.Y;
+      f.FuelleRechteck({kante - o.X, oben, kante - o.X + KesselStutzenBreite - 1, oben + KesselStutzenHoehe - 1}, farbe);
+    }
+    kante += KesselStutzenBreite;
   }
+  const int32_t boden = s.Kreis.Y + ZuluftOben;
+
+  TBild* haus = Building != nullptr ? Building->getBild() : nullptr;
+  std::optional<TPunkt> warm, kalt;
+  if (haus != nullptr) {
+    warm = stutzenende(*haus, Vorlauffarbe, 0, StutzenSucheLinks, true);
+    kalt = stutzenende(*haus, Ruecklauffarbe, StutzenSucheRechts, haus->Breite(), false);
+  }
+  if (!warm || !kalt) {
+    const int32_t nah = rechts ? GebaeudeRohrRechts : GebaeudeRohrLinks;
+    const int32_t fern = rechts ? GebaeudeRohrLinks : GebaeudeRohrRechts;
+    for (const auto& [y, x] : {std::pair{vorlauf, nah}, std::pair{ruecklauf, fern}}) {
+      const int32_t xg = s.Gebaeude.X + x + Rohrmitte;
+      rohr({kante, y}, {xg, y});
+      rohr({xg, y}, {xg, boden});
+    }
+    return;
+  }
+  // The legs' middles under the stubs' outer ends, the pipe within the stub.
+  const int32_t xw = s.Gebaeude.X + warm->X + Rohrmitte, yw = s.Gebaeude.Y + warm->Y;
+  const int32_t xk = s.Gebaeude.X + kalt->X - Rohrmitte + 1, yk = s.Gebaeude.Y + kalt->Y;
+  rohr({kante, ruecklauf}, {xk, ruecklauf});
+  rohr({xk, ruecklauf}, {xk, yk});
+  if (!rechts) {
+    rohr({kante, vorlauf}, {xw, vorlauf});
+    rohr({xw, vorlauf}, {xw, yw});
+    return;
+  }
+  const int32_t aussen = s.Gebaeude.X + haus->Breite() + AussenAmGebaeude + Rohrmitte, ueber = yw - UeberHeizkoerper;
+  rohr({kante, vorlauf}, {aussen, vorlauf});
+  rohr({aussen, vorlauf}, {aussen, ueber});
+  rohr({aussen, ueber}, {xw, ueber});
+  rohr({xw, ueber}, {xw, yw});
 }
 
 void TSAAir1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {

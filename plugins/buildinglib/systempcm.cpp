@@ -13,6 +13,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -36,6 +37,7 @@ constexpr TPunkt Schema{400, 280};       // the picture [px]
 constexpr TPunkt Beschriftung{50, 10};   // the caption in the picture [px]
 constexpr TPunkt ReferenzAbstand{10, 30};
 constexpr TPunkt PCMAbstand{210, 30};
+constexpr size_t Dokumentpfadlaenge = 50;  // the document's folder at the foot of the picture [characters]
 
 constexpr int32_t KeinZaehler = INT32_MIN;
 // Where the weather's step record holds the outside temperature.
@@ -166,6 +168,7 @@ bool TSystemPCM::ladeEingabedaten(const std::string& datei) {
 
 void TSystemPCM::bindeEingabedaten(const std::string& datei) {
   m_dokument.reset();
+  m_eingabedokument = datei;
   m_pcmVariante = false;
   std::optional<TXMLProjekt> projekt;
   try {
@@ -414,4 +417,16 @@ void TSystemPCM::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   TPunkt ende;
   ZeichneKomponenteAn(m_gebaeude[0], {ursprung.X + ReferenzAbstand.X, ursprung.Y + ReferenzAbstand.Y}, ende);
   ZeichneKomponenteAn(m_gebaeude[1], {ursprung.X + PCMAbstand.X, ursprung.Y + PCMAbstand.Y}, ende);
+  // Both buildings are defined by the document: the planner reads here
+  // which one and where it lies.
+  TBild* bild = getBild();
+  if (bild == nullptr || m_eingabedokument.empty()) return;
+  const fs::path dokument(m_eingabedokument);
+  TZeichenflaeche& c = bild->Zeichenflaeche();
+  const int32_t zeile = std::max(c.TextHoehe("Ag"), 12) + 2;
+  const std::string name = Format(m_dokument ? _("GebaEudedaten: %s") : _("GebaEudedaten: %s (nicht gelesen)"),
+                                  {dokument.filename().string()});
+  c.Text(Beschriftung.X - 40, Schema.Y - 2 * zeile - 4, name);
+  c.Text(Beschriftung.X - 40, Schema.Y - zeile - 4,
+         Format(_("Ordner: %s"), {KuerzePfad(dokument.parent_path().string(), Dokumentpfadlaenge, true)}));
 }

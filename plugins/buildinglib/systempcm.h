@@ -86,7 +86,8 @@ class TSystemPCM : public TStdSA {
   // "PCM1", then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
   // 400 x 280 pixels: the caption, the reference building on the left and
-  // the PCM building on the right.
+  // the PCM building on the right; at the foot the name and folder of the
+  // building document the two come from.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // With the sub-components also the building input document.
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -145,6 +146,8 @@ class TSystemPCM : public TStdSA {
   const TWetterDaten& Wetter() const { return m_wetter; }
   bool PCMVariante() const { return m_pcmVariante; }
   bool HatDokument() const { return m_dokument.has_value(); }
+  // The building document last read (or tried); empty before the first.
+  const std::string& Eingabedokument() const { return m_eingabedokument; }
   TGebaeude* Referenz() const { return m_gebaeude[0]; }
   TGebaeude* PCM() const { return m_gebaeude[1]; }
   const Vergleichsgebaeudeschritt& Gebaeudeschritt(size_t i) const { return m_schritte[i]; }
@@ -171,6 +174,7 @@ class TSystemPCM : public TStdSA {
   std::array<TKomfortjahr, 2> m_komfortGesichert{};        // of the last new minute
   TPCMStundenpuffer m_puffer{};
   std::optional<TXMLProjekt> m_dokument;
+  std::string m_eingabedokument;
   bool m_pcmVariante = false;     // the PCM building is simulated
   bool m_imHauptprogramm = false;
   int32_t m_letzterZaehler = -1;  // minute counter of the last step

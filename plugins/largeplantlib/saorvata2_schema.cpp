@@ -53,7 +53,7 @@ void TSAOrvatA2::zeichneKatalogschema(TPunkt ursprung, TPunkt& untenRechts, bool
   if (kessel == nullptr) kesselende = {k.X + KatalogkesselBreite, k.Y};
 
   const TKataloglasten l = ZeichneKataloglasten(rohr, heizkreis, wwbereiter, wwverbraucher, ursprung, kesselende,
-                                                mitte.Y, leitungen, ursprung.Y + groesse.Y);
+                                                mitte.Y, unten.Y, leitungen, ursprung.Y + groesse.Y);
   if (!leitungen) return;
 
   const int32_t vorlaufEnde = VerbindeKatalogbereiter(rohr, l.Bereiter, l.Vorlauf, unten, l.Heizkreis.X);

@@ -2,6 +2,8 @@
 // consumer, the heater's primary pipes and the heating's return.
 #include "plugins/plantlib/katalogschema.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <memory>
 
@@ -100,11 +102,13 @@ TBereiteranschluss ZeichneKatalogbereiter(const TSchemarohre& rohr, TAbstractKom
 
 TKataloglasten ZeichneKataloglasten(const TSchemarohre& rohr, TAbstractKomp* heizkreis, TAbstractKomp* bereiter,
                                     TAbstractKomp* verbraucher, TPunkt ursprung, TPunkt kesselende, int32_t eintrittY,
-                                    bool leitungen, int32_t unten) {
+                                    int32_t auslass, bool leitungen, int32_t unten) {
   const TPunkt h{kesselende.X + KatalogHeizkreisAbstand, ursprung.Y + HeizkreisOben};
   TKataloglasten l{};
   l.Vorlauf = h.Y + SchemaHeizkreisHoehe + LeitungUnterHeizkreis;
   l.Ruecklauf = std::max(kesselende.Y, eintrittY) + LeitungUnterHeizkreis;
+  if (std::abs(l.Ruecklauf - auslass) < 4 * Rohrmitte && eintrittY < auslass)
+    l.Ruecklauf = eintrittY > kesselende.Y ? eintrittY : (eintrittY + auslass) / 2;
   const int32_t ende = h.Y + SchemaHeizkreisHoehe;
   l.Heizkreis = ZeichnePufferheizkreis(rohr, heizkreis, h, leitungen ? l.Vorlauf : ende, leitungen ? l.Ruecklauf : ende);
   const int32_t bx = std::max(h.X + Bildgroesse(heizkreis).X, l.Heizkreis.Y) + BereiterAbstand;

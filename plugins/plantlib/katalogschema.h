@@ -38,7 +38,12 @@ int32_t VerbindeKatalogbereiter(const TSchemarohre& rohr, const TBereiteranschlu
 // line 10 pixels below its picture and the return line 10 pixels below
 // the boiler or the store's entry `eintrittY`, whichever is lower; the
 // heater 10 pixels right of the circuit on the scheme's lower edge
-// `unten`. Without `leitungen` the circuit's pipes end at its picture.
+// `unten`. The return line keeps clear of the row `auslass` of the line to
+// the store's bottom outlet, which runs along under it from the heater:
+// where the two would lie closer than two pipes' width and the entry lies
+// above that row, the return line runs at the entry's row (below the
+// boiler), else halfway between the entry and that row.
+// Without `leitungen` the circuit's pipes end at its picture.
 struct TKataloglasten {
   int32_t Vorlauf, Ruecklauf;  // the rows of the supply and the return line
   TPunkt Heizkreis;            // ZeichnePufferheizkreis's answer
@@ -46,7 +51,7 @@ struct TKataloglasten {
 };
 TKataloglasten ZeichneKataloglasten(const TSchemarohre& rohr, TAbstractKomp* heizkreis, TAbstractKomp* bereiter,
                                     TAbstractKomp* verbraucher, TPunkt ursprung, TPunkt kesselende, int32_t eintrittY,
-                                    bool leitungen, int32_t unten);
+                                    int32_t auslass, bool leitungen, int32_t unten);
 // The heating circuit stands this far right of the boiler; the supply line
 // comes down halfway between [px].
 inline constexpr int32_t KatalogHeizkreisAbstand = 20;

@@ -180,10 +180,12 @@ inline constexpr int32_t SchemaKesselVorlauf = 15, SchemaKesselRuecklauf = 75;
 inline constexpr int32_t SchemaHeizkreisHoehe = HeizkreisbildHoehe;
 inline constexpr const auto& SchemaHeizkreisRohre = HeizkreisbildRohre;
 // Pipes of a system's picture between absolute points along their
-// courses' centre lines, horizontal or vertical (nothing without a picture).
+// courses' centre lines, horizontal or vertical (nothing without a picture),
+// of the kind `Art`.
 struct TSchemarohre {
   TBild* Bild;
   TPunkt Ursprung;
+  int32_t Art = rohrVoll;
   void operator()(TPunkt a, TPunkt b) const;
   // From a horizontally to b, turning at x when their rows differ.
   void ueber(TPunkt a, TPunkt b, int32_t x) const;

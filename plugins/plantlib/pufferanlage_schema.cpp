@@ -108,7 +108,7 @@ void TSchemarohre::operator()(TPunkt a, TPunkt b) const {
   if (Bild == nullptr) return;
   const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
   zeichneRohr(Bild->Zeichenflaeche(), a.X - Ursprung.X - dx, a.Y - Ursprung.Y - dy, b.X - Ursprung.X - dx,
-              b.Y - Ursprung.Y - dy, rohrVoll);
+              b.Y - Ursprung.Y - dy, Art);
 }
 
 void TSchemarohre::ueber(TPunkt a, TPunkt b, int32_t x) const {

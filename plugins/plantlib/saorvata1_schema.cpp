@@ -34,7 +34,7 @@ void TSAOrvatA1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   const TPunkt mitte = s.Orte.mitMitteneintritt ? s.mitte(s.Orte.Mitteneintritt) : unten;
   const bool leitungen = pufferspeicher != nullptr && ent.Vorhanden;
   const TKataloglasten l = ZeichneKataloglasten(rohr, heizkreis, wwbereiter, wwverbraucher, ursprung, kesselende,
-                                                mitte.Y, leitungen, ursprung.Y + SchemaHoehe);
+                                                mitte.Y, unten.Y, leitungen, ursprung.Y + SchemaHoehe);
   if (!leitungen) return;
 
   // The heater's primary side on the exchanger's left edge: its supply from

@@ -55,6 +55,16 @@ void bilanzfenster(TBildschirmAufnahme& a, TAbstractKomp& system, TBilanzDlg& di
   a.Bild(dialog, "Sankey");
 }
 
+// The balance window of a variant of the bundled system types after its
+// year in a batch run.
+void beispielbilanz(TMainForm& f, TBildschirmAufnahme& a, const std::string& name) {
+  const std::string variante = MitPfadtrenner(Pfade().Programmpfad) + "Examples/Beispiel Anlagentypen/" + name + ".var";
+  const TKomponentenPlatz system = SimuliereBatchjahr(variante, 6, 60, [](TSimZeit&) { return true; });
+  if (!system) throw std::runtime_error("das Beispiel " + name + " rechnet kein Jahr");
+  TBilanzDlg dialog(&f, *f.GibProjektManager()->AktuellesProjekt());
+  bilanzfenster(a, *system, dialog);
+}
+
 }  // namespace
 
 std::vector<TBildschirm> BilanzBildschirme() {
@@ -75,14 +85,12 @@ std::vector<TBildschirm> BilanzBildschirme() {
       // The balance of a system whose solar circuit's loops supply the
       // collector heat, after its year in a batch run.
       {"TBilanzDlg_Solarkreis",
-       [](TMainForm& f, TBildschirmAufnahme& a) {
-         const std::string variante =
-             MitPfadtrenner(Pfade().Programmpfad) + "Examples/Beispiel Anlagentypen/Typ B mit Solarkreis.var";
-         const TKomponentenPlatz system = SimuliereBatchjahr(variante, 6, 60, [](TSimZeit&) { return true; });
-         if (!system) throw std::runtime_error("das Beispiel mit Solarkreis rechnet kein Jahr");
-         TBilanzDlg dialog(&f, *f.GibProjektManager()->AktuellesProjekt());
-         bilanzfenster(a, *system, dialog);
-       }},
+       [](TMainForm& f, TBildschirmAufnahme& a) { beispielbilanz(f, a, "Typ B mit Solarkreis"); }},
+      // The balances of the large system A2, whose two stores each lose
+      // heat, and of a pool that gains heat by radiation.
+      {"TBilanzDlg_KatalogsystemA2",
+       [](TMainForm& f, TBildschirmAufnahme& a) { beispielbilanz(f, a, "Katalogsystem A2"); }},
+      {"TBilanzDlg_SchwimmbadB6", [](TMainForm& f, TBildschirmAufnahme& a) { beispielbilanz(f, a, "Schwimmbad B6"); }},
       // The check table of the example and of a copy with a store of twice
       // the volume.
       {"TDlgBilanz_AltQS",

@@ -3,6 +3,9 @@
 #include "app/bilanz/bilanztabelle.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,33 @@ TEST_F(BilanztabelleTest, FlowListFollowsTheRowsWithLossesAscending) {
       EXPECT_TRUE(q.X >= 0 && q.X < 720) << q;
       EXPECT_TRUE(q.Y >= 0 && q.Y < 450) << q;
     }
+}
+
+// A pool's gains by radiation come from above as the boiler's heat does,
+// but in the solar input's yellow; the boiler's stays red. Two losses of
+// the third column are two bands, the second turning inside the first with
+// a gap between them.
+TEST_F(BilanztabelleTest, RadiationGainsAreYellowAndTwoStoreLossesTwoBands) {
+  FuelleBeispielbilanz(tabelle);
+  tabelle.TrageEnergieEin(BilanzErgebnis("Gewinne durch Strahlung", "E-SB Strahlung", 200, 1000000), 200);
+  tabelle.TrageEnergieEin(BilanzErgebnis("Speicherverluste (P)", "WV-SP|P", 201, 400000), 201);
+  const Flussliste liste = tabelle.BildeFlussliste();
+  for (const TsenkeyEintrag& e : liste)
+    EXPECT_EQ(e.Solar, e.Name == "Gewinne durch Strahlung") << e.Name;
+  Tsenkey diagramm;
+  diagramm.LadeFlussliste(liste);
+  const TSenkeyRahmen rahmen = SenkeyRahmen(720, 450);
+  ASSERT_EQ(diagramm.BerechneDiagramm(rahmen.Ursprung, rahmen.Groesse), TSenkeyFehler::Keiner);
+  std::map<std::string, TsenkeyRec> baender;
+  for (const auto& b : *diagramm.Baender()) baender[b->Daten.name] = b->Daten;
+  EXPECT_EQ(baender.at("Gewinne durch Strahlung").farbe, RGBFarbe(255, 255, 0));
+  EXPECT_EQ(baender.at("Energie Kessel").farbe, RGBFarbe(255, 0, 0));
+  const TsenkeyRec &p = baender.at("Speicherverluste (P)"), &sp = baender.at("Speicherverluste");
+  const TsenkeyRec& erster = p.top < sp.top ? p : sp;
+  const TsenkeyRec& zweiter = p.top < sp.top ? sp : p;
+  EXPECT_EQ(zweiter.top, erster.bottom);
+  EXPECT_EQ(zweiter.right, erster.right - (erster.bottom - erster.top) -
+                               static_cast<int32_t>(std::nearbyint(0.01 * rahmen.Groesse.X)));
 }
 
 TEST_F(BilanztabelleTest, LinesQuoteCellsWithBlanks) {

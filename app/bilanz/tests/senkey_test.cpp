@@ -106,7 +106,7 @@ TEST_F(SenkeyTest, SecondColumnPlacesFlowsAndDownwardBands) {
   EXPECT_EQ(kk.Daten.right, X0 + 500 - 5);
   EXPECT_EQ(kk.Daten.top, Y0 + 90);
   EXPECT_EQ(v1.Daten.right, X0 + 500);
-  EXPECT_EQ(v2.Daten.right, X0 + 500 - dicke(v1));
+  EXPECT_EQ(v2.Daten.right, X0 + 500 - dicke(v1) - 5);  // inside the first by its thickness and the gap
   EXPECT_EQ(v2.Daten.top, v1.Daten.bottom);
   EXPECT_NE(dynamic_cast<const TSOInDown*>(&v1), nullptr);
   EXPECT_EQ(v1.Daten.farbe, RGBFarbe(0, 0, 255));
@@ -135,7 +135,7 @@ TEST_F(SenkeyTest, InputsFromAboveInTheThirdColumnLieOnTopOfEachOther) {
   EXPECT_EQ(b[3]->Daten.top, Y2 + 30 + 20);
   EXPECT_NE(dynamic_cast<TSOright*>(b[3].get()), nullptr);
   EXPECT_EQ(b[4]->Daten.right, X0 + 800);
-  EXPECT_EQ(b[5]->Daten.right, X0 + 800 - 20);
+  EXPECT_EQ(b[5]->Daten.right, X0 + 800 - 20 - 5);
 }
 
 TEST_F(SenkeyTest, SixPointBands) {

@@ -116,6 +116,21 @@ TEST_F(ZeitachseTest, MonthWindowsTakeTheLengthsOfCalendarMonths) {
   EXPECT_EQ(Monatsbreite(0, 3), 90 * Tag);
 }
 
+TEST_F(ZeitachseTest, MonthTicksAndTheDaysOfAWindowLongerThanAWeekCarryTheirDates) {
+  modell->ZeigeMonat();  // January: a tick every seven days, all on a Friday
+  EXPECT_EQ(nurText(beschriftungen(zeichne(), *modell)),
+            (std::vector<std::string>{"Fr 1/1", "Fr 1/8", "Fr 1/15", "Fr 1/22", "Fr 1/29"}));
+
+  // A week stays plain; a fortnight (as a zoom leaves it) names its days.
+  modell->ZeigeWoche();
+  EXPECT_EQ(nurText(beschriftungen(zeichne(), *modell)).front(), "Fr");
+  modell->Zeitachse->Z.Fensterbreite = 14 * Tag;
+  const auto texte = nurText(beschriftungen(zeichne(), *modell));
+  ASSERT_EQ(texte.size(), 14u);
+  EXPECT_EQ(texte.front(), "Fr 1/1");
+  EXPECT_EQ(texte.back(), "Do 1/14");
+}
+
 TEST_F(ZeitachseTest, PagingStaysWithinTheResultsAndEndsOnTheLastFullWindow) {
   modell->ZeigeWoche();
   TZeitachsensatz& z = modell->Zeitachse->Z;

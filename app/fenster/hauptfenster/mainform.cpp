@@ -282,7 +282,7 @@ void TMainForm::showEvent(QShowEvent* ereignis) {
   QMainWindow::showEvent(ereignis);
   if (m_gezeigt) return;
   m_gezeigt = true;
-  if (const QScreen* bildschirm = screen()) setGeometry(QRect(QPoint(0, 0), bildschirm->size()));
+  if (const QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());
   for (QPushButton* knopf : m_panel->findChildren<QPushButton*>()) ButtonOhneFokus(*knopf);
   TPfade& p = Pfade();
   m_quality->menuAction()->setVisible(p.Qualitaetsmodus);
@@ -496,8 +496,16 @@ void TMainForm::wendeAn(const TBedienzustand& z, TVarForm* aktiv) {
   if (aktiv != nullptr) {
     if (m_mdi->currentSubWindow() != aktiv->parentWidget())
       m_mdi->setActiveSubWindow(static_cast<QMdiSubWindow*>(aktiv->parentWidget()));
-    // The presets menu offers the active variant's presets commands.
+    // The presets menu offers the active variant's presets commands: an
+    // entry of its own for each, with the variant's caption, tag and
+    // visibility, that runs the variant's command while that still exists.
     m_vorgaben->clear();
-    for (QAction* eintrag : aktiv->Vorgabenmenue->actions()) m_vorgaben->addAction(eintrag);
+    for (QAction* eintrag : aktiv->Vorgabenmenue->actions()) {
+      QAction* kopie = m_vorgaben->addAction(eintrag->text());
+      kopie->setObjectName(eintrag->objectName());
+      kopie->setData(eintrag->data());
+      kopie->setVisible(eintrag->isVisible());
+      connect(kopie, &QAction::triggered, eintrag, &QAction::trigger);
+    }
   }
 }

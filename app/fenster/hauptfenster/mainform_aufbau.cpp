@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QShortcut>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -138,6 +139,11 @@ void TMainForm::baueMenues() {
   ueberlappend->setObjectName("WindowCascadeItem");
   m_texte.Text(ueberlappend, N_("&UEberlappend"));
   connect(ueberlappend, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+  // Ctrl+F4 closes the active child window (a variant asks about its changes
+  // as on its own close button).
+  auto* kindSchliessen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+  kindSchliessen->setObjectName("KindfensterSchliessen");
+  connect(kindSchliessen, &QShortcut::activated, m_mdi, &QMdiArea::closeActiveSubWindow);
   // The list of the child windows, rebuilt whenever the menu opens.
   m_fenstermenue->addSeparator();
   connect(m_fenstermenue, &QMenu::aboutToShow, this, [this] {

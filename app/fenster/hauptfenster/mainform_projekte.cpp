@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QStyle>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -150,17 +149,14 @@ void TMainForm::oeffneVariantenDesProjekts(const std::string& ordner) {
     const std::vector<TDateiEintrag> varianten = ListeDateien(ordner, "var", false);
     if (!varianten.empty()) dateien.push_back(varianten.front().Name);
   }
-  const int abstand = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
-                      style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  // Each window opens cascaded after the ones before it (ZeigeVariantenfenster).
   int n = 0;
   size_t versucht = 0;
   for (const std::string& datei : dateien) {
     if (!NeueVarianteErlaubt()) break;
     ++versucht;
     TVarForm* fenster = oeffneVariante(datei);
-    if (fenster == nullptr) continue;
-    fenster->parentWidget()->move(n * abstand, n * abstand);
-    ++n;
+    if (fenster != nullptr) ++n;
   }
   // A project with more variants than may be open at once says why some
   // stay closed and how to reach them.

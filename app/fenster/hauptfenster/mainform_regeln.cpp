@@ -1,5 +1,6 @@
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/bibliotheken/projektverwaltungulvi.h"
@@ -77,4 +78,19 @@ void SchreibeImportvorgaben(const std::string& datei) {
 std::string NeuerVariantenname(const std::string& projektordner) {
   const std::string name = FreierName(_("Variante "), ".var", projektordner, true);
   return name.substr(0, name.find('.'));
+}
+
+TFensterplatz Kaskadenplatz(int32_t n, int32_t breite, int32_t hoehe, int32_t flaecheBreite, int32_t flaecheHoehe,
+                            int32_t stufe) {
+  TFensterplatz p;
+  p.Breite = std::clamp(breite, 1, std::max(flaecheBreite, 1));
+  p.Hoehe = std::clamp(hoehe, 1, std::max(flaecheHoehe, 1));
+  stufe = std::max(stufe, 1);
+  // How many steps fit before the window would leave the area.
+  const int32_t stufen =
+      1 + std::min((std::max(flaecheBreite, 1) - p.Breite) / stufe, (std::max(flaecheHoehe, 1) - p.Hoehe) / stufe);
+  const int32_t k = std::max(n, 0) % stufen;
+  p.X = k * stufe;
+  p.Y = k * stufe;
+  return p;
 }

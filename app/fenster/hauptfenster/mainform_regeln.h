@@ -1,9 +1,11 @@
 // mainform_regeln.h: the main window's rules that need no window: the shop
 // project of the command line, the quality question, the allowed languages,
-// the defaults of the measured-data preparation and the variant names.
+// the defaults of the measured-data preparation, the variant names and the
+// place of a new child window.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The shop project folder named by the program's first argument: the folder
@@ -30,3 +32,14 @@ void SchreibeImportvorgaben(const std::string& datei);
 // The name of a new variant: the translated "Variante " and the first number
 // from 1 for which no "<name>.var" exists in the folder, cut at its first '.'.
 std::string NeuerVariantenname(const std::string& projektordner);
+
+// The place of a child window in the frame's area (width x height): the n-th
+// window (0 first) lies n steps right of and below the top left corner, so
+// that every title bar stays visible; its size is held to the area, and the
+// cascade starts again at the top left once a window would reach past the
+// area's right or bottom edge.
+struct TFensterplatz {
+  int32_t X = 0, Y = 0, Breite = 0, Hoehe = 0;
+};
+TFensterplatz Kaskadenplatz(int32_t n, int32_t breite, int32_t hoehe, int32_t flaecheBreite, int32_t flaecheHoehe,
+                            int32_t stufe);

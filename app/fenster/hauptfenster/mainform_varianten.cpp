@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -78,8 +79,15 @@ void TMainForm::ZeigeVariantenfenster(TVarForm& fenster) {
   // when it took it; the window lays itself out around the drawing.
   fenster.AktualisiereAnlagenansicht();
   if (!rahmen->isMaximized()) {
+    // Sized around the drawing and cascaded after the windows before it,
+    // never reaching past the frame's area.
     const TPunkt zeichnung = fenster.Variante().Zeichnungsgroesse();
-    rahmen->resize(std::max(zeichnung.X + 80, 650), std::max(zeichnung.Y + 180, 350));
+    const QSize flaeche = m_mdi->viewport()->size();
+    const int32_t stufe =
+        style()->pixelMetric(QStyle::PM_TitleBarHeight) + style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const TFensterplatz platz = Kaskadenplatz(AnzahlVarianten() - 1, std::max(zeichnung.X + 80, 650),
+                                              std::max(zeichnung.Y + 180, 350), flaeche.width(), flaeche.height(), stufe);
+    rahmen->setGeometry(platz.X, platz.Y, platz.Breite, platz.Hoehe);
   }
   fenster.ZeigeStatustext("");
   m_mdi->setActiveSubWindow(rahmen);

@@ -67,6 +67,11 @@ void TVarForm::baueMenues() {
           [this] { Kurzfassung1Click(); });
   connect(befehl(projektbericht, "Ausfhrlich1", N_("Dokumentation")), &QAction::triggered, this,
           [this] { Ausfhrlich1Click(); });
+  // The comparison of two buildings offers its presentation report, which
+  // sets the buildings side by side, as the comparison's report.
+  QAction* vergleich = befehl(ergebnisse, "Vergleichsbericht1", N_("Vergleichsbericht"));
+  connect(vergleich, &QAction::triggered, this, [this] { Kurzfassung1Click(); });
+  vergleich->setVisible(false);
   connect(befehl(ergebnisse, "GrafikausProjektbaum1", N_("Diagramme")), &QAction::triggered, this,
           [this] { GrafikausProjektbaum1Click(); });
   // The 3-D chart's entry is kept hidden.

@@ -40,6 +40,9 @@ void TVarForm::Ergebnisse1Click() {
   findChild<QAction*>("GrafikausProjektbaum1")
       ->setEnabled(m_variante.ErgebnisdateiVorhanden() && !SimulationLaeuft());
   findChild<QAction*>("Kurzfassung1")->setEnabled(!SimulationLaeuft());
+  QAction* vergleich = findChild<QAction*>("Vergleichsbericht1");
+  vergleich->setVisible(Anlage() != nullptr && Anlage()->getKennungPtr()->Typ.str() == PCMVergleichstyp);
+  vergleich->setEnabled(!SimulationLaeuft());
   findChild<QAction*>("EnergiebilanzSchema1")->setVisible(Pfade().Qualitaetsmodus);
 }
 

@@ -316,8 +316,4 @@ void TFMPreview::FullScreenAcExecute() {
   }
 }
 
-void TFMPreview::HelpExecute() {
-  std::error_code fehler;
-  if (m_hilfedatei.empty() || !std::filesystem::exists(m_hilfedatei, fehler)) return;
-  OeffneMitDesktop(m_hilfekontext > 0 ? "file://" + m_hilfedatei + "#" + std::to_string(m_hilfekontext) : m_hilfedatei);
-}
+void TFMPreview::HelpExecute() { OeffneHilfe(m_hilfedatei, m_hilfekontext); }

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/fenster/desktopdienst.h"
+#include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/malflaeche.h"
@@ -28,6 +30,9 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 
 namespace {
+
+// The help file's topic of the parameter variation.
+constexpr int32_t Hilfethema = 15300;
 
 QToolButton* glowknopf(QToolBar* leiste, const char* name, const char* beschriftung, const char* hinweis) {
   auto* k = new QToolButton(leiste);
@@ -222,9 +227,13 @@ void TVariationform::baueOberflaeche() {
   };
   BtnExtrema = knopf("BtnExtrema", N_("Extremwerte"), [this] { BtnExtremaClick(); });
   BtnExtrema->setToolTip(QtText(_("Berechnung der Extremwerte")));
-  BnTabell = knopf("BnTabell", N_("tabelle"), [this] { BntTabelleClick(); });
+  // The button fills the table and shows it; after a run the table is only filled.
+  BnTabell = knopf("BnTabell", N_("tabelle"), [this] {
+    BntTabelleClick();
+    if (m_modell.Tiefe >= 0) PageControl1->setCurrentWidget(AdvSimErgsTab);
+  });
   Button4 = knopf("Button4", N_("Drucken"), [this] { Button4Click(); });
-  BntHilfe = knopf("BntHilfe", N_("Hilfe"), [] { DebugMeldung("Hilfe 15300: keine Hilfe vorhanden"); });
+  BntHilfe = knopf("BntHilfe", N_("Hilfe"), [] { OeffneHilfe(Hilfedatei(), Hilfethema); });
   BtnOK = knopf("BtnOK", N_("SchliesZen"), [this] { BtnOKClick(); });
   spalte->addWidget(unten);
   resize(900, 680);

@@ -45,6 +45,19 @@ TEST_F(VergleichstabelleTest, HotWaterBesideAVariantWithoutShowsItsRowsWithDashe
   EXPECT_EQ(t.Zelle(1, 59), "45.0 %");
 }
 
+TEST_F(VergleichstabelleTest, TheSiteIsTheWeathersOrElseItsDataSetsLocation) {
+  auto benannt = Warmwasseranlage("Benannt");
+  benannt->Standort = "Würzburg";
+  benannt->Wetterort = "Norditalien 45.000N 8.000E";
+  auto unbenannt = Warmwasseranlage("Unbenannt");
+  unbenannt->Standort = " ";
+  unbenannt->Wetterort = "Norditalien 45.000N 8.000E";
+  const TVergleichsTabelle t = fuelle({benannt.get(), unbenannt.get()});
+  EXPECT_EQ(t.Zelle(0, 3), "Standort");
+  EXPECT_EQ(t.Zelle(1, 3), "Würzburg");
+  EXPECT_EQ(t.Zelle(2, 3), "Norditalien 45.000N 8.000E");
+}
+
 TEST_F(VergleichstabelleTest, ANetworkVariantShowsItsAnnualConsumptionAndNoProfileOrDesignTemperatures) {
   auto standard = Warmwasseranlage("Standard");
   standard->Heizungohne = false;

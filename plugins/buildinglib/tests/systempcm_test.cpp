@@ -20,6 +20,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/buildinglib/auslegungstemperaturen.h"
 #include "plugins/buildinglib/systempcm.h"
 #include "plugins/buildinglib/tests/systempcmfabrik.h"
@@ -316,6 +317,40 @@ TEST_F(SystemPCMTest, Eingabedokument) {
   EXPECT_TRUE(anlage.ladeEingabedaten(TSystemPCM::Eingabedatei()));
   EXPECT_TRUE(anlage.HatDokument());
   EXPECT_TRUE(anlage.PCMVariante());
+}
+
+// The scheme tells where both buildings come from: the document's name and
+// its folder, at the picture's foot, and whether it could be read.
+TEST_F(SystemPCMTest, TheSchemeNamesTheDocumentOfItsBuildings) {
+  TTestBackend backend;
+  const auto fuss = [](TSystemPCM& anlage) {
+    TPunkt ende;
+    anlage.initpaint({0, 0}, ende, true);
+    std::vector<TTestFlaeche::TText> texte;
+    for (const auto& t : dynamic_cast<TTestBild&>(*anlage.getBild()).Flaeche.Texte)
+      if (t.Y > 30) texte.push_back(t);
+    return texte;
+  };
+  schreibe("programm/inputdata.xml", dokument(""));
+  TSystemPCM& anlage = neueAnlage();
+  ASSERT_TRUE(anlage.ladeEingabedaten(TSystemPCM::Eingabedatei()));
+  auto texte = fuss(anlage);
+  ASSERT_EQ(texte.size(), 2u);
+  EXPECT_EQ(texte[0].Text, "GebaEudedaten: inputdata.xml");
+  EXPECT_EQ(texte[1].Text, "Ordner: " + KuerzePfad(pfad("programm"), 50, true));
+  EXPECT_TRUE(texte[1].Text.ends_with("programm"));
+  for (const auto& t : texte) {
+    EXPECT_GE(t.X, 0);
+    EXPECT_LE(t.Y + 14, 280) << t.Text;
+  }
+  EXPECT_LT(texte[0].Y, texte[1].Y);
+
+  schreibe("programm/inputdata.xml", "<Projekt><Referenzsystem>");
+  meldungen.Meldungen.clear();
+  EXPECT_FALSE(anlage.ladeEingabedaten(TSystemPCM::Eingabedatei()));
+  texte = fuss(anlage);
+  ASSERT_EQ(texte.size(), 2u);
+  EXPECT_EQ(texte[0].Text, "GebaEudedaten: inputdata.xml (nicht gelesen)");
 }
 
 // Day 1 takes the running mean of day index 0, day 365 that of index 364;

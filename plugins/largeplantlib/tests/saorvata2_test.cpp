@@ -4,6 +4,7 @@
 // energy balance and its balance check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -624,6 +625,38 @@ TEST_F(SAOrvatA2Test, TheSchemesPipesMeetTheComponentsConnections) {
     PruefeA2Schemarohre(flaeche, o, katalog, {s, k, heizkreis().Gezeichnet, bereiter().WT().Gezeichnet}, ventil != 0, 740);
     EXPECT_EQ(k.Y + KatalogkesselRuecklauf, s.Y + katalog.Entladung.Oben.Y + SchemaRohrmitte) << "the boiler's inlet";
   }
+}
+
+// A middle entry just above the bottom outlet would put the heating's
+// return line one row off the line from the heater to the bottom outlet,
+// and the two would run on top of each other: the return runs at the
+// entry's row then, and no two pipes share a row over more than a corner.
+TEST_F(SAOrvatA2Test, TheHeatingReturnKeepsClearOfTheLineToTheBottomOutlet) {
+  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+  OrvatAnschlussorte katalog{};
+  katalog.Kollektor = paar({0, 17}, {0, 171});
+  katalog.Entladung = paar({130, 17}, {130, 171});
+  katalog.mitMitteneintritt = true;
+  katalog.Mitteneintritt = {130, 162};
+  TTestBackend backend;
+  neueAnlage();
+  speicher().Orte = katalog;
+  TPunkt ende;
+  anlage().initpaint({10, 20}, ende, true);
+  ASSERT_NE(anlage().getBild(), nullptr);
+  const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+  std::vector<TTestFlaeche::TLinie> waagerecht;
+  for (const auto& l : flaeche.Linien)
+    if (l.Von.Y == l.Bis.Y && l.Von.X != l.Bis.X) waagerecht.push_back(l);
+  for (size_t i = 0; i < waagerecht.size(); ++i)
+    for (size_t j = i + 1; j < waagerecht.size(); ++j) {
+      const auto &a = waagerecht[i], &b = waagerecht[j];
+      if (a.Von.Y != b.Von.Y) continue;
+      const int32_t ueberlappung = std::min(std::max(a.Von.X, a.Bis.X), std::max(b.Von.X, b.Bis.X)) -
+                                   std::max(std::min(a.Von.X, a.Bis.X), std::min(b.Von.X, b.Bis.X));
+      EXPECT_LE(ueberlappung, 4) << "row " << a.Von.Y << ": " << a.Von.X << ".." << a.Bis.X << " and " << b.Von.X
+                                 << ".." << b.Bis.X;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,36 @@ TEST_F(HauptfensterTest, TheControlStateFollowsProjectVariantChangesAndPresets) 
             0);
   // The box's state was stored with the project.
   EXPECT_EQ(IniLiesString(beispiel + "/project.ini", "VorgabenVerwalten", "inVarianten", ""), "0");
+}
+
+TEST_F(HauptfensterTest, ThePresetsMenuOffersTheActiveVariantsPresetsAndCtrlF4ClosesTheVariant) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              auto* vorgaben = f.findChild<QMenu*>("MiVorgaben");
+              ASSERT_NE(vorgaben, nullptr);
+              emit vorgaben->aboutToShow();
+              // Entries of its own, as the variant's presets menu shows them:
+              // the example's weather and hot-water consumer.
+              const auto sichtbar = [](QMenu* m) {
+                std::vector<std::pair<std::string, int>> e;
+                for (QAction* a : m->actions())
+                  if (a->isVisible()) e.emplace_back(a->text().toStdString(), a->data().toInt());
+                return e;
+              };
+              EXPECT_EQ(sichtbar(vorgaben).size(), 2u);
+              EXPECT_EQ(sichtbar(vorgaben), sichtbar(f.GibVariante(0)->Vorgabenmenue));
+              for (QAction* a : vorgaben->actions()) EXPECT_EQ(a->parent(), vorgaben);
+              EXPECT_TRUE(vorgaben->menuAction()->isVisible());
+              EXPECT_TRUE(vorgaben->menuAction()->isEnabled());
+
+              ASSERT_EQ(f.AnzahlVarianten(), 1);
+              auto* schliessen = f.findChild<QShortcut*>("KindfensterSchliessen");
+              ASSERT_NE(schliessen, nullptr);
+              EXPECT_EQ(schliessen->key(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+              emit schliessen->activated();
+              QApplication::processEvents();
+              EXPECT_EQ(f.AnzahlVarianten(), 0);
+            }),
+            0);
 }
 
 TEST_F(HauptfensterTest, ThePanelLayoutShowsThePanelInsteadOfToolBarAndVariantMenu) {
@@ -254,6 +287,15 @@ TEST_F(HauptfensterTest, NoMoreThanEightVariantsAndNoVariantWithoutAName) {
   EXPECT_EQ(starte([&](TMainForm& f) {
               EXPECT_EQ(f.AnzahlVarianten(), 8);
               EXPECT_EQ(gesagt("Das Projekt hat 9 Varianten; geoEffnet sind die zuletzt gespeicherten 8"), 1u);
+              // The eight lie within the frame's area, each title bar visible.
+              const QRect flaeche = f.findChild<QMdiArea*>()->viewport()->rect();
+              std::set<int> oben;
+              for (int i = 0; i < 8; ++i) {
+                const QRect rahmen = f.GibVariante(i)->parentWidget()->geometry();
+                EXPECT_TRUE(flaeche.contains(rahmen)) << i;
+                oben.insert(rahmen.top());
+              }
+              EXPECT_GT(oben.size(), 1u);
               EXPECT_FALSE(f.NeueVarianteErlaubt());
               f.MItemNewVarianteClick();
               EXPECT_EQ(gesagt("Es koEnnen nicht mehr als 8 Varianten gleichzeitig geoEffnet sein."), 1u);

@@ -2,6 +2,7 @@
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,32 @@ TEST_F(RegelnTest, ANewVariantTakesTheFirstFreeNumber) {
   schreibe("Variante 1.var", "");
   schreibe("Variante 3.var", "");
   EXPECT_EQ(NeuerVariantenname(ordner.string()), "Variante 2");
+}
+
+TEST(Kaskadenplatz, EightWindowsCascadeWithinTheAreaAndAreHeldToIt) {
+  // Eight windows of 900 x 700 in a frame area of 1900 x 950: each one step
+  // on, all inside the area.
+  for (int32_t n = 0; n < 8; ++n) {
+    const TFensterplatz p = Kaskadenplatz(n, 900, 700, 1900, 950, 30);
+    EXPECT_EQ(p.X, n * 30);
+    EXPECT_EQ(p.Y, n * 30);
+    EXPECT_LE(p.Y + p.Hoehe, 950) << n;
+  }
+  const struct {
+    int32_t n, breite, hoehe, flaecheBreite, flaecheHoehe;
+    TFensterplatz erwartet;
+  } faelle[] = {
+      {9, 900, 700, 1900, 950, {0, 0, 900, 700}},      // nine steps would reach past the bottom: 9 mod 9
+      {3, 2500, 1200, 1900, 950, {0, 0, 1900, 950}},   // larger than the area: its size, at the corner
+      {2, 900, 700, 0, 0, {0, 0, 1, 1}},               // no area yet
+      {-1, 400, 300, 1000, 800, {0, 0, 400, 300}},
+  };
+  for (const auto& f : faelle) {
+    const TFensterplatz p = Kaskadenplatz(f.n, f.breite, f.hoehe, f.flaecheBreite, f.flaecheHoehe, 30);
+    EXPECT_EQ(std::tie(p.X, p.Y, p.Breite, p.Hoehe),
+              std::tie(f.erwartet.X, f.erwartet.Y, f.erwartet.Breite, f.erwartet.Hoehe))
+        << f.n << " " << f.breite;
+  }
 }
 
 }  // namespace

@@ -964,6 +964,8 @@ TEST_F(VarFormTest, TheResultsMenuOffersDiagramsOnlyWithTheResultFile) {
               std::ofstream(fenster.Variante().Ergebnisdatei()) << "x";
               EXPECT_TRUE(diagramme());
               EXPECT_TRUE(fenster.findChild<QAction*>("Kurzfassung1")->isEnabled());
+              // The comparison's report is only the building comparison's.
+              EXPECT_FALSE(fenster.findChild<QAction*>("Vergleichsbericht1")->isVisible());
             }),
             0);
 }
@@ -1597,6 +1599,13 @@ TEST_F(VarFormTest, TheComparisonsPresentationReportShowsBothBuildingsAsTheYears
               fenster.findChild<QAction*>("Kurzfassung1")->trigger();
               ASSERT_EQ(desktop.Adressen.size(), 1u) << "the exported PDF is shown";
               pdf = desktop.Adressen.front();
+              // "Ergebnisse" offers it as the comparison's report.
+              emit fenster.findChild<QMenu*>("Ergebnisse1")->aboutToShow();
+              QAction* vergleich = fenster.findChild<QAction*>("Vergleichsbericht1");
+              ASSERT_TRUE(vergleich->isVisible());
+              vergleich->trigger();
+              ASSERT_EQ(desktop.Adressen.size(), 2u);
+              EXPECT_EQ(desktop.Adressen.back(), pdf);
             }),
             0);
   ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;

@@ -6,11 +6,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "app/fenster/desktopdienst.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/tests/testkomponenten.h"
 #include "foundation/ui/tests/uitest.h"
 
@@ -200,6 +206,37 @@ TEST_F(VariationformTest, ARowWrittenBackTakesItsTwoDecimalsAndClosingAsksOnlyAf
   meldungen.Meldungen.clear();
   form->close();
   EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+TEST_F(VariationformTest, TheTableButtonShowsTheTableAndHelpOpensItsTopic) {
+  waehle("CBKomponenten", 1);
+  form->BtnStartClick();
+  ASSERT_EQ(form->Modell().Tiefe, 0);
+  auto* seiten = feld<QTabWidget>("PageControl1");
+  seiten->setCurrentIndex(0);
+  feld<QPushButton>("BnTabell")->click();
+  EXPECT_EQ(seiten->currentWidget(), feld<QTableView>("AdvSimErgsTab"));
+  EXPECT_EQ(feld<QTableView>("AdvSimErgsTab")->model()->rowCount(), 4);
+
+  struct Aufzeichner : TDesktopDienst {
+    bool Oeffne(const std::string& a) override {
+      Adressen.push_back(a);
+      return true;
+    }
+    std::vector<std::string> Adressen;
+  } desktop;
+  TDesktopDienst* vorher = SetzeDesktopDienst(&desktop);
+  const std::string ordner = Pfade().Konfigurator.HilfeOrdner;
+  // Without a help file nothing opens; with one, the variation's topic.
+  Pfade().Konfigurator.HilfeOrdner = pfad("ohne/");
+  feld<QPushButton>("BntHilfe")->click();
+  EXPECT_TRUE(desktop.Adressen.empty());
+  Pfade().Konfigurator.HilfeOrdner = pfad("");
+  std::ofstream(Hilfedatei()) << "Hilfe";
+  feld<QPushButton>("BntHilfe")->click();
+  EXPECT_EQ(desktop.Adressen, std::vector<std::string>{"file://" + Hilfedatei() + "#15300"});
+  Pfade().Konfigurator.HilfeOrdner = ordner;
+  SetzeDesktopDienst(vorher);
 }
 
 }  // namespace

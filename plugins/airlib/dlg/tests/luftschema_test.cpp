@@ -103,4 +103,47 @@ TEST_F(LuftschemaTest, WithoutHotWaterNoWaterStubEndsAtTheCircuitsEdge) {
   for (const int32_t y : {190, 250}) EXPECT_FALSE(mitte(b, rand, k.Y + y)) << "a stub at row " << y;
 }
 
+// The heating pipes start at the boiler's stubs (drawn on its right where
+// its picture has none) and end at the radiator's: each leg rises through
+// the room to its stub, and the boiler's stubs' middles are the pipes'.
+TEST_F(LuftschemaTest, TheHeatingPipesRunFromTheBoilersStubsToTheRadiatorsStubs) {
+  for (const char* klasse : {"TSAAirTWW", "TSAAir1"}) {
+    SCOPED_TRACE(klasse);
+    anlage = typenbeispiel(std::string(klasse));
+    ASSERT_TRUE(anlage);
+    bool bereit = true;
+    anlage->vorausrechne(nullptr, bereit, nullptr);
+    anlage->initrechne(false, nullptr);
+    const QImage b = gemalt();
+    TAbstractKomp* kessel = teil("Tbrenner_mod");
+    TAbstractKomp* haus = teil("TBuilding");
+    ASSERT_NE(kessel, nullptr);
+    ASSERT_NE(haus, nullptr);
+    const TPunkt k{kessel->getKennungPtr()->ZeichenX, kessel->getKennungPtr()->ZeichenY};
+    const TPunkt g{haus->getKennungPtr()->ZeichenX, haus->getKennungPtr()->ZeichenY};
+    const bool rechts = k.X > g.X;
+    // Beyond the stub (12 pixels at the picture's edge) the pipe runs on
+    // level with it: 6 high, its middles 15 and 75 below the boiler's top.
+    const int32_t stummel = rechts ? k.X + 5 : k.X + kessel->getBild()->Breite() + 5;
+    const int32_t rohr = rechts ? k.X - 3 : k.X + kessel->getBild()->Breite() + 14;
+    for (int32_t y : {15, 75}) {
+      const std::optional<double> s = mitte(b, stummel, k.Y + y), r = mitte(b, rohr, k.Y + y);
+      ASSERT_TRUE(s) << y;
+      ASSERT_TRUE(r) << y;
+      EXPECT_NEAR(*r, *s, 0.5) << y;
+    }
+    // The radiator's flow stub is 8 to 16 pixels right of the building's
+    // left edge, 17 and 18 below the heating slice's top, the return stub 45
+    // to 52 and 31 to 32; between them and the floor (41) the room is empty
+    // but for the return's leg and, from a boiler on the left, the flow's.
+    // From a boiler on the right the flow comes over the radiator (its top
+    // 14 below the slice's) down to its stub.
+    const int32_t scheibe = haus->getBild()->Hoehe() - 47;
+    EXPECT_FALSE(IstWeiss(b, g.X + 9, g.Y + scheibe + (rechts ? 12 : 26))) << "the flow's leg at its stub";
+    EXPECT_EQ(IstWeiss(b, g.X + 9, g.Y + scheibe + 26), rechts) << "the room under the flow's stub";
+    EXPECT_FALSE(IstWeiss(b, g.X + 50, g.Y + scheibe + 37)) << "the return's leg under its stub";
+    EXPECT_TRUE(IstWeiss(b, g.X + 30, g.Y + scheibe + 39)) << "the room under the radiator";
+  }
+}
+
 }  // namespace
