@@ -1603,6 +1603,8 @@ TEST_F(VarFormTest, TheComparisonsPresentationReportShowsBothBuildingsAsTheYears
               emit fenster.findChild<QMenu*>("Ergebnisse1")->aboutToShow();
               QAction* vergleich = fenster.findChild<QAction*>("Vergleichsbericht1");
               ASSERT_TRUE(vergleich->isVisible());
+              // The same report again: the save dialog offers its file, taken as it is.
+              antworten["SpeichernDialog"] = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
               vergleich->trigger();
               ASSERT_EQ(desktop.Adressen.size(), 2u);
               EXPECT_EQ(desktop.Adressen.back(), pdf);
