@@ -43,7 +43,10 @@ uint8_t passendeAnsicht(const TZeitachsensatz& z, double breite) {
 }
 
 // The range of an axis over the values between v1 and v2, its ticks on the
-// steps a tidy scaling of that range would take.
+// steps a tidy scaling of that range would take. Where the axes crossed
+// below (above) the range, they cross at its bottom (top), widened to the
+// tick there: the time axis stays at the plot's edge, as before the zoom,
+// and the ticks, counted from the crossing, keep round values.
 TAchsensatz gezoomt(const TYAchse& achse, double v1, double v2) {
   TAchsensatz b = achse.Bereich;
   b.Minimum = std::min(v1, v2);
@@ -53,12 +56,13 @@ TAchsensatz gezoomt(const TYAchse& achse, double v1, double v2) {
   SkaliereAchse(schritte, achse.Einheiten.Faktor());
   b.Hauptintervall = schritte.Hauptintervall;
   b.Nebenintervall = schritte.Nebenintervall;
-  if (b.Schnittpunkt < b.Minimum || b.Schnittpunkt > b.Maximum) {
-    const double h = b.Hauptintervall;
-    const double strich = b.Schnittpunkt < b.Minimum ? std::ceil(b.Minimum / h) * h : std::floor(b.Maximum / h) * h;
-    b.Schnittpunkt = h > 0 && strich >= b.Minimum && strich <= b.Maximum ? strich
-                     : b.Schnittpunkt < b.Minimum                        ? b.Minimum
-                                                                         : b.Maximum;
+  const double h = b.Hauptintervall;
+  if (b.Schnittpunkt < b.Minimum) {
+    if (h > 0) b.Minimum = std::floor(b.Minimum / h) * h;
+    b.Schnittpunkt = b.Minimum;
+  } else if (b.Schnittpunkt > b.Maximum) {
+    if (h > 0) b.Maximum = std::ceil(b.Maximum / h) * h;
+    b.Schnittpunkt = b.Maximum;
   }
   return b;
 }

@@ -85,14 +85,18 @@ TEST_F(ZoomTest, AFrameOverThreeDaysShowsThemInTheWeekViewWithTheValuesUnderIt) 
   EXPECT_DOUBLE_EQ(modell->Zeitachse->Z.Fensterbreite, 3 * Tag);
   const TAchsensatz& y = modell->YAchsen[0]->Bereich;
   EXPECT_EQ(y.Automatisch, 0);
-  EXPECT_DOUBLE_EQ(y.Minimum, unten);
   EXPECT_DOUBLE_EQ(y.Maximum, oben);
   EXPECT_EQ(modell->Kurven[0]->Bereich.Maximum, oben);
-  // The time axis crosses at a tick inside the range; the drawing keeps the range.
-  EXPECT_GE(y.Schnittpunkt, unten);
-  EXPECT_DOUBLE_EQ(std::remainder(y.Schnittpunkt, y.Hauptintervall), 0.0);
+  // The time axis stays at the bottom: the range reaches down to the tick
+  // under the frame, and the axes cross there. The drawing keeps the range.
+  EXPECT_LE(y.Minimum, unten);
+  EXPECT_GT(y.Minimum, unten - y.Hauptintervall);
+  EXPECT_DOUBLE_EQ(std::remainder(y.Minimum, y.Hauptintervall), 0.0);
+  EXPECT_DOUBLE_EQ(y.Schnittpunkt, y.Minimum);
+  const double bis = y.Minimum;
   zeichne();
-  EXPECT_DOUBLE_EQ(y.Minimum, unten);
+  EXPECT_DOUBLE_EQ(modell->Zeitachse->Hoehe, 0.0);
+  EXPECT_DOUBLE_EQ(y.Minimum, bis);
   EXPECT_DOUBLE_EQ(y.Maximum, oben);
 
   // A second zoom keeps the hourly step and takes the values as they are.

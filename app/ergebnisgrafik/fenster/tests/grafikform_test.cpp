@@ -305,7 +305,9 @@ TEST_F(GrafikFormTest, DraggingAFrameZoomsToTheValuesUnderItsCornersAndZoomBackR
   EXPECT_DOUBLE_EQ(z.Fensteranfang, 6 * 60);
   EXPECT_DOUBLE_EQ(z.Fensterbreite, 12 * 60);
   EXPECT_EQ(achse.Bereich.Automatisch, 0);
-  EXPECT_DOUBLE_EQ(achse.Bereich.Minimum, unten);
+  // Down to the tick under the frame, where the time axis stays.
+  EXPECT_LE(achse.Bereich.Minimum, unten);
+  EXPECT_GT(achse.Bereich.Minimum, unten - achse.Bereich.Hauptintervall);
   EXPECT_DOUBLE_EQ(achse.Bereich.Maximum, oben);
 
   QAction* zurueck = f.findChild<QAction*>("ZoomZurueck1");
