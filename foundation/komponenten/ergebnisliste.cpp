@@ -2,8 +2,6 @@
 // output interval written onto the row, monthly and weekly sums.
 #include "foundation/komponenten/ergebnisliste.h"
 
-#include <immintrin.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -16,8 +14,7 @@
 
 namespace {
 
-// The record of zeros that fills the last block of the step's sums; the
-// blocks find their records by the distance from it.
+// The record of zeros that fills the last block of the step's sums.
 const Ergrec nullen{};
 
 // How a unit code is written and summed.
@@ -94,19 +91,17 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   };
   sammle(sammle, wurzel);
   // The blocks start as zeros at the record of zeros.
-  m_schritt.assign((m_summiert.size() + m_momentan.size() + 3) / 4, TSchrittblock{});
+  m_schritt.assign((m_summiert.size() + m_momentan.size() + 3) / 4, TSchrittblock{{}, {}, {&nullen, &nullen, &nullen, &nullen}});
   size_t platz = 0;
   const auto nimmAuf = [this, &platz](const Ergrec* e, double summe1, double summe2) {
     TSchrittblock& block = m_schritt[platz / 4];
     block.Summe1[platz % 4] = summe1;
     block.Summe2[platz % 4] = summe2;
-    block.Abstand[platz % 4] =
-        static_cast<int64_t>(reinterpret_cast<uintptr_t>(e) - reinterpret_cast<uintptr_t>(&nullen));
+    block.Ergebnis[platz % 4] = e;
     ++platz;
   };
   for (const Ergrec* e : m_summiert) nimmAuf(e, e->Intervallsumme, e->Intervallsumme2);
   for (const Ergrec* e : m_momentan) nimmAuf(e, 0.0, 0.0);
-  m_avx2 = __builtin_cpu_supports("avx2");
   m_spalten.clear();
   m_perioden.resize(m_eintraege.size() * AnzahlPerioden);
   size_t summiert = 0;
@@ -153,75 +148,34 @@ void TErgebnisliste::GibSummenZurueck() {
 
 namespace {
 
-using TPaar = double __attribute__((vector_size(16)));
+// Two doubles as one value, at any 16-byte aligned pair of doubles.
+using TPaar = double __attribute__((vector_size(16), may_alias));
+TPaar& paar(double* p) { return *reinterpret_cast<TPaar*>(p); }
 
-const Ergrec& ergebnisAn(int64_t abstand) {
-  return *reinterpret_cast<const Ergrec*>(reinterpret_cast<uintptr_t>(&nullen) + static_cast<uintptr_t>(abstand));
-}
-
-// Adds each record's values, weighted by `gewicht`, to its sums: both
-// series as one pair, the same products and sums as AddiereSchritt's.
-// Returns the total of the new sums.
-template <typename TSchrittblock, typename TGewicht>
-TPaar addiere(std::vector<TSchrittblock>& schritt, TGewicht gewicht) {
-  TPaar summe{0.0, 0.0};
-  for (TSchrittblock& b : schritt) {
-#pragma GCC unroll 4
-    for (size_t i = 0; i < 4; ++i) {
-      const Ergrec& e = ergebnisAn(b.Abstand[i]);
-      const TPaar neu = TPaar{b.Summe1[i], b.Summe2[i]} + gewicht(TPaar{e.Wert, e.Wert2});
-      b.Summe1[i] = neu[0];
-      b.Summe2[i] = neu[1];
-      summe += neu;
-    }
-  }
-  return summe;
-}
-
-// The sum of the records' values, both series as one pair.
-template <typename TSchrittblock>
-TPaar werte(const std::vector<TSchrittblock>& schritt) {
-  TPaar summe{0.0, 0.0};
-  for (const TSchrittblock& b : schritt) {
-#pragma GCC unroll 4
-    for (size_t i = 0; i < 4; ++i) {
-      const Ergrec& e = ergebnisAn(b.Abstand[i]);
-      summe += TPaar{e.Wert, e.Wert2};
-    }
-  }
-  return summe;
-}
-
-// The same with AVX2, a block at a time: the four values of a series
-// gathered at once, multiplied by the step's minutes (`Art` 1, not for a
-// one-minute step, as 1 x is x exactly), added to the sums (`Art` 0 adds
-// nothing and totals the values). The products and sums are those of the
-// pairs above, lane by lane. Returns whether the total of what was summed
-// is finite.
+// Adds each record's values, multiplied by the step's minutes (`Art` 1; not
+// for a one-minute step, as 1 x is x exactly), to its sums (`Art` 0 adds
+// nothing and totals the values), the values of a series two records at a
+// time: the products and sums are those of one record at a time. Returns
+// the total of what was summed.
 template <int Art, typename TSchrittblock>
-[[gnu::target("avx2")]] bool summiereAVX2(std::vector<TSchrittblock>& schritt, double minuten) {
-  const __m256d m = _mm256_set1_pd(minuten);
-  __m256d summe1 = _mm256_setzero_pd(), summe2 = _mm256_setzero_pd();
+TPaar summiere(std::vector<TSchrittblock>& schritt, double minuten) {
+  const TPaar m{minuten, minuten};
+  TPaar summe{0.0, 0.0};
   for (TSchrittblock& b : schritt) {
-    const __m256i abstand = _mm256_load_si256(reinterpret_cast<const __m256i*>(b.Abstand));
-    __m256d w1 = _mm256_i64gather_pd(&nullen.Wert, abstand, 1);
-    __m256d w2 = _mm256_i64gather_pd(&nullen.Wert2, abstand, 1);
-    if constexpr (Art == 1) {
-      w1 = _mm256_mul_pd(m, w1);
-      w2 = _mm256_mul_pd(m, w2);
+    const Ergrec &e0 = *b.Ergebnis[0], &e1 = *b.Ergebnis[1], &e2 = *b.Ergebnis[2], &e3 = *b.Ergebnis[3];
+    TPaar w[4] = {{e0.Wert, e1.Wert}, {e2.Wert, e3.Wert}, {e0.Wert2, e1.Wert2}, {e2.Wert2, e3.Wert2}};
+    TPaar* s[4] = {&paar(b.Summe1), &paar(b.Summe1 + 2), &paar(b.Summe2), &paar(b.Summe2 + 2)};
+#pragma GCC unroll 4
+    for (size_t i = 0; i < 4; ++i) {
+      if constexpr (Art == 1) w[i] = m * w[i];
+      if constexpr (Art != 0) {
+        w[i] = *s[i] + w[i];
+        *s[i] = w[i];
+      }
     }
-    if constexpr (Art != 0) {
-      w1 = _mm256_add_pd(_mm256_load_pd(b.Summe1), w1);
-      w2 = _mm256_add_pd(_mm256_load_pd(b.Summe2), w2);
-      _mm256_store_pd(b.Summe1, w1);
-      _mm256_store_pd(b.Summe2, w2);
-    }
-    summe1 = _mm256_add_pd(summe1, w1);
-    summe2 = _mm256_add_pd(summe2, w2);
+    summe += (w[0] + w[1]) + (w[2] + w[3]);
   }
-  // x - x is 0 for a finite x and NaN else.
-  const __m256d null = _mm256_add_pd(_mm256_sub_pd(summe1, summe1), _mm256_sub_pd(summe2, summe2));
-  return _mm256_movemask_pd(_mm256_cmp_pd(null, _mm256_setzero_pd(), _CMP_EQ_OQ)) == 0xF;
+  return summe;
 }
 
 bool endlich(const TPaar& p) { return std::isfinite(p[0]) && std::isfinite(p[1]); }
@@ -241,19 +195,11 @@ bool alleEndlich(const std::vector<Ergrec*>& ergebnisse) {
 // the end are added to sums of their own that nobody reads, which checks
 // them on the same pass.
 bool TErgebnisliste::Summiere(int32_t minuten) {
-  bool gesamtEndlich = false;
-  if (m_avx2) {
-    if (minuten == 1) gesamtEndlich = summiereAVX2<2>(m_schritt, 1.0);
-    else if (minuten > 0) gesamtEndlich = summiereAVX2<1>(m_schritt, minuten);
-    else gesamtEndlich = summiereAVX2<0>(m_schritt, 0.0);
-  } else {
-    // A one-minute step adds the values themselves (1 x is x exactly).
-    if (minuten == 1) gesamtEndlich = endlich(addiere(m_schritt, [](TPaar w) { return w; }));
-    else if (minuten > 0)
-      gesamtEndlich = endlich(addiere(m_schritt, [m = double(minuten)](TPaar w) { return m * w; }));
-    else gesamtEndlich = endlich(werte(m_schritt));
-  }
-  return gesamtEndlich || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
+  TPaar summe;
+  if (minuten == 1) summe = summiere<2>(m_schritt, 1.0);
+  else if (minuten > 0) summe = summiere<1>(m_schritt, minuten);
+  else summe = summiere<0>(m_schritt, 0.0);
+  return endlich(summe) || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
 }
 
 void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t ausgabe, std::string& zeile) {

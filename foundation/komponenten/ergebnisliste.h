@@ -54,9 +54,6 @@ public:
   // Adds a kept step of `minuten` minutes (0: none) to the interval sums of
   // the summed records; false when a value of any record is not finite.
   bool Summiere(int32_t minuten);
-  // Sums the kept steps as a processor without AVX2 does, until the next
-  // Erfasse (for tests; the sums are the same bits either way).
-  void OhneAVX2() { m_avx2 = false; }
   // What TUrKomp::SammleErgebnisse does over the tree: `neu` minutes of the
   // step at `zeit` are added, then the interval of `ausgabe` minutes (> 0)
   // is closed onto `zeile`.
@@ -98,17 +95,15 @@ private:
   // What a kept step adds to, in blocks of four records: the summed
   // records, then the ones taken at the end and a record of zeros up to a
   // whole block, so that one pass over the blocks takes them all. A block
-  // holds the four records' sums of series 1, those of series 2, and where
-  // the records lie, as distances from the record of zeros: a processor
-  // with AVX2 fetches the four values of a series with one gather. The sums
-  // of the records taken at the end are never read.
-  struct alignas(32) TSchrittblock {
+  // holds the four records' sums of series 1, those of series 2, and the
+  // four records, so that a series' values are added two at a time. The
+  // sums of the records taken at the end are never read.
+  struct alignas(16) TSchrittblock {
     double Summe1[4];
     double Summe2[4];
-    int64_t Abstand[4];
+    const Ergrec* Ergebnis[4];
   };
   std::vector<TSchrittblock> m_schritt;
-  bool m_avx2 = false;                        // the blocks are summed with AVX2
   std::vector<TSummen> m_perioden;            // AnzahlPerioden per column
   bool m_zurueckgegeben = true;               // the sums are back in the records
   std::vector<TAusgabeminuten*> m_minuten;    // the counters of the tree's components

@@ -239,7 +239,7 @@ TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
 // a switched-off record, a ratio and an instantaneous value; the sums of an
 // interval still open go back into the records, once; a value that is not
 // finite is reported by the step's sum.
-void pruefeFlacheListe(bool mitAVX2) {
+TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   struct TBaum {
     TEinRecord* System = neu("System", uint8_t{1});
     TEinRecord* Pumpe = neu("Pumpe", uint8_t{6});
@@ -278,7 +278,6 @@ void pruefeFlacheListe(bool mitAVX2) {
   } baum, flach;
   TErgebnisliste liste;
   liste.Erfasse(*flach.System);
-  if (!mitAVX2) liste.OhneAVX2();
   ASSERT_EQ(liste.Eintraege().size(), 6u);
 
   TSimZeit zeit;
@@ -336,13 +335,6 @@ void pruefeFlacheListe(bool mitAVX2) {
   flach.Pumpe->E().Wert2 = std::numeric_limits<double>::max();
   EXPECT_TRUE(liste.Summiere(6));
   EXPECT_TRUE(liste.Summiere(1));
-}
-
-// With AVX2 (where the processor has it) and without, the step's sums are
-// the same bits.
-TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
-  pruefeFlacheListe(__builtin_cpu_supports("avx2"));
-  pruefeFlacheListe(false);
 }
 
 }  // namespace
