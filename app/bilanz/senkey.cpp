@@ -163,6 +163,64 @@ TSenkeyFehler Tsenkey::BerechneDiagramm(TPunkt ursprung, TPunkt groesse, bool me
   return fehler;
 }
 
+TSenkeyFehler Tsenkey::BerechneDiagrammIn(const TRechteck& bild, bool melden) {
+  const TSenkeyRahmen rahmen = SenkeyRahmen(bild.Right - bild.Left, bild.Bottom - bild.Top);
+  const TPunkt ursprung{bild.Left + rahmen.Ursprung.X, bild.Top + rahmen.Ursprung.Y};
+  const TPunkt groesse = rahmen.Groesse;
+  const TSenkeyFehler fehler = BerechneDiagramm(ursprung, groesse, melden);
+  if (fehler != TSenkeyFehler::Keiner) return fehler;
+  const int32_t schrift = m_schrifthoehe;
+  const int32_t rand = SenkeyRand(schrift);
+  const TRechteck innen{bild.Left + rand, bild.Top + rand, bild.Right - rand, bild.Bottom - rand};
+  const auto passt = [&] {
+    const std::optional<TRechteck> u = Umfang();
+    return !u || (u->Left >= innen.Left && u->Top >= innen.Top && u->Right <= innen.Right && u->Bottom <= innen.Bottom);
+  };
+  if (passt() || groesse.Y <= 1) return fehler;
+  const auto lege = [&](int32_t hoehe) {
+    BerechneDiagramm(ursprung, {R(double(groesse.X) * hoehe / groesse.Y), hoehe});
+    return passt();
+  };
+  // The first guess: the room from the origin to the edges over the room the
+  // bands take there. The layout is nearly proportional to its size; the
+  // guess is then moved to the largest height that fits.
+  const TRechteck u = *Umfang();
+  double anteil = 1.0;
+  const auto begrenze = [&](double raum, double bedarf) {
+    if (bedarf > raum && bedarf > 0.0) anteil = std::min(anteil, std::max(raum, 0.0) / bedarf);
+  };
+  begrenze(innen.Right - ursprung.X, u.Right - ursprung.X);
+  begrenze(innen.Bottom - ursprung.Y, u.Bottom - ursprung.Y);
+  begrenze(ursprung.X - innen.Left, ursprung.X - u.Left);
+  begrenze(ursprung.Y - innen.Top, ursprung.Y - u.Top);
+  int32_t hoehe = std::clamp(static_cast<int32_t>(anteil * groesse.Y), 1, groesse.Y - 1);
+  if (lege(hoehe)) {
+    while (hoehe + 1 < groesse.Y && lege(hoehe + 1)) ++hoehe;
+    lege(hoehe);
+  } else {
+    while (hoehe > 1 && !lege(hoehe - 1)) --hoehe;
+    --hoehe;
+  }
+  // Nothing fits at all: the full layout, which the labels still keep to.
+  if (hoehe < 1) BerechneDiagramm(ursprung, groesse);
+  m_schrifthoehe = schrift;
+  return fehler;
+}
+
+std::optional<TRechteck> Tsenkey::Umfang() const {
+  std::optional<TRechteck> u;
+  if (!m_baender) return u;
+  for (const auto& band : *m_baender)
+    for (const TPunkt& p : band->Umriss()) {
+      if (!u) u = TRechteck{p.X, p.Y, p.X + 1, p.Y + 1};
+      u->Left = std::min(u->Left, p.X);
+      u->Top = std::min(u->Top, p.Y);
+      u->Right = std::max(u->Right, p.X + 1);
+      u->Bottom = std::max(u->Bottom, p.Y + 1);
+    }
+  return u;
+}
+
 void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
   if (m_gruppen[2]->empty()) return;
   const int32_t X0 = ursprung.X, Y0 = ursprung.Y;

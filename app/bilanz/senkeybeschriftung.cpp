@@ -127,27 +127,50 @@ class TBeschrifter {
     for (const auto& b : baender) m_umrisse.push_back(b->Umriss());
     const int32_t h = m_f.TextHoehe("Ag");
     m_zeilenhoehe = h > 0 ? h : std::abs(schrift);
-    m_abstand = std::max(2, std::abs(schrift) / 4);
+    m_abstand = SenkeyRand(schrift);
     m_bild = erweitert(bild, -m_abstand);  // a margin at the edges
     m_hoechstens = std::max((bild.Right - bild.Left) * 2 / 5, 1);
   }
 
   std::vector<TSenkeyBeschriftung> Beschrifte() {
-    std::vector<std::optional<TSenkeyBeschriftung>> platziert(m_baender.size());
     // The straight bands first (their labels mostly lie inside them), then
     // the bent ones in list order: the thin losses, which come first, have
     // the least room between their neighbours.
     std::vector<size_t> folge;
     for (const bool geradeZuerst : {true, false})
       for (size_t i = 0; i < m_baender.size(); ++i)
-        if (gerade(*m_baender[i]) == geradeZuerst) folge.push_back(i);
-    for (size_t i : folge)
-      if (!m_umrisse[i].empty()) {
+        if (gerade(*m_baender[i]) == geradeZuerst && !m_umrisse[i].empty()) folge.push_back(i);
+    // A label that finds no free place is placed first in a further round,
+    // up to once for every label; the round with the fewest such labels
+    // is kept.
+    std::vector<std::optional<TSenkeyBeschriftung>> bestes;
+    size_t wenigste = folge.size() + 1;
+    for (size_t runde = 0; runde <= folge.size(); ++runde) {
+      std::vector<std::optional<TSenkeyBeschriftung>> platziert(m_baender.size());
+      m_belegt.clear();
+      m_linien.clear();
+      size_t ohnePlatz = 0, erster = folge.size();
+      for (size_t n = 0; n < folge.size(); ++n) {
+        const size_t i = folge[n];
         platziert[i] = platziere(i);
+        if (!platziert[i]) {
+          platziert[i] = notplatz(i);
+          ++ohnePlatz;
+          erster = std::min(erster, n);
+        }
         m_belegt.push_back(platziert[i]->Rechteck);
+        if (platziert[i]->Linie) m_linien.push_back(*platziert[i]->Linie);
       }
+      if (ohnePlatz < wenigste) {
+        wenigste = ohnePlatz;
+        bestes = std::move(platziert);
+      }
+      if (ohnePlatz == 0) break;
+      std::rotate(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(erster),
+                  folge.begin() + static_cast<std::ptrdiff_t>(erster) + 1);
+    }
     std::vector<TSenkeyBeschriftung> ergebnis;
-    for (auto& p : platziert)
+    for (auto& p : bestes)
       if (p) ergebnis.push_back(std::move(*p));
     return ergebnis;
   }
@@ -193,6 +216,8 @@ class TBeschrifter {
     const TRechteck mitRand = erweitert(r, m_abstand / 2);
     for (const TRechteck& belegt : m_belegt)
       if (ueberlappen(mitRand, belegt)) return false;
+    for (const std::array<TPunkt, 2>& linie : m_linien)
+      if (streckeTrifft(linie[0], linie[1], mitRand)) return false;
     for (size_t j = 0; j < m_umrisse.size(); ++j)
       if (!(j == index && platz.ImBand) && trifftPolygon(r, m_umrisse[j])) return false;
     return true;
@@ -210,7 +235,8 @@ class TBeschrifter {
     return verschoben(r, std::max(m_bild.Left - r.Left, std::min(0, m_bild.Right - r.Right)), 0);
   }
 
-  TSenkeyBeschriftung platziere(size_t index) const {
+  // The label at the first free place; none when there is none.
+  std::optional<TSenkeyBeschriftung> platziere(size_t index) const {
     const Tstdsenkeyobj& band = *m_baender[index];
     int32_t umbruch = 0;
     const std::vector<TPlatz> orte = plaetze(band, umbruch);
@@ -219,20 +245,49 @@ class TBeschrifter {
       for (const TPlatz& ort : orte)
         if (const TRechteck r = groesse(fa, ort); frei(r, index, ort)) return beschriftung(fa, r);
     // Nowhere free beside the band: the nearest free place above or below
-    // one of them, with a line to where it would have stood.
+    // one of them, with a line to where it would have stood, or else the
+    // nearest one aside and above or below it, the line then slanting.
     const int32_t schritt = std::max(m_zeilenhoehe / 2, 1);
-    for (int32_t weg = schritt; weg <= m_bild.Bottom - m_bild.Top; weg += schritt)
+    const auto versuche = [&](const TPlatz& ort, const TFassung& fa, int32_t dx, int32_t dy) {
+      std::optional<TSenkeyBeschriftung> b;
+      if (const TRechteck r = verschoben(groesse(fa, ort), dx, dy); !ort.ImBand && frei(r, index, ort))
+        if (TSenkeyBeschriftung mit = mitLinie(beschriftung(fa, r), ort.Punkt); linieFrei(*mit.Linie)) b = mit;
+      return b;
+    };
+    const int32_t hoehe = m_bild.Bottom - m_bild.Top, breite = m_bild.Right - m_bild.Left;
+    for (int32_t weg = schritt; weg <= hoehe; weg += schritt)
       for (const TPlatz& ort : orte)
         for (const TFassung& fa : arten)
           for (const int32_t dy : {weg, -weg})
-            if (const TRechteck r = verschoben(groesse(fa, ort), 0, dy); !ort.ImBand && frei(r, index, ort))
-              return mitLinie(beschriftung(fa, r), ort.Punkt);
-    // The first place, moved into the picture.
-    const TFassung& fa = arten.back();
+            if (auto b = versuche(ort, fa, 0, dy)) return *b;
+    for (int32_t weg = 2 * schritt; weg <= std::max(hoehe, breite); weg += 2 * schritt)
+      for (const TPlatz& ort : orte)
+        for (const TFassung& fa : arten)
+          for (int32_t seite = 2 * schritt; seite <= weg; seite += 2 * schritt)
+            for (const int32_t dx : {seite, -seite})
+              for (const int32_t dy : {weg, -weg, 0})
+                if (auto b = versuche(ort, fa, dx, dy)) return *b;
+    return std::nullopt;
+  }
+
+  // A label with no free place: at its band's first place, moved into the
+  // picture.
+  TSenkeyBeschriftung notplatz(size_t index) const {
+    const Tstdsenkeyobj& band = *m_baender[index];
+    int32_t umbruch = 0;
+    const std::vector<TPlatz> orte = plaetze(band, umbruch);
+    const TFassung fa = fassungen(m_f, band.Daten, m_hoechstens, umbruch).back();
     TRechteck r = groesse(fa, orte.front());
     r = verschoben(r, std::max(m_bild.Left - r.Left, std::min(0, m_bild.Right - r.Right)),
                    std::max(m_bild.Top - r.Top, std::min(0, m_bild.Bottom - r.Bottom)));
     return beschriftung(fa, r);
+  }
+
+  // A line crosses no other label (the labels placed so far).
+  bool linieFrei(const std::array<TPunkt, 2>& linie) const {
+    for (const TRechteck& belegt : m_belegt)
+      if (streckeTrifft(linie[0], linie[1], erweitert(belegt, m_abstand / 2))) return false;
+    return true;
   }
 
   // The label with a line from the point to the nearest point of its box.
@@ -249,10 +304,13 @@ class TBeschrifter {
   TRechteck m_bild;
   std::vector<std::vector<TPunkt>> m_umrisse;
   std::vector<TRechteck> m_belegt;
+  std::vector<std::array<TPunkt, 2>> m_linien;  // the lines of the labels placed so far
   int32_t m_zeilenhoehe = 0, m_abstand = 0, m_hoechstens = 0;
 };
 
 }  // namespace
+
+int32_t SenkeyRand(int32_t schrift) { return std::max(2, std::abs(schrift) / 4); }
 
 std::vector<TSenkeyBeschriftung> SenkeyBeschriftungen(TZeichenflaeche& flaeche,
                                                       const std::vector<std::unique_ptr<Tstdsenkeyobj>>& baender,
