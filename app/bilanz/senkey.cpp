@@ -81,6 +81,15 @@ std::vector<TPunkt> TSOInDown::Umriss() const {
   return p;
 }
 
+std::optional<TRechteck> Huelle(const std::vector<TPunkt>& punkte) {
+  std::optional<TRechteck> h;
+  for (const TPunkt& p : punkte)
+    h = !h ? TRechteck{p.X, p.Y, p.X + 1, p.Y + 1}
+           : TRechteck{std::min(h->Left, p.X), std::min(h->Top, p.Y), std::max(h->Right, p.X + 1),
+                       std::max(h->Bottom, p.Y + 1)};
+  return h;
+}
+
 TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe) {
   return {{R(0.1 * breite), R(0.2 * hoehe)}, {R(0.5 * breite), R(0.5 * hoehe)}};
 }
@@ -211,13 +220,10 @@ std::optional<TRechteck> Tsenkey::Umfang() const {
   std::optional<TRechteck> u;
   if (!m_baender) return u;
   for (const auto& band : *m_baender)
-    for (const TPunkt& p : band->Umriss()) {
-      if (!u) u = TRechteck{p.X, p.Y, p.X + 1, p.Y + 1};
-      u->Left = std::min(u->Left, p.X);
-      u->Top = std::min(u->Top, p.Y);
-      u->Right = std::max(u->Right, p.X + 1);
-      u->Bottom = std::max(u->Bottom, p.Y + 1);
-    }
+    if (const std::optional<TRechteck> h = Huelle(band->Umriss()))
+      u = !u ? *h
+             : TRechteck{std::min(u->Left, h->Left), std::min(u->Top, h->Top), std::max(u->Right, h->Right),
+                         std::max(u->Bottom, h->Bottom)};
   return u;
 }
 

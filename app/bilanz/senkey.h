@@ -119,6 +119,10 @@ class TCurveB2N {
   static constexpr Tmatrix Basis{{{1, -2, 1}, {-2, 2, 0}, {1, 0, 0}}};
 };
 
+// The smallest rectangle holding the points (right and bottom edges
+// excluded); none for no points.
+std::optional<TRechteck> Huelle(const std::vector<TPunkt>& punkte);
+
 // Where the balance window lays the diagram out in a drawing area of that
 // size: origin (R(0.1 w), R(0.2 h)) and size (R(0.5 w), R(0.5 h)), unless
 // the diagram does not fit there (Tsenkey::BerechneDiagrammIn).

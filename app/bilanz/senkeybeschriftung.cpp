@@ -142,14 +142,7 @@ class TBeschrifter {
       : m_f(flaeche), m_baender(baender), m_schrift(schrift) {
     for (const auto& b : baender) {
       m_umrisse.push_back(b->Umriss());
-      TRechteck huelle{0, 0, 0, 0};
-      for (size_t k = 0; k < m_umrisse.back().size(); ++k) {
-        const TPunkt q = m_umrisse.back()[k];
-        if (k == 0) huelle = {q.X, q.Y, q.X + 1, q.Y + 1};
-        huelle = {std::min(huelle.Left, q.X), std::min(huelle.Top, q.Y), std::max(huelle.Right, q.X + 1),
-                  std::max(huelle.Bottom, q.Y + 1)};
-      }
-      m_huellen.push_back(huelle);
+      m_huellen.push_back(Huelle(m_umrisse.back()).value_or(TRechteck{0, 0, 0, 0}));
     }
     const int32_t h = m_f.TextHoehe("Ag");
     m_zeilenhoehe = h > 0 ? h : std::abs(schrift);
@@ -167,9 +160,9 @@ class TBeschrifter {
       for (size_t i = 0; i < m_baender.size(); ++i)
         if (gerade(*m_baender[i]) == geradeZuerst && !m_umrisse[i].empty()) folge.push_back(i);
     // A label that finds no free place, or only one whose line crosses
-    // other bands, is placed first in a further round, up to once for every
-    // label; the round with the fewest such labels is kept, a label with
-    // no free place counting twice.
+    // other bands, is placed first in a further round (three at most); the
+    // round with the fewest such labels is kept, a label with no free place
+    // counting twice.
     std::vector<std::optional<TSenkeyBeschriftung>> bestes;
     size_t wenigste = 2 * folge.size() + 1;
     for (size_t runde = 0; runde <= std::min<size_t>(folge.size(), 3); ++runde) {

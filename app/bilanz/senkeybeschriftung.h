@@ -7,10 +7,11 @@
 // beside the band (an input from above at the top of its leg, a loss beside
 // or below its arrow head), where it touches no band and no other label.
 // A label with no free place beside its band stands at the nearest free
-// place above or below, joined to the band by a thin line that crosses no
-// other label; no later label stands on such a line. Labels never leave the
-// picture: a name too wide for it ends in "...", and a label that finds no
-// free place at all stands at its first place, moved inside.
+// place above or below (else aside), joined to the band by a thin line that
+// crosses no other label, and no other band where a place allows it; no
+// later label stands on such a line. Labels never leave the picture: a name
+// too wide for it ends in "...", and a label that finds no free place at all
+// stands at its first place, moved inside.
 #pragma once
 
 #include <array>
