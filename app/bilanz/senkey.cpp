@@ -81,6 +81,15 @@ std::vector<TPunkt> TSOInDown::Umriss() const {
   return p;
 }
 
+std::optional<TRechteck> Huelle(const std::vector<TPunkt>& punkte) {
+  std::optional<TRechteck> h;
+  for (const TPunkt& p : punkte)
+    h = !h ? TRechteck{p.X, p.Y, p.X + 1, p.Y + 1}
+           : TRechteck{std::min(h->Left, p.X), std::min(h->Top, p.Y), std::max(h->Right, p.X + 1),
+                       std::max(h->Bottom, p.Y + 1)};
+  return h;
+}
+
 TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe) {
   return {{R(0.1 * breite), R(0.2 * hoehe)}, {R(0.5 * breite), R(0.5 * hoehe)}};
 }
@@ -161,6 +170,61 @@ TSenkeyFehler Tsenkey::BerechneDiagramm(TPunkt ursprung, TPunkt groesse, bool me
   // more room than short names.
   m_schrifthoehe = groesse.Y / 20;
   return fehler;
+}
+
+TSenkeyFehler Tsenkey::BerechneDiagrammIn(const TRechteck& bild, bool melden) {
+  const TSenkeyRahmen rahmen = SenkeyRahmen(bild.Right - bild.Left, bild.Bottom - bild.Top);
+  const TPunkt ursprung{bild.Left + rahmen.Ursprung.X, bild.Top + rahmen.Ursprung.Y};
+  const TPunkt groesse = rahmen.Groesse;
+  const TSenkeyFehler fehler = BerechneDiagramm(ursprung, groesse, melden);
+  if (fehler != TSenkeyFehler::Keiner) return fehler;
+  const int32_t schrift = m_schrifthoehe;
+  const int32_t rand = SenkeyRand(schrift);
+  const TRechteck innen{bild.Left + rand, bild.Top + rand, bild.Right - rand, bild.Bottom - rand};
+  const auto passt = [&] {
+    const std::optional<TRechteck> u = Umfang();
+    return !u || (u->Left >= innen.Left && u->Top >= innen.Top && u->Right <= innen.Right && u->Bottom <= innen.Bottom);
+  };
+  if (passt() || groesse.Y <= 1) return fehler;
+  const auto lege = [&](int32_t hoehe) {
+    BerechneDiagramm(ursprung, {R(double(groesse.X) * hoehe / groesse.Y), hoehe});
+    return passt();
+  };
+  // The first guess: the room from the origin to the edges over the room the
+  // bands take there. The layout is nearly proportional to its size; the
+  // guess is then moved to the largest height that fits.
+  const TRechteck u = *Umfang();
+  double anteil = 1.0;
+  const auto begrenze = [&](double raum, double bedarf) {
+    if (bedarf > raum && bedarf > 0.0) anteil = std::min(anteil, std::max(raum, 0.0) / bedarf);
+  };
+  begrenze(innen.Right - ursprung.X, u.Right - ursprung.X);
+  begrenze(innen.Bottom - ursprung.Y, u.Bottom - ursprung.Y);
+  begrenze(ursprung.X - innen.Left, ursprung.X - u.Left);
+  begrenze(ursprung.Y - innen.Top, ursprung.Y - u.Top);
+  int32_t hoehe = std::clamp(static_cast<int32_t>(anteil * groesse.Y), 1, groesse.Y - 1);
+  if (lege(hoehe)) {
+    while (hoehe + 1 < groesse.Y && lege(hoehe + 1)) ++hoehe;
+    lege(hoehe);
+  } else {
+    while (hoehe > 1 && !lege(hoehe - 1)) --hoehe;
+    --hoehe;
+  }
+  // Nothing fits at all: the full layout, which the labels still keep to.
+  if (hoehe < 1) BerechneDiagramm(ursprung, groesse);
+  m_schrifthoehe = schrift;
+  return fehler;
+}
+
+std::optional<TRechteck> Tsenkey::Umfang() const {
+  std::optional<TRechteck> u;
+  if (!m_baender) return u;
+  for (const auto& band : *m_baender)
+    if (const std::optional<TRechteck> h = Huelle(band->Umriss()))
+      u = !u ? *h
+             : TRechteck{std::min(u->Left, h->Left), std::min(u->Top, h->Top), std::max(u->Right, h->Right),
+                         std::max(u->Bottom, h->Bottom)};
+  return u;
 }
 
 void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {

@@ -119,8 +119,13 @@ class TCurveB2N {
   static constexpr Tmatrix Basis{{{1, -2, 1}, {-2, 2, 0}, {1, 0, 0}}};
 };
 
+// The smallest rectangle holding the points (right and bottom edges
+// excluded); none for no points.
+std::optional<TRechteck> Huelle(const std::vector<TPunkt>& punkte);
+
 // Where the balance window lays the diagram out in a drawing area of that
-// size: origin (R(0.1 w), R(0.2 h)) and size (R(0.5 w), R(0.5 h)).
+// size: origin (R(0.1 w), R(0.2 h)) and size (R(0.5 w), R(0.5 h)), unless
+// the diagram does not fit there (Tsenkey::BerechneDiagrammIn).
 struct TSenkeyRahmen {
   TPunkt Ursprung;
   TPunkt Groesse;
@@ -145,6 +150,17 @@ class Tsenkey {
   // label font is H / 20 high. A value text that is no number raises
   // Enub_StrToFloatError.
   TSenkeyFehler BerechneDiagramm(TPunkt ursprung, TPunkt groesse, bool melden = false);
+  // Lays the bands out where the balance window puts them in the picture
+  // `bild` (SenkeyRahmen of its size, from its top left corner). Where a
+  // band would leave the picture less the labels' margin there (outputs
+  // above the inputs, a long bend with its arrow head), the layout is made
+  // smaller from the same origin: H becomes the largest whole number of
+  // pixels at which every band fits, W shrinks in proportion, and the label
+  // font stays the one of the full layout.
+  TSenkeyFehler BerechneDiagrammIn(const TRechteck& bild, bool melden = false);
+  // The smallest rectangle holding the outline of every drawn band (right
+  // and bottom edges excluded); none when no band is drawn.
+  std::optional<TRechteck> Umfang() const;
   // Every band in list order, then their labels in the label font, kept
   // inside `bild` (the picture drawn on: right and bottom edges excluded).
   virtual void Zeichne(TZeichenflaeche& flaeche, const TRechteck& bild) const;

@@ -69,6 +69,22 @@ bool streckeTrifft(TPunkt a, TPunkt b, const TRechteck& r) {
   return true;
 }
 
+// Whether the lines a-b and c-d meet (ends included).
+bool streckenSchneiden(TPunkt a, TPunkt b, TPunkt c, TPunkt d) {
+  const auto seite = [](TPunkt p, TPunkt q, TPunkt r) {
+    const int64_t k = int64_t(q.X - p.X) * (r.Y - p.Y) - int64_t(q.Y - p.Y) * (r.X - p.X);
+    return (k > 0) - (k < 0);
+  };
+  const auto zwischen = [](TPunkt p, TPunkt q, TPunkt r) {
+    return std::min(p.X, q.X) <= r.X && r.X <= std::max(p.X, q.X) && std::min(p.Y, q.Y) <= r.Y &&
+           r.Y <= std::max(p.Y, q.Y);
+  };
+  const int s1 = seite(a, b, c), s2 = seite(a, b, d), s3 = seite(c, d, a), s4 = seite(c, d, b);
+  if (s1 != s2 && s3 != s4) return true;
+  return (s1 == 0 && zwischen(a, b, c)) || (s2 == 0 && zwischen(a, b, d)) || (s3 == 0 && zwischen(c, d, a)) ||
+         (s4 == 0 && zwischen(c, d, b));
+}
+
 // Even-odd rule.
 bool imPolygon(double x, double y, const std::vector<TPunkt>& p) {
   bool innen = false;
@@ -124,30 +140,57 @@ class TBeschrifter {
   TBeschrifter(TZeichenflaeche& flaeche, const std::vector<std::unique_ptr<Tstdsenkeyobj>>& baender, int32_t schrift,
                const TRechteck& bild)
       : m_f(flaeche), m_baender(baender), m_schrift(schrift) {
-    for (const auto& b : baender) m_umrisse.push_back(b->Umriss());
+    for (const auto& b : baender) {
+      m_umrisse.push_back(b->Umriss());
+      m_huellen.push_back(Huelle(m_umrisse.back()).value_or(TRechteck{0, 0, 0, 0}));
+    }
     const int32_t h = m_f.TextHoehe("Ag");
     m_zeilenhoehe = h > 0 ? h : std::abs(schrift);
-    m_abstand = std::max(2, std::abs(schrift) / 4);
+    m_abstand = SenkeyRand(schrift);
     m_bild = erweitert(bild, -m_abstand);  // a margin at the edges
     m_hoechstens = std::max((bild.Right - bild.Left) * 2 / 5, 1);
   }
 
   std::vector<TSenkeyBeschriftung> Beschrifte() {
-    std::vector<std::optional<TSenkeyBeschriftung>> platziert(m_baender.size());
     // The straight bands first (their labels mostly lie inside them), then
     // the bent ones in list order: the thin losses, which come first, have
     // the least room between their neighbours.
     std::vector<size_t> folge;
     for (const bool geradeZuerst : {true, false})
       for (size_t i = 0; i < m_baender.size(); ++i)
-        if (gerade(*m_baender[i]) == geradeZuerst) folge.push_back(i);
-    for (size_t i : folge)
-      if (!m_umrisse[i].empty()) {
-        platziert[i] = platziere(i);
+        if (gerade(*m_baender[i]) == geradeZuerst && !m_umrisse[i].empty()) folge.push_back(i);
+    // A label that finds no free place, or only one whose line crosses
+    // other bands, is placed first in a further round (three at most); the
+    // round with the fewest such labels is kept, a label with no free place
+    // counting twice.
+    std::vector<std::optional<TSenkeyBeschriftung>> bestes;
+    size_t wenigste = 2 * folge.size() + 1;
+    for (size_t runde = 0; runde <= std::min<size_t>(folge.size(), 3); ++runde) {
+      std::vector<std::optional<TSenkeyBeschriftung>> platziert(m_baender.size());
+      m_belegt.clear();
+      m_linien.clear();
+      size_t mangel = 0, erster = folge.size();
+      for (size_t n = 0; n < folge.size(); ++n) {
+        const size_t i = folge[n];
+        bool durchBaender = false;
+        platziert[i] = platziere(i, durchBaender);
+        const size_t fehlt = !platziert[i] ? 2 : durchBaender ? 1 : 0;
+        if (!platziert[i]) platziert[i] = notplatz(i);
+        if (fehlt > 0) erster = std::min(erster, n);
+        mangel += fehlt;
         m_belegt.push_back(platziert[i]->Rechteck);
+        if (platziert[i]->Linie) m_linien.push_back(*platziert[i]->Linie);
       }
+      if (mangel < wenigste) {
+        wenigste = mangel;
+        bestes = std::move(platziert);
+      }
+      if (mangel == 0) break;
+      std::rotate(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(erster),
+                  folge.begin() + static_cast<std::ptrdiff_t>(erster) + 1);
+    }
     std::vector<TSenkeyBeschriftung> ergebnis;
-    for (auto& p : platziert)
+    for (auto& p : bestes)
       if (p) ergebnis.push_back(std::move(*p));
     return ergebnis;
   }
@@ -193,8 +236,11 @@ class TBeschrifter {
     const TRechteck mitRand = erweitert(r, m_abstand / 2);
     for (const TRechteck& belegt : m_belegt)
       if (ueberlappen(mitRand, belegt)) return false;
+    for (const std::array<TPunkt, 2>& linie : m_linien)
+      if (streckeTrifft(linie[0], linie[1], mitRand)) return false;
     for (size_t j = 0; j < m_umrisse.size(); ++j)
-      if (!(j == index && platz.ImBand) && trifftPolygon(r, m_umrisse[j])) return false;
+      if (!(j == index && platz.ImBand) && ueberlappen(erweitert(r, 1), m_huellen[j]) && trifftPolygon(r, m_umrisse[j]))
+        return false;
     return true;
   }
 
@@ -210,7 +256,9 @@ class TBeschrifter {
     return verschoben(r, std::max(m_bild.Left - r.Left, std::min(0, m_bild.Right - r.Right)), 0);
   }
 
-  TSenkeyBeschriftung platziere(size_t index) const {
+  // The label at the first free place; none when there is none.
+  // `durchBaender`: its line crosses other bands.
+  std::optional<TSenkeyBeschriftung> platziere(size_t index, bool& durchBaender) const {
     const Tstdsenkeyobj& band = *m_baender[index];
     int32_t umbruch = 0;
     const std::vector<TPlatz> orte = plaetze(band, umbruch);
@@ -219,20 +267,68 @@ class TBeschrifter {
       for (const TPlatz& ort : orte)
         if (const TRechteck r = groesse(fa, ort); frei(r, index, ort)) return beschriftung(fa, r);
     // Nowhere free beside the band: the nearest free place above or below
-    // one of them, with a line to where it would have stood.
+    // one of them, with a line to where it would have stood, or else the
+    // nearest one aside and above or below it, the line then slanting. A
+    // line that crosses no other band is taken where there is one.
     const int32_t schritt = std::max(m_zeilenhoehe / 2, 1);
-    for (int32_t weg = schritt; weg <= m_bild.Bottom - m_bild.Top; weg += schritt)
-      for (const TPlatz& ort : orte)
-        for (const TFassung& fa : arten)
-          for (const int32_t dy : {weg, -weg})
-            if (const TRechteck r = verschoben(groesse(fa, ort), 0, dy); !ort.ImBand && frei(r, index, ort))
-              return mitLinie(beschriftung(fa, r), ort.Punkt);
-    // The first place, moved into the picture.
-    const TFassung& fa = arten.back();
+    const int32_t hoehe = m_bild.Bottom - m_bild.Top, breite = m_bild.Right - m_bild.Left;
+    for (const bool quer : {false, true}) {
+      durchBaender = quer;
+      const auto versuche = [&](const TPlatz& ort, const TFassung& fa, int32_t dx, int32_t dy) {
+        std::optional<TSenkeyBeschriftung> b;
+        if (const TRechteck r = verschoben(groesse(fa, ort), dx, dy); !ort.ImBand && frei(r, index, ort))
+          if (TSenkeyBeschriftung mit = mitLinie(beschriftung(fa, r), ort.Punkt);
+              linieFrei(*mit.Linie) && (quer || linieNeben(*mit.Linie, index)))
+            b = mit;
+        return b;
+      };
+      for (int32_t weg = schritt; weg <= hoehe; weg += schritt)
+        for (const TPlatz& ort : orte)
+          for (const TFassung& fa : arten)
+            for (const int32_t dy : {weg, -weg})
+              if (auto b = versuche(ort, fa, 0, dy)) return *b;
+      for (int32_t weg = 2 * schritt; weg <= std::max(hoehe, breite) / 2; weg += 2 * schritt)
+        for (const TPlatz& ort : orte)
+          for (const TFassung& fa : arten)
+            for (int32_t seite = 4 * schritt; seite <= weg; seite += 4 * schritt)
+              for (const int32_t dx : {seite, -seite})
+                for (const int32_t dy : {weg, -weg, 0})
+                  if (auto b = versuche(ort, fa, dx, dy)) return *b;
+    }
+    return std::nullopt;
+  }
+
+  // A label with no free place: at its band's first place, moved into the
+  // picture.
+  TSenkeyBeschriftung notplatz(size_t index) const {
+    const Tstdsenkeyobj& band = *m_baender[index];
+    int32_t umbruch = 0;
+    const std::vector<TPlatz> orte = plaetze(band, umbruch);
+    const TFassung fa = fassungen(m_f, band.Daten, m_hoechstens, umbruch).back();
     TRechteck r = groesse(fa, orte.front());
     r = verschoben(r, std::max(m_bild.Left - r.Left, std::min(0, m_bild.Right - r.Right)),
                    std::max(m_bild.Top - r.Top, std::min(0, m_bild.Bottom - r.Bottom)));
     return beschriftung(fa, r);
+  }
+
+  // A line crosses no other label (the labels placed so far).
+  bool linieFrei(const std::array<TPunkt, 2>& linie) const {
+    for (const TRechteck& belegt : m_belegt)
+      if (streckeTrifft(linie[0], linie[1], erweitert(belegt, m_abstand / 2))) return false;
+    return true;
+  }
+
+  // A line of the band's label crosses no other band.
+  bool linieNeben(const std::array<TPunkt, 2>& linie, size_t index) const {
+    for (size_t j = 0; j < m_umrisse.size(); ++j) {
+      const std::vector<TPunkt>& p = m_umrisse[j];
+      const TRechteck strecke{std::min(linie[0].X, linie[1].X) - 1, std::min(linie[0].Y, linie[1].Y) - 1,
+                              std::max(linie[0].X, linie[1].X) + 2, std::max(linie[0].Y, linie[1].Y) + 2};
+      if (j == index || p.empty() || !ueberlappen(strecke, m_huellen[j])) continue;
+      for (size_t i = 0, k = p.size() - 1; i < p.size(); k = i++)
+        if (streckenSchneiden(linie[0], linie[1], p[k], p[i])) return false;
+    }
+    return true;
   }
 
   // The label with a line from the point to the nearest point of its box.
@@ -248,11 +344,15 @@ class TBeschrifter {
   int32_t m_schrift;
   TRechteck m_bild;
   std::vector<std::vector<TPunkt>> m_umrisse;
+  std::vector<TRechteck> m_huellen;  // the outlines' bounding boxes
   std::vector<TRechteck> m_belegt;
+  std::vector<std::array<TPunkt, 2>> m_linien;  // the lines of the labels placed so far
   int32_t m_zeilenhoehe = 0, m_abstand = 0, m_hoechstens = 0;
 };
 
 }  // namespace
+
+int32_t SenkeyRand(int32_t schrift) { return std::max(2, std::abs(schrift) / 4); }
 
 std::vector<TSenkeyBeschriftung> SenkeyBeschriftungen(TZeichenflaeche& flaeche,
                                                       const std::vector<std::unique_ptr<Tstdsenkeyobj>>& baender,

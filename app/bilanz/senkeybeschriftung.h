@@ -7,9 +7,11 @@
 // beside the band (an input from above at the top of its leg, a loss beside
 // or below its arrow head), where it touches no band and no other label.
 // A label with no free place beside its band stands at the nearest free
-// place above or below, joined to the band by a thin line. Labels never
-// leave the picture: a name too wide for it ends in "...", and a label that
-// finds no free place at all stands at its first place, moved inside.
+// place above or below (else aside), joined to the band by a thin line that
+// crosses no other label, and no other band where a place allows it; no
+// later label stands on such a line. Labels never leave the picture: a name
+// too wide for it ends in "...", and a label that finds no free place at all
+// stands at its first place, moved inside.
 #pragma once
 
 #include <array>
@@ -38,6 +40,10 @@ struct TSenkeyBeschriftung {
 std::vector<TSenkeyBeschriftung> SenkeyBeschriftungen(TZeichenflaeche& flaeche,
                                                       const std::vector<std::unique_ptr<Tstdsenkeyobj>>& baender,
                                                       int32_t schrift, const TRechteck& bild);
+
+// The margin [pixels] that labels keep to the picture's edges and to each
+// other in a label font `schrift` pixels high.
+int32_t SenkeyRand(int32_t schrift);
 
 // The labels in black on no background, in the surface's current font.
 void ZeichneSenkeyBeschriftungen(TZeichenflaeche& flaeche, const std::vector<TSenkeyBeschriftung>& beschriftungen);

@@ -92,8 +92,7 @@ void TBilanzDlg::SetzeFlussliste(const Flussliste& liste) {
   try {
     m_diagramm = std::make_unique<Tsenkey>();
     m_diagramm->LadeFlussliste(liste);
-    const TSenkeyRahmen rahmen = SenkeyRahmen(m_malflaeche->width(), m_malflaeche->height());
-    m_diagramm->BerechneDiagramm(rahmen.Ursprung, rahmen.Groesse, true);
+    m_diagramm->BerechneDiagrammIn({0, 0, m_malflaeche->width(), m_malflaeche->height()}, true);
   } catch (const std::exception&) {
     m_diagramm.reset();
     ZeigeNachricht(_("Fehler in den Daten der Bilanzliste zur erstellung des Senkey Diagrams"));
@@ -103,8 +102,7 @@ void TBilanzDlg::SetzeFlussliste(const Flussliste& liste) {
 void TBilanzDlg::FormResize() {
   if (m_diagramm) {
     try {
-      const TSenkeyRahmen rahmen = SenkeyRahmen(m_malflaeche->width(), m_malflaeche->height());
-      m_diagramm->BerechneDiagramm(rahmen.Ursprung, rahmen.Groesse);
+      m_diagramm->BerechneDiagrammIn({0, 0, m_malflaeche->width(), m_malflaeche->height()});
     } catch (const std::exception&) {
       m_diagramm->GibBaenderFrei();  // the list was read when it was handed over
     }
@@ -170,8 +168,7 @@ std::string TBilanzDlg::SpeichereDiagrammBild() {
     try {
       // Laid out for the picture, so that no band is cut off, and for the
       // paint box again afterwards.
-      const TSenkeyRahmen rahmen = SenkeyRahmen(BildBreite, BildHoehe);
-      m_diagramm->BerechneDiagramm(rahmen.Ursprung, rahmen.Groesse);
+      m_diagramm->BerechneDiagrammIn({0, 0, BildBreite, BildHoehe});
       m_diagramm->Zeichne(bild.Zeichenflaeche(), {0, 0, BildBreite, BildHoehe});
     } catch (const std::exception&) {
     }

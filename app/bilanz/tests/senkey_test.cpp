@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "app/bilanz/senkeybeschriftung.h"
@@ -264,6 +266,177 @@ TEST_F(SenkeyTest, EveryDrawnBandIsLabelledWithItsNameAndEnergyInsideThePicture)
                   l[0].Rechteck.Top >= gelb.top && l[0].Rechteck.Bottom <= gelb.bottom);
     }
   }
+}
+
+// Balances as the bundled examples give them: a pool whose losses exceed
+// its gains (its water content fell), a large system with two outputs and
+// two thin store losses, a solar circuit's, outputs twice the inputs, and
+// many thin losses side by side.
+Flussliste schwimmbadbilanz() {
+  return {{"++", "Einstrahlung auf die Bezugsfläche", "10354550,00"},
+          {"=", "", ""},
+          {"+o", "Gewinne durch Strahlung", "37194000,00", true},
+          {"->", "Vom Kollektorkreis abgegebene Energie", "3351000,00"},
+          {"-u", "Verluste Verrohrung außerhalb", "88000,00"},
+          {"-u", "Verluste Verrohrung innerhalb", "605000,00"},
+          {"-u", "Optische Verluste", "2507160,00"},
+          {"-u", "Thermische Verluste Kollektoren", "3804000,00"},
+          {"=", "", ""},
+          {"-u", "Verluste Gesamt", "41132000,00"}};
+}
+
+std::vector<Flussliste> beispielbilanzen() {
+  Flussliste viele{{"++", "Einstrahlung", "10000000,00"}, {"=", "", ""}, {"->", "Kollektorkreis", "6000000,00"}};
+  for (int i = 1; i <= 8; ++i) viele.push_back({"-u", "Verlust " + std::to_string(i), std::to_string(50000 * i) + ",00"});
+  viele.push_back({"=", "", ""});
+  viele.push_back({"->>", "Warmwasser", "4000000,00"});
+  for (int i = 1; i <= 5; ++i) viele.push_back({"-u", "Speicher " + std::to_string(i), std::to_string(40000 * i) + ",00"});
+  return {hauswasserbilanz(),
+          schwimmbadbilanz(),
+          {{"++", "Einstrahlung auf die Bezugsfläche", "10354550,00"},
+           {"=", "", ""},
+           {"+o", "Vom Kessel abgegebene Energie", "10041000,00"},
+           {"->", "Vom Kollektorkreis abgegebene Energie", "3680000,00"},
+           {"-u", "Verluste Verrohrung außerhalb", "90000,00"},
+           {"-u", "Verluste Verrohrung innerhalb", "621000,00"},
+           {"-u", "Optische Verluste", "2507160,00"},
+           {"-u", "Thermische Verluste Kollektoren", "3457000,00"},
+           {"=", "", ""},
+           {"->>", "Energielieferung Trinkwassererwärmung", "2468000,00"},
+           {"->>", "Wärmelieferung Niedrigtemperaturheizkreis", "10516000,00"},
+           {"-u", "Speicherverluste", "289000,00"},
+           {"-u", "Speicherverluste (P)", "446000,00"}},
+          {{"++", "Einstrahlung auf die Bezugsfläche (KK 1)", "10354550,00"},
+           {"=", "", ""},
+           {"+o", "Vom Kessel abgegebene Energie", "317000,00"},
+           {"->", "Vom Kollektorkreis abgegebene Energie (KK 1)", "2904000,00"},
+           {"-u", "Verluste Verrohrung außerhalb (KK 1)", "105000,00"},
+           {"-u", "Verluste Verrohrung innerhalb (KK 1)", "573000,00"},
+           {"-u", "Optische Verluste (KK 1)", "2507160,00"},
+           {"-u", "Thermische Verluste Kollektoren (KK 1)", "4266000,00"},
+           {"=", "", ""},
+           {"->>", "Energielieferung Trinkwassererwärmung", "2468000,00"},
+           {"-u", "Speicherverluste", "352000,00"},
+           {"-u", "Speicherverluste (S)", "388000,00"}},
+          {{"++", "Gewinn", "1000000,00"},
+           {"=", "", ""},
+           {"->", "Kreis", "1000000,00"},
+           {"=", "", ""},
+           {"->>", "Nutzen", "500000,00"},
+           {"-u", "Speicherverluste", "1500000,00"}},
+          viele};
+}
+
+bool liegtInnen(const TRechteck& r, const TRechteck& bild) {
+  return r.Left >= bild.Left && r.Top >= bild.Top && r.Right <= bild.Right && r.Bottom <= bild.Bottom;
+}
+
+// Even-odd rule.
+bool imPolygon(double x, double y, const std::vector<TPunkt>& p) {
+  bool innen = false;
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    if ((p[i].Y > y) != (p[j].Y > y) && x < p[j].X + (y - p[j].Y) * (p[i].X - p[j].X) / double(p[i].Y - p[j].Y))
+      innen = !innen;
+  return innen;
+}
+
+// Whether the box covers a part of the band (sampled every pixel).
+bool bedeckt(const TRechteck& r, const std::vector<TPunkt>& umriss) {
+  if (umriss.empty()) return false;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    for (int32_t x = r.Left; x < r.Right; ++x)
+      if (imPolygon(x + 0.5, y + 0.5, umriss)) return true;
+  return false;
+}
+
+// Whether the line passes through the box.
+bool durchquert(const std::array<TPunkt, 2>& linie, const TRechteck& r) {
+  const int schritte = 4 * (std::abs(linie[1].X - linie[0].X) + std::abs(linie[1].Y - linie[0].Y)) + 1;
+  for (int i = 0; i <= schritte; ++i) {
+    const double x = linie[0].X + (linie[1].X - linie[0].X) * double(i) / schritte;
+    const double y = linie[0].Y + (linie[1].Y - linie[0].Y) * double(i) / schritte;
+    if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
+  }
+  return false;
+}
+
+// Laid out where the balance window puts it, every diagram lies whole
+// inside its picture: bands with their bends and arrow heads, labels on no
+// foreign band and no other label, and no leader line through a label.
+TEST_F(SenkeyTest, EveryBandAndLabelStaysInsideThePictureAndClearOfTheOthers) {
+  SetzeZahlenformat(TZahlenformat::Deutsch());
+  const std::vector<Flussliste> bilanzen = beispielbilanzen();
+  for (size_t n = 0; n < bilanzen.size(); ++n)
+    for (const auto& [breite, hoehe] : {std::pair{892, 508}, std::pair{720, 450}, std::pair{1200, 700}}) {
+      const std::string fall = std::to_string(n) + " in " + std::to_string(breite) + "x" + std::to_string(hoehe);
+      const TRechteck bild{0, 0, breite, hoehe};
+      Tsenkey d;
+      d.LadeFlussliste(bilanzen[n]);
+      ASSERT_EQ(d.BerechneDiagrammIn(bild), TSenkeyFehler::Keiner) << fall;
+      ASSERT_TRUE(d.Umfang().has_value()) << fall;
+      EXPECT_TRUE(liegtInnen(*d.Umfang(), bild)) << fall;
+      std::vector<std::vector<TPunkt>> umrisse;
+      for (const auto& b : *d.Baender()) {
+        umrisse.push_back(b->Umriss());
+        for (const TPunkt& q : umrisse.back())
+          EXPECT_TRUE(q.X >= 0 && q.X < breite && q.Y >= 0 && q.Y < hoehe) << fall << ": " << b->Daten.name << q;
+      }
+      TAufzeichnung flaeche;
+      const std::vector<TSenkeyBeschriftung> l = SenkeyBeschriftungen(flaeche, *d.Baender(), d.Schrifthoehe(), bild);
+      // The labels follow the drawn bands in their order.
+      std::vector<size_t> band;
+      for (size_t i = 0; i < umrisse.size(); ++i)
+        if (!umrisse[i].empty()) band.push_back(i);
+      ASSERT_EQ(l.size(), band.size()) << fall;
+      for (size_t i = 0; i < l.size(); ++i) {
+        const std::string name = fall + ": " + l[i].Zeilen.front();
+        EXPECT_TRUE(liegtInnen(l[i].Rechteck, bild)) << name;
+        for (size_t k = 0; k < umrisse.size(); ++k)
+          if (k != band[i]) EXPECT_FALSE(bedeckt(l[i].Rechteck, umrisse[k])) << name << " / " << (*d.Baender())[k]->Daten.name;
+        for (size_t k = 0; k < l.size(); ++k) {
+          if (k == i) continue;
+          EXPECT_FALSE(ueberlappen(l[i].Rechteck, l[k].Rechteck)) << name << " / " << l[k].Zeilen.front();
+          if (l[k].Linie) EXPECT_FALSE(durchquert(*l[k].Linie, l[i].Rechteck)) << name << " / line of " << l[k].Zeilen.front();
+        }
+      }
+    }
+}
+
+// A diagram that fits keeps the window's rectangle to the pixel; one whose
+// output is twice its input is laid out smaller from the same origin.
+TEST_F(SenkeyTest, ADiagramThatLeavesThePictureIsLaidOutSmallerFromTheSameOrigin) {
+  SetzeZahlenformat(TZahlenformat::Deutsch());
+  Tsenkey passend, rahmen;
+  passend.LadeFlussliste(hauswasserbilanz());
+  rahmen.LadeFlussliste(hauswasserbilanz());
+  ASSERT_EQ(passend.BerechneDiagrammIn({0, 0, 892, 508}), TSenkeyFehler::Keiner);
+  const TSenkeyRahmen r = SenkeyRahmen(892, 508);
+  rahmen.BerechneDiagramm(r.Ursprung, r.Groesse);
+  ASSERT_EQ(passend.Baender()->size(), rahmen.Baender()->size());
+  for (size_t i = 0; i < rahmen.Baender()->size(); ++i) {
+    const TsenkeyRec &a = (*passend.Baender())[i]->Daten, &b = (*rahmen.Baender())[i]->Daten;
+    EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom && a.depth == b.depth)
+        << b.name;
+  }
+
+  // 1000 x 500: origin (100, 100), W = 500, H = 250, labels 12 pixels high
+  // with a margin of 3. There the loss of 200 (500 pixels thick) would end
+  // far below the picture. At H = 116 (W = 232): the input is 116 thick,
+  // from 100 to 100 + R(92.8) - R(2.32) = 191; the loss 232 thick, from
+  // 100 + 232 + 2 = 334 to 100 + R(371.2) = 471, its leg (471 - 334) div 3
+  // = 45 long, its head's tip at 332 + 45 + 116 = 493, inside 500 - 3. At
+  // H = 117 the tip would be at 334 + (374 - 236) div 3 + 117 = 497.
+  Tsenkey d;
+  d.LadeFlussliste({{"++", "G", "100"}, {"=", "", ""}, {"=", "", ""}, {"-u", "V", "200"}});
+  ASSERT_EQ(d.BerechneDiagrammIn({0, 0, 1000, 500}), TSenkeyFehler::Keiner);
+  ASSERT_EQ(d.Baender()->size(), 2u);
+  const TsenkeyRec &g = (*d.Baender())[0]->Daten, &v = (*d.Baender())[1]->Daten;
+  EXPECT_EQ((std::array{g.left, g.top, g.right, g.bottom}), (std::array{100, 100, 191, 216}));
+  EXPECT_EQ((std::array{v.left, v.top, v.right, v.bottom, v.depth}), (std::array{334, 100, 471, 332, 45}));
+  EXPECT_EQ((*d.Baender())[1]->Umriss().at(20), (TPunkt{355, 493}));
+  const TRechteck u = *d.Umfang();
+  EXPECT_EQ((std::array{u.Left, u.Top, u.Right, u.Bottom}), (std::array{100, 100, 472, 494}));
+  EXPECT_EQ(d.Schrifthoehe(), 12);  // the labels keep the picture's font
 }
 
 TEST(BezierTest, PointsOfTheQuadraticCurve) {

@@ -84,6 +84,24 @@ TEST_F(BilanzDlgTest, ShowsTheTableAndTheDiagramOfItsRows) {
   EXPECT_EQ(dialog->Diagramm(), nullptr);
 }
 
+// A system whose losses exceed its inputs (its content fell) is drawn
+// whole inside the paint box, at every size, and when printed.
+TEST_F(BilanzDlgTest, LossesAboveTheInputsStayInsideThePaintBox) {
+  FuelleBeispielbilanz(dialog->Tabelle());
+  dialog->Tabelle().TrageEnergieEin(BilanzErgebnis("Verluste Gesamt", "V-Ges", 201, 20000000), 201);
+  dialog->show();
+  dialog->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+  const QWidget& box = *dialog->findChild<QWidget*>("PaintBox1");
+  for (const QSize groesse : {QSize(892, 572), QSize(600, 400), QSize(1400, 900)}) {
+    dialog->resize(groesse);
+    QApplication::processEvents();
+    ASSERT_NE(dialog->Diagramm()->Umfang(), std::nullopt);
+    const TRechteck u = *dialog->Diagramm()->Umfang();
+    EXPECT_TRUE(u.Left >= 0 && u.Top >= 0 && u.Right <= box.width() && u.Bottom <= box.height())
+        << groesse.width() << ": " << u.Bottom << " in " << box.height();
+  }
+}
+
 TEST_F(BilanzDlgTest, QualityModeShowsGroupAndWhColumns) {
   Pfade().Qualitaetsmodus = true;
   dialog->FormShow();
