@@ -90,6 +90,14 @@ std::optional<TRechteck> Huelle(const std::vector<TPunkt>& punkte) {
   return h;
 }
 
+bool ImPolygon(double x, double y, const std::vector<TPunkt>& p) {
+  bool innen = false;
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    if ((p[i].Y > y) != (p[j].Y > y) && x < p[j].X + (y - p[j].Y) * (p[i].X - p[j].X) / double(p[i].Y - p[j].Y))
+      innen = !innen;
+  return innen;
+}
+
 TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe) {
   return {{R(0.1 * breite), R(0.2 * hoehe)}, {R(0.5 * breite), R(0.5 * hoehe)}};
 }

@@ -123,6 +123,9 @@ class TCurveB2N {
 // excluded); none for no points.
 std::optional<TRechteck> Huelle(const std::vector<TPunkt>& punkte);
 
+// Whether (x, y) lies inside the polygon, by the even-odd rule.
+bool ImPolygon(double x, double y, const std::vector<TPunkt>& polygon);
+
 // Where the balance window lays the diagram out in a drawing area of that
 // size: origin (R(0.1 w), R(0.2 h)) and size (R(0.5 w), R(0.5 h)), unless
 // the diagram does not fit there (Tsenkey::BerechneDiagrammIn).

@@ -85,20 +85,11 @@ bool streckenSchneiden(TPunkt a, TPunkt b, TPunkt c, TPunkt d) {
          (s4 == 0 && zwischen(c, d, b));
 }
 
-// Even-odd rule.
-bool imPolygon(double x, double y, const std::vector<TPunkt>& p) {
-  bool innen = false;
-  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-    if ((p[i].Y > y) != (p[j].Y > y) && x < p[j].X + (y - p[j].Y) * (p[i].X - p[j].X) / double(p[i].Y - p[j].Y))
-      innen = !innen;
-  return innen;
-}
-
 bool trifftPolygon(const TRechteck& r, const std::vector<TPunkt>& p) {
   if (p.empty()) return false;
   for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
     if (streckeTrifft(p[j], p[i], r)) return true;
-  return imPolygon((r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0, p);
+  return ImPolygon((r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0, p);
 }
 
 TFassung fassung(const TZeichenflaeche& f, std::vector<std::string> zeilen) {

@@ -331,21 +331,12 @@ bool liegtInnen(const TRechteck& r, const TRechteck& bild) {
   return r.Left >= bild.Left && r.Top >= bild.Top && r.Right <= bild.Right && r.Bottom <= bild.Bottom;
 }
 
-// Even-odd rule.
-bool imPolygon(double x, double y, const std::vector<TPunkt>& p) {
-  bool innen = false;
-  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-    if ((p[i].Y > y) != (p[j].Y > y) && x < p[j].X + (y - p[j].Y) * (p[i].X - p[j].X) / double(p[i].Y - p[j].Y))
-      innen = !innen;
-  return innen;
-}
-
 // Whether the box covers a part of the band (sampled every pixel).
 bool bedeckt(const TRechteck& r, const std::vector<TPunkt>& umriss) {
   if (umriss.empty()) return false;
   for (int32_t y = r.Top; y < r.Bottom; ++y)
     for (int32_t x = r.Left; x < r.Right; ++x)
-      if (imPolygon(x + 0.5, y + 0.5, umriss)) return true;
+      if (ImPolygon(x + 0.5, y + 0.5, umriss)) return true;
   return false;
 }
 
