@@ -225,14 +225,13 @@ TSenkeyFehler Tsenkey::BerechneDiagrammIn(const TRechteck& bild, bool melden) {
 }
 
 std::optional<TRechteck> Tsenkey::Umfang() const {
-  std::optional<TRechteck> u;
-  if (!m_baender) return u;
-  for (const auto& band : *m_baender)
-    if (const std::optional<TRechteck> h = Huelle(band->Umriss()))
-      u = !u ? *h
-             : TRechteck{std::min(u->Left, h->Left), std::min(u->Top, h->Top), std::max(u->Right, h->Right),
-                         std::max(u->Bottom, h->Bottom)};
-  return u;
+  std::vector<TPunkt> punkte;
+  if (m_baender)
+    for (const auto& band : *m_baender) {
+      const std::vector<TPunkt> umriss = band->Umriss();
+      punkte.insert(punkte.end(), umriss.begin(), umriss.end());
+    }
+  return Huelle(punkte);
 }
 
 void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
